@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace tald {
+
+// Tilean female forenames, in the order the picker lists them: position 1 first.
+inline constexpr std::array<std::string_view, 54> TileaFemaleForenameEntries{
+    "Ada",
+    "Adriana",
+    "Agostina",
+    "Alba",
+    "Alessandra",
+    "Alessia",
+    "Angela",
+    "Anna",
+    "Antonella",
+    "Beatrice",
+    "Bianca",
+    "Carla",
+    "Carlotta",
+    "Caterina",
+    "Chiara",
+    "Claudia",
+    "Cristina",
+    "Daniela",
+    "Donatella",
+    "Elena",
+    "Elisa",
+    "Emanuela",
+    "Federica",
+    "Francesca",
+    "Gabriella",
+    "Giorgia",
+    "Giovanna",
+    "Giulia",
+    "Grazia",
+    "Ilaria",
+    "Isabella",
+    "Laura",
+    "Letizia",
+    "Lorenza",
+    "Lucia",
+    "Luisa",
+    "Margherita",
+    "Maria",
+    "Michèle",
+    "Nadia",
+    "Nicoletta",
+    "Ornella",
+    "Paola",
+    "Patrizia",
+    "Raffaella",
+    "Rita",
+    "Rosa",
+    "Sabrina",
+    "Serena",
+    "Silvia",
+    "Simona",
+    "Teresa",
+    "Valentina",
+    "Yvonne",
+};
+
+}  // namespace tald

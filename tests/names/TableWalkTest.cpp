@@ -1,0 +1,364 @@
+// Walks every constant name table: structure, telling rows and text forms.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "names/TableLookup.h"
+#include "names/tables/DwarfFemaleForenameTable.h"
+#include "names/tables/DwarfMaleForenameTable.h"
+#include "names/tables/EmpireFemaleForenameTable.h"
+#include "names/tables/EmpireMaleForenameTable.h"
+#include "names/tables/HalflingFemaleForenameTable.h"
+#include "names/tables/HalflingMaleForenameTable.h"
+#include "names/tables/HalflingSurnameTable.h"
+#include "names/tables/NorscaFemaleForenameTable.h"
+#include "names/tables/NorscaMaleForenameTable.h"
+#include "names/tables/WoodElfPrefixTable.h"
+#include "names/tables/WoodElfSuffixTable.h"
+#include "support/NameText.h"
+
+namespace tald {
+namespace {
+
+using testing::CodePoints;
+using testing::IsLower;
+using testing::IsNameCharacter;
+using testing::IsUpper;
+
+enum class Shape {
+  Capitalised,  // a capital, then lower case (and parentheses where allowed)
+  LowerCase,
+};
+
+struct TextRule {
+  Shape shape;
+  std::size_t minLength;
+  std::size_t maxLength;
+  bool parentheses;
+};
+
+std::string CheckText(std::string_view text, const TextRule& rule) {
+  const std::u32string chars = CodePoints(text);
+  if (chars.empty()) {
+    return "not UTF-8 or empty";
+  }
+  if (chars.size() < rule.minLength || chars.size() > rule.maxLength) {
+    return "length " + std::to_string(chars.size());
+  }
+  for (std::size_t i = 0; i < chars.size(); ++i) {
+    const char32_t c = chars[i];
+    const bool paren = c == U'(' || c == U')';
+    if (paren && !rule.parentheses) {
+      return "parenthesis";
+    }
+    const bool wantUpper = i == 0 && rule.shape == Shape::Capitalised;
+    if (!paren && (wantUpper ? !IsUpper(c) : !IsLower(c))) {
+      return "letter case or character at " + std::to_string(i);
+    }
+  }
+  return {};
+}
+
+struct WeightedCase {
+  const char* name;
+  std::span<const WeightedRow> rows;
+  std::size_t count;
+  std::int32_t die;
+  std::int32_t minWidth;
+  std::int32_t maxWidth;
+  TextRule rule;
+};
+
+const WeightedCase kWeighted[] = {
+    {"WoodElfPrefixTable", WoodElfPrefixTable, 45, 100, 1, 3, {Shape::Capitalised, 2, 8, true}},
+    {"WoodElfSuffixTable", WoodElfSuffixTable, 45, 100, 1, 3, {Shape::LowerCase, 3, 9, true}},
+    {"DwarfMaleForenameTable", DwarfMaleForenameTable, 118, 1000, 4, 12,
+     {Shape::Capitalised, 3, 16, true}},
+    {"DwarfFemaleForenameTable", DwarfFemaleForenameTable, 51, 1000, 6, 27,
+     {Shape::Capitalised, 3, 16, false}},
+    {"EmpireMaleForenameTable", EmpireMaleForenameTable, 160, 1000, 1, 33,
+     {Shape::Capitalised, 3, 16, false}},
+    {"EmpireFemaleForenameTable", EmpireFemaleForenameTable, 113, 1000, 2, 25,
+     {Shape::Capitalised, 3, 16, false}},
+};
+
+TEST(WeightedTables, AreContiguousWithinTheirWidthsAndWellFormed) {
+  for (const WeightedCase& table : kWeighted) {
+    SCOPED_TRACE(table.name);
+    ASSERT_EQ(table.rows.size(), table.count);
+    std::int32_t next = 1;
+    std::set<std::string_view> texts;
+    for (const WeightedRow& row : table.rows) {
+      SCOPED_TRACE(std::string(row.text));
+      EXPECT_EQ(row.low, next);
+      const std::int32_t width = row.high - row.low + 1;
+      EXPECT_GE(width, table.minWidth);
+      EXPECT_LE(width, table.maxWidth);
+      EXPECT_EQ(CheckText(row.text, table.rule), "");
+      EXPECT_TRUE(texts.insert(row.text).second) << "twice";
+      next = row.high + 1;
+    }
+    EXPECT_EQ(next - 1, table.die);
+  }
+}
+
+TEST(WeightedTables, EveryFaceFindsTheRowThatHoldsIt) {
+  for (const WeightedCase& table : kWeighted) {
+    SCOPED_TRACE(table.name);
+    std::size_t row = 0;
+    for (std::int32_t face = 1; face <= table.die; ++face) {
+      if (face > table.rows[row].high) {
+        ++row;
+      }
+      ASSERT_EQ(LookUpWeighted(table.rows, face), table.rows[row].text) << face;
+    }
+  }
+}
+
+struct FacesCase {
+  const char* name;
+  std::span<const std::string_view> texts;
+  std::size_t count;
+  std::size_t longest;
+  std::size_t shortest;
+};
+
+const FacesCase kFaces[] = {
+    {"HalflingMaleForenameTable", HalflingMaleForenameTable, 102, 11, 3},
+    {"HalflingFemaleForenameTable", HalflingFemaleForenameTable, 85, 10, 3},
+    {"HalflingSurnameTable", HalflingSurnameTable, 47, 13, 3},
+    {"NorscaMaleForenameTable", NorscaMaleForenameTable, 8, 6, 4},
+    {"NorscaFemaleForenameTable", NorscaFemaleForenameTable, 17, 7, 5},
+};
+
+TEST(OnePerFaceTables, HoldTheirCountOfDistinctCapitalisedWords) {
+  for (const FacesCase& table : kFaces) {
+    SCOPED_TRACE(table.name);
+    ASSERT_EQ(table.texts.size(), table.count);
+    std::set<std::string_view> texts;
+    for (std::string_view text : table.texts) {
+      SCOPED_TRACE(std::string(text));
+      EXPECT_EQ(CheckText(text, {Shape::Capitalised, table.shortest, table.longest, false}), "");
+      EXPECT_TRUE(texts.insert(text).second) << "twice";
+    }
+  }
+}
+
+// A row that a table must hold at its range, and whether it is the only one
+// with parentheses, the widest and so on is checked separately below.
+struct TellingRow {
+  std::int32_t low;
+  std::int32_t high;
+  std::string_view text;
+};
+
+void ExpectRows(std::span<const WeightedRow> table, std::initializer_list<TellingRow> rows) {
+  for (const TellingRow& expected : rows) {
+    bool found = false;
+    for (const WeightedRow& row : table) {
+      if (row.low == expected.low) {
+        found = true;
+        EXPECT_EQ(row.high, expected.high) << expected.text;
+        EXPECT_EQ(row.text, expected.text);
+      }
+    }
+    EXPECT_TRUE(found) << expected.text << " at " << expected.low;
+  }
+}
+
+std::set<std::string_view> TextsWith(std::span<const WeightedRow> table, char32_t c) {
+  std::set<std::string_view> out;
+  for (const WeightedRow& row : table) {
+    if (CodePoints(row.text).find(c) != std::u32string::npos) {
+      out.insert(row.text);
+    }
+  }
+  return out;
+}
+
+TEST(WoodElfTables, ShareTheirRangesAndHoldTheirTellingRows) {
+  constexpr std::array<std::int32_t, 45> kHighs{
+      3,  5,  8,  10, 12, 13, 15, 17, 19, 21, 24, 26, 29, 31, 33, 36, 38, 40, 43, 45, 47, 49, 51,
+      53, 55, 57, 60, 63, 66, 68, 70, 72, 74, 77, 79, 81, 84, 86, 88, 90, 92, 94, 96, 98, 100};
+  for (std::size_t i = 0; i < kHighs.size(); ++i) {
+    EXPECT_EQ(WoodElfPrefixTable[i].high, kHighs[i]);
+    EXPECT_EQ(WoodElfSuffixTable[i].high, kHighs[i]);
+  }
+  ExpectRows(WoodElfPrefixTable, {{1, 3, "Aes"}, {4, 5, "Air"}, {6, 8, "Al(d)"}, {13, 13, "Ca(l)"},
+                                  {20, 21, "Eldi(r)"}, {48, 49, "Im(ra)"}, {54, 55, "Laure(l)"},
+                                  {61, 63, "Lora(l)"}, {85, 86, "Tall(a)"}, {91, 92, "Ullia(l)"},
+                                  {93, 94, "Urdi(th)"}, {99, 100, "Yav(a)"}});
+  ExpectRows(WoodElfSuffixTable,
+             {{1, 3, "alion"}, {4, 5, "andar(a)"}, {6, 8, "andil(e)"}, {9, 10, "andilas"},
+              {13, 13, "ane"}, {22, 24, "core(l)"}, {25, 26, "coran(na)"}, {37, 38, "fan(a)"},
+              {44, 45, "gran(a)"}, {46, 47, "hal(i)"}, {48, 49, "hil(e)"}, {54, 55, "ia(n)"},
+              {56, 57, "ina(l)"}, {58, 60, "inde(l)"}, {67, 68, "llana(n)"}, {99, 100, "wine"}});
+  EXPECT_EQ(TextsWith(WoodElfPrefixTable, U'(').size(), 10U);
+  EXPECT_EQ(TextsWith(WoodElfSuffixTable, U'(').size(), 12U);
+}
+
+TEST(DwarfTables, HoldTheirTellingRows) {
+  ExpectRows(DwarfMaleForenameTable, {{1, 9, "Alaric"}, {10, 18, "Algrim"}, {19, 27, "Alrik"},
+                                      {54, 61, "Bel(e)gol"}, {108, 115, "Brond(i)"},
+                                      {994, 1000, "Zamnil"}});
+  EXPECT_EQ(TextsWith(DwarfMaleForenameTable, U'('),
+            (std::set<std::string_view>{"Bel(e)gol", "Brond(i)"}));
+  ExpectRows(DwarfFemaleForenameTable, {{1, 23, "Alrika"}, {24, 46, "Askima"}, {47, 70, "Astrid"},
+                                        {527, 553, "Karstin"}, {995, 1000, "Zylra"}});
+  // Karstin is the one widest row and Zylra the one narrowest.
+  int widest = 0;
+  int narrowest = 0;
+  for (const WeightedRow& row : DwarfFemaleForenameTable) {
+    widest += row.high - row.low + 1 == 27 ? 1 : 0;
+    narrowest += row.high - row.low + 1 == 6 ? 1 : 0;
+  }
+  EXPECT_EQ(widest, 1);
+  EXPECT_EQ(narrowest, 1);
+}
+
+TEST(HalflingTables, HoldTheirTellingRowsAndExtremes) {
+  struct Row {
+    std::span<const std::string_view> table;
+    std::size_t face;
+    std::string_view text;
+  };
+  const Row rows[] = {
+      {HalflingMaleForenameTable, 1, "Harbull"},      {HalflingMaleForenameTable, 2, "Fidelius"},
+      {HalflingMaleForenameTable, 3, "Inigo"},        {HalflingMaleForenameTable, 9, "Maximillian"},
+      {HalflingMaleForenameTable, 18, "Heironymous"}, {HalflingMaleForenameTable, 83, "Lee"},
+      {HalflingMaleForenameTable, 102, "Winton"},     {HalflingFemaleForenameTable, 1, "Jemima"},
+      {HalflingFemaleForenameTable, 2, "Lilith"},     {HalflingFemaleForenameTable, 3, "Velma"},
+      {HalflingFemaleForenameTable, 10, "Emmanuelle"}, {HalflingFemaleForenameTable, 85, "Willa"},
+      {HalflingSurnameTable, 1, "Furfoot"},           {HalflingSurnameTable, 2, "Burrfoot"},
+      {HalflingSurnameTable, 3, "Briartree"},         {HalflingSurnameTable, 31, "Clickingheels"},
+      {HalflingSurnameTable, 47, "Winterfoot"},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(row.table[row.face - 1], row.text);
+  }
+  // The longest and shortest texts are the named ones alone.
+  const auto countOfLength = [](std::span<const std::string_view> table, std::size_t length) {
+    int n = 0;
+    for (std::string_view text : table) {
+      n += text.size() == length ? 1 : 0;
+    }
+    return n;
+  };
+  EXPECT_EQ(countOfLength(HalflingMaleForenameTable, 11), 2);
+  EXPECT_EQ(countOfLength(HalflingMaleForenameTable, 3), 1);
+  EXPECT_EQ(countOfLength(HalflingFemaleForenameTable, 10), 1);
+  EXPECT_EQ(countOfLength(HalflingSurnameTable, 13), 1);
+}
+
+TEST(NorscaTables, AreExactlyAsListed) {
+  EXPECT_EQ(std::vector<std::string_view>(NorscaMaleForenameTable.begin(),
+                                          NorscaMaleForenameTable.end()),
+            (std::vector<std::string_view>{"Anders", "Bengt", "Holger", "Knud", "Knut", "Olaf",
+                                           "Ralf", "Rolf"}));
+  EXPECT_EQ(std::vector<std::string_view>(NorscaFemaleForenameTable.begin(),
+                                          NorscaFemaleForenameTable.end()),
+            (std::vector<std::string_view>{"Agnetha", "Alfrida", "Astrid", "Briget", "Gitta",
+                                           "Brita", "Elfrida", "Erika", "Greta", "Ingrid",
+                                           "Karelia", "Karin", "Kirsten", "Sigrid", "Sigrun",
+                                           "Solveig", "Frida"}));
+}
+
+std::map<std::int32_t, int> Widths(std::span<const WeightedRow> table) {
+  std::map<std::int32_t, int> widths;
+  for (const WeightedRow& row : table) {
+    ++widths[row.high - row.low + 1];
+  }
+  return widths;
+}
+
+int CountOf(const std::map<std::int32_t, int>& widths, std::initializer_list<std::int32_t> sizes) {
+  int n = 0;
+  for (std::int32_t size : sizes) {
+    const auto it = widths.find(size);
+    n += it == widths.end() ? 0 : it->second;
+  }
+  return n;
+}
+
+TEST(EmpireForenameTables, HoldTheirFixedRowsAndWidths) {
+  ExpectRows(EmpireMaleForenameTable,
+             {{1, 2, "Adam"}, {3, 6, "Adelbert"}, {7, 14, "Adolf"}, {15, 22, "Adolphus"},
+              {23, 26, "Albert"}, {51, 66, "Anders"}, {141, 164, "Bruno"}, {249, 249, "Eckhard"},
+              {250, 250, "Eckhardt"}, {269, 292, "Erich"}, {293, 324, "Ernst"},
+              {341, 372, "Franz"}, {547, 547, "Hildebrand"}, {548, 548, "Hildebrandt"},
+              {615, 638, "Kurt"}, {729, 736, "Rolf"}, {877, 909, "Werner"}, {910, 942, "Wilhelm"},
+              {960, 983, "Wolfgang"}, {984, 1000, "Wolmar"}});
+  const auto male = Widths(EmpireMaleForenameTable);
+  EXPECT_EQ(CountOf(male, {2}), 45);
+  EXPECT_EQ(CountOf(male, {4}), 49);
+  EXPECT_EQ(CountOf(male, {8}), 29);
+  EXPECT_EQ(CountOf(male, {33}), 2);
+  EXPECT_EQ(CountOf(male, {32}), 2);
+  EXPECT_EQ(CountOf(male, {24}), 4);
+  EXPECT_EQ(CountOf(male, {1}), 4);
+  EXPECT_EQ(CountOf(male, {3, 5, 6, 10, 11, 12, 14, 15, 16, 17, 18}), 160 - 45 - 49 - 29 - 12);
+
+  ExpectRows(EmpireFemaleForenameTable,
+             {{1, 5, "Agnes"}, {6, 15, "Agnetha"}, {16, 20, "Alexa"}, {21, 30, "Alfrida"},
+              {31, 32, "Alice"}, {66, 90, "Anna"}, {316, 340, "Eva"}, {351, 360, "Frida"},
+              {571, 572, "Irene"}, {711, 712, "Luise"}, {719, 720, "Magda"},
+              {936, 960, "Ursula"}, {991, 1000, "Mina"}});
+  EXPECT_EQ(LookUpWeighted(EmpireFemaleForenameTable, 91), "Astrid");
+  const auto female = Widths(EmpireFemaleForenameTable);
+  EXPECT_EQ(CountOf(female, {25}), 3);
+  EXPECT_EQ(CountOf(female, {2}), 4);
+  EXPECT_EQ(CountOf(female, {5}), 36);
+  EXPECT_EQ(CountOf(female, {10}), 38);
+  EXPECT_EQ(CountOf(female, {3, 4, 7, 8, 15, 17, 20}), 113 - 36 - 38 - 7);
+}
+
+TEST(EmpireForenameTables, RelateToNorscaAndToEachOtherAsIntended) {
+  const auto textsOf = [](std::span<const WeightedRow> table) {
+    std::set<std::string_view> texts;
+    for (const WeightedRow& row : table) {
+      texts.insert(row.text);
+    }
+    return texts;
+  };
+  const auto male = textsOf(EmpireMaleForenameTable);
+  const auto female = textsOf(EmpireFemaleForenameTable);
+  for (std::string_view name : NorscaMaleForenameTable) {
+    EXPECT_TRUE(male.contains(name)) << name;
+  }
+  for (std::string_view name : NorscaFemaleForenameTable) {
+    const bool expected = name != "Briget" && name != "Gitta";
+    EXPECT_EQ(female.contains(name), expected) << name;
+  }
+  for (std::string_view name : male) {
+    EXPECT_FALSE(female.contains(name)) << name;
+  }
+}
+
+TEST(WeightedLookUp, BoundariesAreInclusiveOnBothSides) {
+  struct Case {
+    std::span<const WeightedRow> table;
+    std::int32_t roll;
+    std::string_view text;
+  };
+  const Case cases[] = {
+      {EmpireMaleForenameTable, 1, "Adam"},      {EmpireMaleForenameTable, 1000, "Wolmar"},
+      {EmpireMaleForenameTable, 14, "Adolf"},    {EmpireMaleForenameTable, 15, "Adolphus"},
+      {EmpireMaleForenameTable, 249, "Eckhard"}, {EmpireMaleForenameTable, 250, "Eckhardt"},
+      {EmpireFemaleForenameTable, 1, "Agnes"},   {EmpireFemaleForenameTable, 1000, "Mina"},
+      {EmpireFemaleForenameTable, 90, "Anna"},   {EmpireFemaleForenameTable, 91, "Astrid"},
+      {WoodElfPrefixTable, 13, "Ca(l)"},         {WoodElfSuffixTable, 13, "ane"},
+      {WoodElfSuffixTable, 1, "alion"},          {WoodElfSuffixTable, 3, "alion"},
+      {WoodElfPrefixTable, 99, "Yav(a)"},        {WoodElfPrefixTable, 100, "Yav(a)"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LookUpWeighted(c.table, c.roll), c.text) << c.roll;
+  }
+}
+
+}  // namespace
+}  // namespace tald
