@@ -261,7 +261,7 @@ std::string CppSource(const Bytes& block) {
          "// from dropping it, 'retain' keeps --gc-sections from dropping it, and as an allocated\n"
          "// section it survives strip.\n\n"
          "extern \"C\" __attribute__((section(\".tald_version\"), used, retain, aligned(4)))\n"
-         "extern const unsigned char tald_version_resource[" << block.size() << "] = {\n";
+         "const unsigned char tald_version_resource[" << block.size() << "] = {\n";
   constexpr std::size_t kPerLine = 16;
   for (std::size_t i = 0; i < block.size(); ++i) {
     if (i % kPerLine == 0) {

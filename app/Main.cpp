@@ -1,0 +1,161 @@
+#include "app/Main.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <string>
+
+#include "about/About.h"
+#include "names/Name.h"
+#include "picker/CPicker.h"
+#include "platform/Dialogs.h"
+#include "platform/Font.h"
+#include "platform/RadioGroup.h"
+
+namespace tald {
+
+using namespace platform;
+
+TfrmMain* frmMain = nullptr;
+
+RaceIndex SelectedRace = race::Human;
+GenderIndex SelectedGender = gender::Male;
+RegionCode SelectedRegion = 0;
+TRelation Mother;
+TRelation Father;
+
+namespace {
+
+QPushButton* MakeButton(const QString& caption, QRect bounds, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setGeometry(bounds);
+  return button;
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(QWidget* parent) : TForm(parent) {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowTitle(QStringLiteral("TALD Name Generator"));
+  setFont(DesignFont());
+  SetClientSize(307, 195);
+  SetPosition(269, 106);
+
+  RaceGroup = new TRadioGroup(QStringLiteral("Race"),
+                              {QStringLiteral("Human"), QStringLiteral("Wood Elf"),
+                               QStringLiteral("Dwarf"), QStringLiteral("Halfling")},
+                              this);
+  RaceGroup->setGeometry(5, 30, 81, 101);
+  GenderGroup = new TRadioGroup(QStringLiteral("Gender"),
+                                {QStringLiteral("Male"), QStringLiteral("Female")}, this);
+  GenderGroup->setGeometry(5, 135, 81, 56);
+  RegionGroup = new TRadioGroup(
+      QStringLiteral("Region"),
+      {QStringLiteral("The Empire"), QStringLiteral("Bretonnia"), QStringLiteral("Estalia"),
+       QStringLiteral("Kislev"), QStringLiteral("Norsca"), QStringLiteral("Tilea"),
+       QStringLiteral("The Wasteland")},
+      this);
+  RegionGroup->setGeometry(95, 30, 111, 161);
+  for (TRadioGroup* group : {RaceGroup, GenderGroup, RegionGroup}) {
+    group->SetItemIndex(0);
+  }
+
+  edtName = new QLineEdit(this);
+  edtName->setGeometry(5, 5, 201, 21);
+
+  btnRandom = MakeButton(QStringLiteral("&Random Name"), {215, 5, 86, 25}, this);
+  btnPick = MakeButton(QStringLiteral("&Pick a Name"), {215, 35, 86, 25}, this);
+  btnAbout = MakeButton(QStringLiteral("&About"), {215, 135, 86, 25}, this);
+  btnExit = MakeButton(QStringLiteral("E&xit"), {215, 165, 86, 25}, this);
+
+  setTabOrder(RaceGroup->Item(0), GenderGroup->Item(0));
+  setTabOrder(GenderGroup->Item(0), RegionGroup->Item(0));
+  setTabOrder(RegionGroup->Item(0), edtName);
+  setTabOrder(edtName, btnRandom);
+  setTabOrder(btnRandom, btnPick);
+  setTabOrder(btnPick, btnAbout);
+  setTabOrder(btnAbout, btnExit);
+
+  connect(RaceGroup, &TRadioGroup::Click, this, &TfrmMain::RaceGroupClick);
+  connect(GenderGroup, &TRadioGroup::Click, this, &TfrmMain::GenderGroupClick);
+  connect(RegionGroup, &TRadioGroup::Click, this, &TfrmMain::RegionGroupClick);
+  connect(btnRandom, &QPushButton::clicked, this, &TfrmMain::btnRandomClick);
+  connect(btnPick, &QPushButton::clicked, this, &TfrmMain::btnPickClick);
+  connect(btnAbout, &QPushButton::clicked, this, &TfrmMain::btnAboutClick);
+  connect(btnExit, &QPushButton::clicked, this, &TfrmMain::btnExitClick);
+
+  FormCreate();
+}
+
+void TfrmMain::FormCreate() {
+  CentreOnScreen(*this);
+  FillNameLists();
+  Mother.Gender = 1;
+  Father.Gender = 0;
+}
+
+void TfrmMain::FormClose(TCloseAction& action) {
+  if (MessageDlg(QStringLiteral("Are you sure you want to Exit?"), mtConfirmation, mbYesNo, 0) ==
+      mrYes) {
+    action = caFree;
+  } else {
+    action = caNone;
+  }
+}
+
+void TfrmMain::btnAboutClick() {
+  frmAbout->SetPosition(Left() + 20, Top() + 20);
+  frmAbout->ShowModal();
+}
+
+void TfrmMain::RaceGroupClick() {
+  if (RaceGroup->ItemIndex() == race::Human) {
+    RegionGroup->setEnabled(true);
+    btnPick->setEnabled(SelectedRegion != region::Norsca);
+  } else {
+    RegionGroup->setEnabled(false);
+    btnPick->setEnabled(false);
+  }
+  SelectedRace = static_cast<RaceIndex>(RaceGroup->ItemIndex());
+  edtName->clear();
+}
+
+void TfrmMain::GenderGroupClick() {
+  SelectedGender = static_cast<GenderIndex>(GenderGroup->ItemIndex());
+  edtName->clear();
+}
+
+void TfrmMain::RegionGroupClick() {
+  const int item = RegionGroup->ItemIndex();
+  if (item >= 0 && item < static_cast<int>(std::size(kRegionOfItem))) {
+    SelectedRegion = kRegionOfItem[item];
+  }
+  btnPick->setEnabled(SelectedRegion != region::Norsca);
+  edtName->clear();
+}
+
+void TfrmMain::btnExitClick() { Close(); }
+
+void TfrmMain::btnRandomClick() {
+  std::string name;
+  if (SelectedRace == race::Dwarf) {
+    RollDwarfParents(Mother, Father);
+  }
+  GenerateRandomName(SelectedRace, SelectedGender, SelectedRegion, Mother, Father, name);
+  edtName->setText(QString::fromStdString(name));
+}
+
+void TfrmMain::btnPickClick() {
+  std::string name;
+  PickHumanName(*frmPicker, SelectedRace, SelectedGender, SelectedRegion, name);
+  edtName->setText(QString::fromStdString(name));
+}
+
+void ReleaseParents() {
+  Father = TRelation{};
+  Mother = TRelation{};
+}
+
+}  // namespace tald

@@ -1,0 +1,94 @@
+#include "picker/CPicker.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/Dialogs.h"
+#include "platform/Font.h"
+
+namespace tald {
+
+using namespace platform;
+
+TfrmPicker* frmPicker = nullptr;
+
+namespace {
+constexpr int kItemHeight = 13;
+}  // namespace
+
+TfrmPicker::TfrmPicker(QWidget* parent) : TForm(parent) {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFont(DesignFont());
+  SetClientSize(392, 174);
+  SetPosition(192, 107);
+
+  btnOK = new QPushButton(QStringLiteral("OK"), this);
+  btnOK->setGeometry(45, 135, 76, 25);
+  // Enter presses OK only while it has the focus; it is never the default.
+  btnOK->setDefault(false);
+  btnOK->setAutoDefault(true);
+  connect(btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOK); });
+
+  lbList = new QListWidget(this);
+  lbList->setGeometry(180, 10, 201, 151);
+  lbList->setSelectionMode(QAbstractItemView::SingleSelection);
+  lbList->setSortingEnabled(false);
+  lbList->setUniformItemSizes(true);
+  lbList->viewport()->installEventFilter(this);
+
+  lblText = new QLabel(QStringLiteral("lblText"), this);
+  lblText->move(10, 30);
+  lblText->adjustSize();
+
+  setTabOrder(btnOK, lbList);
+  btnOK->setFocus();
+}
+
+int TfrmPicker::ItemIndex() const {
+  const QModelIndexList rows = lbList->selectionModel()->selectedIndexes();
+  return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void TfrmPicker::ClearItems() { lbList->clear(); }
+
+void TfrmPicker::AppendItem(const std::string& text) {
+  auto* item = new QListWidgetItem(QString::fromStdString(text), lbList);
+  item->setSizeHint(QSize(0, kItemHeight));
+}
+
+void TfrmPicker::SetCaption(const std::string& caption) {
+  setWindowTitle(QString::fromStdString(caption));
+}
+
+void TfrmPicker::SetPrompt(const std::string& prompt) {
+  lblText->setText(QString::fromStdString(prompt));
+  lblText->adjustSize();
+}
+
+void TfrmPicker::ShowPicker() { ShowModal(); }
+
+void TfrmPicker::FormClose(TCloseAction& action) {
+  if (ItemIndex() == -1) {
+    MessageDlg(QStringLiteral("You must select an item from the list."), mtInformation, mbOK, 0);
+    action = caNone;
+  } else {
+    action = caHide;
+  }
+}
+
+bool TfrmPicker::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lbList->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    // Let the list take the click first (it selects the row under it), then
+    // close once the event is done with.
+    QTimer::singleShot(0, this, [this] { lbListDblClick(); });
+  }
+  return TForm::eventFilter(watched, event);
+}
+
+void TfrmPicker::lbListDblClick() { Close(); }
+
+}  // namespace tald

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace tald::platform {
+
+enum class TMsgDlgType { mtInformation, mtConfirmation };
+using enum TMsgDlgType;
+
+enum class TMsgDlgButtons { mbOK, mbYesNo };
+using enum TMsgDlgButtons;
+
+// The standard message box: a confirmation has the caption "Confirm", a
+// question icon and "&Yes"/"&No"; an information box "Information" and OK.
+// Modal; returns the modal result of the button chosen.
+int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext);
+
+// A box with the application's title, the text and only an OK button.
+void ShowMessage(const QString& text);
+
+}  // namespace tald::platform

@@ -1,0 +1,76 @@
+#include "platform/Forms.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+#include "platform/Screen.h"
+
+namespace tald::platform {
+
+TForm::TForm(QWidget* parent) : QDialog(parent) {}
+
+int TForm::Left() const { return frameGeometry().x(); }
+int TForm::Top() const { return frameGeometry().y(); }
+int TForm::Width() const { return frameGeometry().width(); }
+int TForm::Height() const { return frameGeometry().height(); }
+
+void TForm::SetPosition(int left, int top) { move(left, top); }
+
+void TForm::SetClientSize(int width, int height) { setFixedSize(width, height); }
+
+int TForm::ShowModal() {
+  showingModal_ = true;
+  const int result = exec();
+  showingModal_ = false;
+  return result;
+}
+
+void TForm::Close() { close(); }
+
+void TForm::SetModalResult(int result) {
+  if (showingModal_ && result != mrNone) {
+    done(result);
+  }
+}
+
+void TForm::FormClose(TCloseAction& /*action*/) {}
+
+void TForm::done(int result) {
+  TCloseAction action = caHide;
+  FormClose(action);
+  if (action == caNone) {
+    return;
+  }
+  QDialog::done(result);
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+  if (showingModal_) {
+    // The same path as a button's modal result, so the rule runs once.
+    event->ignore();
+    done(mrCancel);
+    return;
+  }
+  TCloseAction action = caHide;
+  FormClose(action);
+  if (action == caNone) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+}
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    // No form has a cancel button, so Escape has nothing to press.
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void CentreOnScreen(TForm& form) {
+  form.SetPosition(ScreenWidth() / 2 - form.Width() / 2, ScreenHeight() / 2 - form.Height() / 2);
+}
+
+}  // namespace tald::platform
