@@ -14,11 +14,11 @@
 #define TALD_CREDIT_TEXT "TALD Name Generator, 2026"
 #endif
 #ifndef TALD_WEBSITE_TEXT
-#define TALD_WEBSITE_TEXT "https://tald-name-generator.example"
+#define TALD_WEBSITE_TEXT "https://tald-names.example"
 #endif
 #ifndef TALD_CONTACT_TEXT
 #define TALD_CONTACT_TEXT \
-  "Comments and feedback are welcome: feedback@tald-name-generator.example"
+  "We welcome comments and feedback: feedback@tald-names.example"
 #endif
 
 namespace tald {
@@ -106,8 +106,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : TForm(parent) {
   lblCredit = MakeBoldLabel(QStringLiteral(TALD_CREDIT_TEXT), {72, 153}, this);
   lblWebsite = MakeBoldLabel(QStringLiteral(TALD_WEBSITE_TEXT), {25, 168}, this);
 
-  btnOK = new QPushButton(QStringLiteral("OK"), this);
-  btnOK->setGeometry(314, 205, 75, 25);
+  btnOK = AddButton(QStringLiteral("OK"), {314, 205, 75, 25});
   connect(btnOK, &QPushButton::clicked, this, &TfrmAbout::btnOKClick);
 
   Image1 = new QLabel(this);

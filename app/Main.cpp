@@ -24,16 +24,6 @@ RegionCode SelectedRegion = 0;
 TRelation Mother;
 TRelation Father;
 
-namespace {
-
-QPushButton* MakeButton(const QString& caption, QRect bounds, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setGeometry(bounds);
-  return button;
-}
-
-}  // namespace
-
 TfrmMain::TfrmMain(QWidget* parent) : TForm(parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -65,10 +55,10 @@ TfrmMain::TfrmMain(QWidget* parent) : TForm(parent) {
   edtName = new QLineEdit(this);
   edtName->setGeometry(5, 5, 201, 21);
 
-  btnRandom = MakeButton(QStringLiteral("&Random Name"), {215, 5, 86, 25}, this);
-  btnPick = MakeButton(QStringLiteral("&Pick a Name"), {215, 35, 86, 25}, this);
-  btnAbout = MakeButton(QStringLiteral("&About"), {215, 135, 86, 25}, this);
-  btnExit = MakeButton(QStringLiteral("E&xit"), {215, 165, 86, 25}, this);
+  btnRandom = AddButton(QStringLiteral("&Random Name"), {215, 5, 86, 25});
+  btnPick = AddButton(QStringLiteral("&Pick a Name"), {215, 35, 86, 25});
+  btnAbout = AddButton(QStringLiteral("&About"), {215, 135, 86, 25});
+  btnExit = AddButton(QStringLiteral("E&xit"), {215, 165, 86, 25});
 
   setTabOrder(RaceGroup->Item(0), GenderGroup->Item(0));
   setTabOrder(GenderGroup->Item(0), RegionGroup->Item(0));
@@ -77,6 +67,8 @@ TfrmMain::TfrmMain(QWidget* parent) : TForm(parent) {
   setTabOrder(btnRandom, btnPick);
   setTabOrder(btnPick, btnAbout);
   setTabOrder(btnAbout, btnExit);
+
+  RaceGroup->Item(0)->setFocus();
 
   connect(RaceGroup, &TRadioGroup::Click, this, &TfrmMain::RaceGroupClick);
   connect(GenderGroup, &TRadioGroup::Click, this, &TfrmMain::GenderGroupClick);

@@ -26,12 +26,7 @@ TfrmPicker::TfrmPicker(QWidget* parent) : TForm(parent) {
   SetClientSize(392, 174);
   SetPosition(192, 107);
 
-  btnOK = new QPushButton(QStringLiteral("OK"), this);
-  btnOK->setGeometry(45, 135, 76, 25);
-  // Enter presses OK only while it has the focus; it is never the default.
-  btnOK->setDefault(false);
-  btnOK->setAutoDefault(true);
-  connect(btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOK); });
+  btnOK = AddButton(QStringLiteral("OK"), {45, 135, 76, 25}, mrOK);
 
   lbList = new QListWidget(this);
   lbList->setGeometry(180, 10, 201, 151);

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPushButton>
 
 #include "platform/Screen.h"
 
@@ -31,6 +32,17 @@ void TForm::SetModalResult(int result) {
   if (showingModal_ && result != mrNone) {
     done(result);
   }
+}
+
+QPushButton* TForm::AddButton(const QString& caption, QRect bounds, int modalResult) {
+  auto* button = new QPushButton(caption, this);
+  button->setGeometry(bounds);
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  if (modalResult != mrNone) {
+    connect(button, &QPushButton::clicked, this, [this, modalResult] { SetModalResult(modalResult); });
+  }
+  return button;
 }
 
 void TForm::FormClose(TCloseAction& /*action*/) {}
@@ -63,6 +75,14 @@ void TForm::closeEvent(QCloseEvent* event) {
 void TForm::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     // No form has a cancel button, so Escape has nothing to press.
+    event->accept();
+    return;
+  }
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // Only a focused button answers Enter; the form has no default button.
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button != nullptr) {
+      button->click();
+    }
     event->accept();
     return;
   }

@@ -4,6 +4,7 @@
 
 class QCloseEvent;
 class QKeyEvent;
+class QPushButton;
 
 namespace tald::platform {
 
@@ -50,6 +51,11 @@ class TForm : public QDialog {
   void Close();
   // Ends a modal showing with `result` if the close handler lets it.
   void SetModalResult(int result);
+
+  // A push button at `bounds` in the client area. It is never a default
+  // button: Enter presses it only while it has the focus. A button with a
+  // modal result ends a modal showing with it when clicked.
+  QPushButton* AddButton(const QString& caption, QRect bounds, int modalResult = mrNone);
 
  protected:
   // Called for every request to close, with the action preset to caHide.

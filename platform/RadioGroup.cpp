@@ -3,6 +3,8 @@
 #include <QButtonGroup>
 #include <QFontMetrics>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 namespace tald::platform {
 
@@ -41,14 +43,18 @@ void TRadioGroup::ArrangeItems() {
   if (buttons_.empty()) {
     return;
   }
-  // The items share the height below the caption evenly, as the classic
+  // The items share the frame's inside evenly, one row each, as the classic
   // radio group lays them out.
-  const int top = fontMetrics().height() + 2;
+  QStyleOptionGroupBox option;
+  initStyleOption(&option);
+  const QRect inside =
+      style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
   const int count = static_cast<int>(buttons_.size());
-  const int itemHeight = (height() - top - 4) / count;
+  const int itemHeight = inside.height() / count;
   for (int i = 0; i < count; ++i) {
-    buttons_[static_cast<std::size_t>(i)]->setGeometry(8, top + i * itemHeight, width() - 12,
-                                                       itemHeight);
+    buttons_[static_cast<std::size_t>(i)]->setGeometry(inside.left() + 3,
+                                                       inside.top() + i * itemHeight,
+                                                       inside.width() - 3, itemHeight);
   }
 }
 

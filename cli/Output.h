@@ -1,0 +1,60 @@
+#pragma once
+
+// Where the tool's output goes. Writes come in large blocks; the formatters fill the blocks.
+
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tald::cli {
+
+// The reader has gone (`tald-names -n 1000000 | head -1`): not a failure, just the end.
+class OutputClosed : public std::exception {
+ public:
+  const char* what() const noexcept override { return "the output was closed"; }
+};
+
+// Writing failed for another reason (a full disk, a closed descriptor).
+class OutputFailed : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Output {
+ public:
+  Output() = default;
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
+  virtual ~Output() = default;
+
+  virtual void Write(std::string_view text) = 0;
+  virtual void Flush() {}
+};
+
+// A C stream, made unbuffered so that each block goes out in one write. SIGPIPE must be
+// ignored for a closed pipe to show up here as OutputClosed.
+class FileOutput final : public Output {
+ public:
+  explicit FileOutput(std::FILE* file);
+  void Write(std::string_view text) override;
+  void Flush() override;
+
+ private:
+  std::FILE* file_;
+};
+
+class StringOutput final : public Output {
+ public:
+  void Write(std::string_view text) override { text_ += text; }
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+// The size of the blocks that go out at a time.
+inline constexpr std::size_t kBlockSize = std::size_t{1} << 16;
+
+}  // namespace tald::cli

@@ -1,0 +1,128 @@
+#include "RunTool.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace tald::testing {
+
+namespace {
+
+struct Pipe {
+  int read = -1;
+  int write = -1;
+  Pipe() {
+    std::array<int, 2> ends{};
+    if (::pipe(ends.data()) != 0) {
+      throw std::runtime_error("pipe failed");
+    }
+    read = ends[0];
+    write = ends[1];
+  }
+};
+
+void CloseFd(int& fd) {
+  if (fd >= 0) {
+    ::close(fd);
+    fd = -1;
+  }
+}
+
+struct Child {
+  pid_t pid = -1;
+  int out = -1;
+  int err = -1;
+};
+
+Child Spawn(const std::vector<std::string>& arguments) {
+  Pipe out;
+  Pipe err;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, out.write, 1);
+  posix_spawn_file_actions_adddup2(&actions, err.write, 2);
+  posix_spawn_file_actions_addclose(&actions, out.read);
+  posix_spawn_file_actions_addclose(&actions, err.read);
+  std::vector<std::string> words{TALD_NAMES_BINARY};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) {
+    argv.push_back(word.data());
+  }
+  argv.push_back(nullptr);
+  Child child;
+  const int failed = posix_spawn(&child.pid, TALD_NAMES_BINARY, &actions, nullptr, argv.data(),
+                                 environ);
+  posix_spawn_file_actions_destroy(&actions);
+  CloseFd(out.write);
+  CloseFd(err.write);
+  if (failed != 0) {
+    CloseFd(out.read);
+    CloseFd(err.read);
+    throw std::runtime_error("cannot start " TALD_NAMES_BINARY);
+  }
+  child.out = out.read;
+  child.err = err.read;
+  return child;
+}
+
+// Reads both pipes until both are closed, or until `stopAtLine` and a line break has come on
+// standard output; then closes standard output's pipe and keeps draining standard error.
+void Collect(Child& child, ToolRun& run, bool stopAtLine) {
+  std::array<char, 1 << 16> buffer{};
+  while (child.out >= 0 || child.err >= 0) {
+    std::array<pollfd, 2> fds{{{child.out, POLLIN, 0}, {child.err, POLLIN, 0}}};
+    if (::poll(fds.data(), fds.size(), -1) < 0) {
+      throw std::runtime_error("poll failed");
+    }
+    for (std::size_t i = 0; i < fds.size(); ++i) {
+      if (fds[i].fd < 0 || (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) == 0) {
+        continue;
+      }
+      int& fd = i == 0 ? child.out : child.err;
+      std::string& text = i == 0 ? run.out : run.err;
+      const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+      if (got <= 0) {
+        CloseFd(fd);
+        continue;
+      }
+      text.append(buffer.data(), static_cast<std::size_t>(got));
+      if (i == 0 && stopAtLine) {
+        const auto end = text.find('\n');
+        if (end != std::string::npos) {
+          text.resize(end + 1);
+          CloseFd(fd);
+        }
+      }
+    }
+  }
+  int status = 0;
+  ::waitpid(child.pid, &status, 0);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+ToolRun RunTool(const std::vector<std::string>& arguments) {
+  Child child = Spawn(arguments);
+  ToolRun run;
+  Collect(child, run, false);
+  return run;
+}
+
+ToolRun RunToolUntilFirstLine(const std::vector<std::string>& arguments) {
+  Child child = Spawn(arguments);
+  ToolRun run;
+  Collect(child, run, true);
+  return run;
+}
+
+}  // namespace tald::testing

@@ -1,0 +1,23 @@
+#pragma once
+
+// Runs the tald-names binary as a user's shell would, and collects what it says.
+
+#include <string>
+#include <vector>
+
+namespace tald::testing {
+
+struct ToolRun {
+  int status = -1;  // the exit status; -1 when the process did not exit normally
+  std::string out;
+  std::string err;
+};
+
+// Runs the binary with these arguments (not counting the program name) and no input.
+ToolRun RunTool(const std::vector<std::string>& arguments);
+
+// Runs it with standard output going into a pipe whose reader closes it after the first line,
+// as `tald-names ... | head -1` does. `out` holds what was read up to that point.
+ToolRun RunToolUntilFirstLine(const std::vector<std::string>& arguments);
+
+}  // namespace tald::testing

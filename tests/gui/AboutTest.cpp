@@ -1,0 +1,145 @@
+// Built three times, against executables with different version resources;
+// EXPECTED_VERSION_LABEL is what the version label must read in each.
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+
+#include "ModalHelper.h"
+#include "about/About.h"
+#include "platform/Screen.h"
+
+using namespace tald;
+using tald::testing::ModalAnswers;
+
+class AboutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { frmAbout = new TfrmAbout; }
+  void cleanupTestCase() { delete frmAbout; }
+
+  void centresItselfWhenCreated() {
+    QCOMPARE(frmAbout->Left(), platform::ScreenWidth() / 2 - frmAbout->Width() / 2);
+    QCOMPARE(frmAbout->Top(), platform::ScreenHeight() / 2 - frmAbout->Height() / 2);
+  }
+
+  void showsTheVersionOfItsOwnExecutableOnce() {
+    QCOMPARE(frmAbout->lblVersion->text(), QStringLiteral(EXPECTED_VERSION_LABEL));
+    for (int showing = 0; showing < 2; ++showing) {
+      ModalAnswers answers(
+          {[](QWidget*) { QTest::mouseClick(frmAbout->btnOK, Qt::LeftButton); }});
+      QCOMPARE(frmAbout->ShowModal(), int{platform::mrCancel});
+      QVERIFY(answers.AllAnswered());
+    }
+    QCOMPARE(frmAbout->lblVersion->text(), QStringLiteral(EXPECTED_VERSION_LABEL));
+  }
+
+  void hasItsDesignedWindow() {
+    QCOMPARE(frmAbout->windowTitle(), QStringLiteral("TALD Name Generator"));
+    QCOMPARE(frmAbout->size(), QSize(394, 234));
+    QCOMPARE(frmAbout->minimumSize(), frmAbout->maximumSize());
+    const Qt::WindowFlags flags = frmAbout->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(frmAbout->btnOK->geometry(), QRect(314, 205, 75, 25));
+    QCOMPARE(frmAbout->btnOK->text(), QStringLiteral("OK"));
+    QWidget* next = frmAbout->btnOK->nextInFocusChain();
+    while (next->focusPolicy() == Qt::NoFocus) {
+      next = next->nextInFocusChain();
+    }
+    QCOMPARE(next, static_cast<QWidget*>(frmAbout->moWhere));
+    QCOMPARE(frmAbout->lblWhere->text(), QStringLiteral("Where are the names from?"));
+  }
+
+  void labelsStandAtTheirPlacesAndFitTheirWidths_data() {
+    QTest::addColumn<QLabel*>("label");
+    QTest::addColumn<QPoint>("place");
+    // The room a label has on its line before the next control or the
+    // window's edge.
+    QTest::addColumn<int>("room");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("lblWhere") << frmAbout->lblWhere << QPoint(5, 5) << 384 << false;
+    QTest::newRow("lblCredit") << frmAbout->lblCredit << QPoint(72, 153) << 317 << true;
+    QTest::newRow("lblWebsite") << frmAbout->lblWebsite << QPoint(25, 168) << 210 << true;
+    QTest::newRow("lblVersion") << frmAbout->lblVersion << QPoint(240, 168) << 149 << true;
+    QTest::newRow("lblEmail") << frmAbout->lblEmail << QPoint(14, 183) << 375 << true;
+  }
+
+  void labelsStandAtTheirPlacesAndFitTheirWidths() {
+    QFETCH(QLabel*, label);
+    QFETCH(QPoint, place);
+    QFETCH(int, room);
+    QFETCH(bool, bold);
+    QCOMPARE(label->pos(), place);
+    // Each label sizes itself to its one line, which must not run into the
+    // next control or past the window.
+    QCOMPARE(label->width(), label->sizeHint().width());
+    QVERIFY2(label->width() <= room, qPrintable(label->text()));
+    QVERIFY(frmAbout->rect().contains(label->geometry()));
+    QCOMPARE(label->font().bold(), bold);
+    if (bold) {
+      QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+      QCOMPARE(label->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+      QVERIFY(label->autoFillBackground());
+    }
+  }
+
+  void theSourcesMemoIsReadOnlyScrollsAndHoldsItsBlocks() {
+    QPlainTextEdit* memo = frmAbout->moWhere;
+    QCOMPARE(memo->geometry(), QRect(5, 20, 384, 126));
+    QVERIFY(memo->isReadOnly());
+    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(memo->verticalScrollBar()->value(), 0);
+    const QStringList lines = memo->toPlainText().split('\n');
+    QCOMPARE(lines.size(), 46);
+    QCOMPARE(lines[0], QStringLiteral("Human:"));
+    QCOMPARE(lines[1], QStringLiteral("  Random Name:"));
+    QCOMPARE(lines[2], QStringLiteral("    The Empire"));
+    QVERIFY(lines[3].startsWith("      Forename - "));
+    QVERIFY(lines[4].startsWith("      Surname - "));
+    QCOMPARE(lines[18], QString());
+    QCOMPARE(lines[19], QStringLiteral("  Pick a Name:"));
+    QCOMPARE(lines[32], QStringLiteral("    "));
+    QCOMPARE(lines[33], QStringLiteral("Wood Elf:"));
+    QCOMPARE(lines[35], QString());
+    QCOMPARE(lines[36], QStringLiteral("Dwarf:"));
+    QCOMPARE(lines[38], QString());
+    QCOMPARE(lines[39], QStringLiteral("Halfling:"));
+    for (int i = 42; i < 46; ++i) {
+      QVERIFY(lines[i].startsWith("  - "));
+    }
+    // The region lines follow the Region group's order.
+    const QStringList random = {"The Empire", "Bretonnia", "Estalia", "Kislev",
+                                "Norsca",     "Tilea",     "The Wasteland"};
+    QStringList seen;
+    for (int i = 2; i < 18; ++i) {
+      if (lines[i].startsWith("    ") && !lines[i].startsWith("      ")) {
+        seen << lines[i].trimmed();
+      }
+    }
+    QCOMPARE(seen, random);
+    // Typing changes nothing.
+    memo->setFocus();
+    QTest::keyClicks(memo, "x");
+    QCOMPARE(memo->toPlainText().split('\n').size(), 46);
+  }
+
+  void theBannerIsA256ColourBitmapOfItsSize() {
+    QCOMPARE(frmAbout->Image1->pos(), QPoint(5, 205));
+    QCOMPARE(frmAbout->Image1->size(), QSize(301, 26));
+    const QImage banner(QStringLiteral(":/tald/banner.bmp"));
+    QCOMPARE(banner.size(), QSize(301, 26));
+    QCOMPARE(banner.format(), QImage::Format_Indexed8);
+    QCOMPARE(banner.colorCount(), 256);
+  }
+};
+
+QTEST_MAIN(AboutTest)
+#include "AboutTest.moc"

@@ -1,0 +1,313 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "GuiFixture.h"
+#include "ModalHelper.h"
+#include "names/NameLists.h"
+#include "platform/RadioGroup.h"
+#include "platform/Screen.h"
+#include "support/ScriptedDice.h"
+
+using namespace tald;
+using tald::platform::TRadioGroup;
+using tald::testing::ModalAnswers;
+using tald::testing::PressMessageButton;
+using tald::testing::ScriptedDice;
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // On the item's indicator, where a user clicks.
+  static void Click(TRadioGroup* group, int item) {
+    QRadioButton* button = group->Item(item);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+  }
+  static void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+ private slots:
+  void initTestCase() { tald::testing::CreateForms(); }
+  void cleanupTestCase() { tald::testing::DestroyForms(); }
+
+  void startsWithTheFirstItemsAndEverythingEnabled() {
+    for (TRadioGroup* group : {frmMain->RaceGroup, frmMain->GenderGroup, frmMain->RegionGroup}) {
+      QCOMPARE(group->ItemIndex(), 0);
+      QVERIFY(group->isEnabled());
+    }
+    QCOMPARE(SelectedRace, race::Human);
+    QCOMPARE(SelectedGender, gender::Male);
+    QCOMPARE(SelectedRegion, RegionCode{0});
+    QCOMPARE(Mother.Gender, std::uint8_t{1});
+    QCOMPARE(Father.Gender, std::uint8_t{0});
+    for (QPushButton* button : {frmMain->btnRandom, frmMain->btnPick, frmMain->btnAbout,
+                                frmMain->btnExit}) {
+      QVERIFY(button->isEnabled());
+    }
+    QVERIFY(frmMain->edtName->text().isEmpty());
+    QCOMPARE(EmpireSurnames[242], std::string("Zischer"));  // the lists are filled
+  }
+
+  void aNameBeforeAnyRegionClickUsesTheEmpire() {
+    ScriptedDice dice{1000, 1};
+    Click(frmMain->btnRandom);
+    QCOMPARE(frmMain->edtName->text(), QStringLiteral("Wolmar Adorf"));
+    QCOMPARE(dice.Dice(), (std::vector<std::int32_t>{1000, 242}));
+  }
+
+  void isCentredOnTheScreenWhenCreated() {
+    // A fresh window, before the platform has framed it: its outer size is
+    // what the window knows when it centres itself.
+    TfrmMain window;
+    QCOMPARE(window.Left(), platform::ScreenWidth() / 2 - window.Width() / 2);
+    QCOMPARE(window.Top(), platform::ScreenHeight() / 2 - window.Height() / 2);
+  }
+
+  void hasItsDesignedWindow() {
+    QCOMPARE(frmMain->windowTitle(), QStringLiteral("TALD Name Generator"));
+    QCOMPARE(frmMain->size(), QSize(307, 195));
+    QCOMPARE(frmMain->minimumSize(), frmMain->maximumSize());
+    const Qt::WindowFlags flags = frmMain->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    const QFontInfo font(frmMain->font());
+    QCOMPARE(font.family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(font.pixelSize(), 11);
+  }
+
+  void controlsStandWhereDesigned_data() {
+    QTest::addColumn<QWidget*>("control");
+    QTest::addColumn<QRect>("bounds");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("RaceGroup") << static_cast<QWidget*>(frmMain->RaceGroup) << QRect(5, 30, 81, 101)
+                               << "Race";
+    QTest::newRow("GenderGroup") << static_cast<QWidget*>(frmMain->GenderGroup)
+                                 << QRect(5, 135, 81, 56) << "Gender";
+    QTest::newRow("RegionGroup") << static_cast<QWidget*>(frmMain->RegionGroup)
+                                 << QRect(95, 30, 111, 161) << "Region";
+    QTest::newRow("edtName") << static_cast<QWidget*>(frmMain->edtName) << QRect(5, 5, 201, 21)
+                             << "";
+    QTest::newRow("btnRandom") << static_cast<QWidget*>(frmMain->btnRandom)
+                               << QRect(215, 5, 86, 25) << "&Random Name";
+    QTest::newRow("btnPick") << static_cast<QWidget*>(frmMain->btnPick) << QRect(215, 35, 86, 25)
+                             << "&Pick a Name";
+    QTest::newRow("btnAbout") << static_cast<QWidget*>(frmMain->btnAbout)
+                              << QRect(215, 135, 86, 25) << "&About";
+    QTest::newRow("btnExit") << static_cast<QWidget*>(frmMain->btnExit) << QRect(215, 165, 86, 25)
+                             << "E&xit";
+  }
+
+  void controlsStandWhereDesigned() {
+    QFETCH(QWidget*, control);
+    QFETCH(QRect, bounds);
+    QFETCH(QString, caption);
+    QCOMPARE(control->geometry(), bounds);
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+      QCOMPARE(button->text(), caption);
+      QVERIFY(!button->isDefault());
+      // The caption fits inside the button's frame at this font.
+      const int text = button->fontMetrics().horizontalAdvance(QString(caption).remove('&'));
+      QVERIFY2(text + 8 <= bounds.width(), qPrintable(caption));
+    } else if (auto* group = qobject_cast<TRadioGroup*>(control)) {
+      QCOMPARE(group->title(), caption);
+    } else {
+      QVERIFY(qobject_cast<QLineEdit*>(control) != nullptr);
+    }
+  }
+
+  void groupItemsAreCaptionedAndFit() {
+    const QList<QStringList> items = {
+        {"Human", "Wood Elf", "Dwarf", "Halfling"},
+        {"Male", "Female"},
+        {"The Empire", "Bretonnia", "Estalia", "Kislev", "Norsca", "Tilea", "The Wasteland"}};
+    const TRadioGroup* groups[] = {frmMain->RaceGroup, frmMain->GenderGroup,
+                                   frmMain->RegionGroup};
+    for (int g = 0; g < 3; ++g) {
+      for (int i = 0; i < items[g].size(); ++i) {
+        QRadioButton* item = groups[g]->Item(i);
+        QCOMPARE(item->text(), items[g][i]);
+        QVERIFY2(item->sizeHint().width() <= item->width(), qPrintable(items[g][i]));
+        QVERIFY(groups[g]->rect().contains(item->geometry()));
+      }
+    }
+  }
+
+  void tabsThroughTheControlsInOrder() {
+    // Each control's place in the focus chain, counted from the first.
+    QWidget* controls[] = {frmMain->RaceGroup->Item(0), frmMain->GenderGroup->Item(0),
+                           frmMain->RegionGroup->Item(0), frmMain->edtName, frmMain->btnRandom,
+                           frmMain->btnPick, frmMain->btnAbout, frmMain->btnExit};
+    QList<QWidget*> chain;
+    QWidget* widget = controls[0];
+    do {
+      chain.append(widget);
+      widget = widget->nextInFocusChain();
+    } while (widget != controls[0] && chain.size() < 200);
+    int previous = -1;
+    for (QWidget* control : controls) {
+      const int place = static_cast<int>(chain.indexOf(control));
+      QVERIFY(place > previous);
+      previous = place;
+    }
+  }
+
+  // Each row: clicks as "group:item" (R race, G gender, X region), then the
+  // expected state of the Region group and of Pick a Name.
+  void enablingFollowsRaceAndRegion_data() {
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<bool>("regionEnabled");
+    QTest::addColumn<bool>("pickEnabled");
+    QTest::newRow("wood elf") << QStringList{"R1"} << false << false;
+    QTest::newRow("dwarf then human") << QStringList{"R2", "R0"} << true << true;
+    QTest::newRow("halfling") << QStringList{"R3"} << false << false;
+    QTest::newRow("norsca") << QStringList{"X4"} << true << false;
+    QTest::newRow("norsca, dwarf, human") << QStringList{"X4", "R2", "R0"} << true << false;
+    QTest::newRow("norsca then tilea") << QStringList{"X4", "X5"} << true << true;
+    QTest::newRow("wood elf, female") << QStringList{"R1", "G1"} << false << false;
+    QTest::newRow("kislev, halfling, human") << QStringList{"X3", "R3", "R0"} << true << true;
+  }
+
+  void enablingFollowsRaceAndRegion() {
+    QFETCH(QStringList, clicks);
+    QFETCH(bool, regionEnabled);
+    QFETCH(bool, pickEnabled);
+    // Back to Human, Male, The Empire first.
+    for (TRadioGroup* group : {frmMain->RaceGroup, frmMain->GenderGroup, frmMain->RegionGroup}) {
+      if (group->ItemIndex() != 0) {
+        frmMain->RaceGroup->Item(0)->click();
+        group->Item(0)->click();
+      }
+    }
+    for (const QString& click : clicks) {
+      TRadioGroup* group = click[0] == 'R'   ? frmMain->RaceGroup
+                           : click[0] == 'G' ? frmMain->GenderGroup
+                                             : frmMain->RegionGroup;
+      frmMain->edtName->setText(QStringLiteral("typed by the user"));
+      Click(group, click.mid(1).toInt());
+      QVERIFY2(frmMain->edtName->text().isEmpty(), qPrintable(click));
+    }
+    QCOMPARE(frmMain->RegionGroup->isEnabled(), regionEnabled);
+    QCOMPARE(frmMain->btnPick->isEnabled(), pickEnabled);
+    QVERIFY(frmMain->btnRandom->isEnabled());
+    QVERIFY(frmMain->btnAbout->isEnabled());
+    QVERIFY(frmMain->btnExit->isEnabled());
+  }
+
+  void regionItemsStoreTheirCodes() {
+    Click(frmMain->RaceGroup, 0);
+    const RegionCode codes[] = {1, 3, 8, 5, 6, 7, 2};
+    for (int item = 6; item >= 0; --item) {
+      Click(frmMain->RegionGroup, item);
+      QCOMPARE(SelectedRegion, codes[item]);
+    }
+  }
+
+  void randomNameReRollsTheParentsOnlyForDwarfs() {
+    Click(frmMain->RaceGroup, 2);
+    {
+      ScriptedDice dice{1, 2, 54, 1, 1};
+      Click(frmMain->btnRandom);
+      QCOMPARE(frmMain->edtName->text(), QStringLiteral("Alaric Bel(e)golsson"));
+      QCOMPARE(dice.Dice(), (std::vector<std::int32_t>{1000, 4, 1000, 4, 1000}));
+    }
+    QCOMPARE(Mother.Forename, std::string("Alrika"));
+    QCOMPARE(Mother.Mark, 1);
+    QCOMPARE(Father.Forename, std::string("Bel(e)gol"));
+    Click(frmMain->RaceGroup, 1);
+    {
+      ScriptedDice dice{13, 13, 13, 13};
+      Click(frmMain->btnRandom);
+      QCOMPARE(frmMain->edtName->text(), QStringLiteral("Ca(l)ane Ca(l)ane"));
+    }
+    QCOMPARE(Father.Forename, std::string("Bel(e)gol"));
+    Click(frmMain->RaceGroup, 0);
+  }
+
+  void pickANameRunsBothStagesThroughTheDialog() {
+    Click(frmMain->GenderGroup, 1);
+    Click(frmMain->RegionGroup, 3);  // Kislev
+    const auto choose = [](int row) {
+      frmPicker->lbList->setCurrentRow(row);
+      QTest::mouseClick(frmPicker->btnOK, Qt::LeftButton);
+    };
+    QString secondCaption;
+    int forenameRows = 0;
+    int surnameRows = 0;
+    ModalAnswers answers({[&](QWidget*) {
+                            forenameRows = frmPicker->lbList->count();
+                            choose(24);
+                          },
+                          [&](QWidget*) {
+                            secondCaption = frmPicker->windowTitle();
+                            surnameRows = frmPicker->lbList->count();
+                            choose(0);
+                          }});
+    Click(frmMain->btnPick);
+    QVERIFY(answers.AllAnswered());
+    QCOMPARE(forenameRows, 25);
+    QCOMPARE(secondCaption, QStringLiteral("Zhanna who?"));
+    QCOMPARE(surnameRows, 101);
+    QCOMPARE(frmMain->edtName->text(), QStringLiteral("Zhanna Antonov"));
+    Click(frmMain->GenderGroup, 0);
+    Click(frmMain->RegionGroup, 0);
+  }
+
+  void aboutOpensTwentyPixelsFromTheMainWindow() {
+    frmMain->move(40, 50);
+    QTest::qWait(10);
+    QPoint seen;
+    QWidget* shown = nullptr;
+    ModalAnswers about({[&](QWidget* modal) {
+      seen = QPoint(frmAbout->Left(), frmAbout->Top());
+      shown = modal;
+      QTest::mouseClick(frmAbout->btnOK, Qt::LeftButton);
+    }});
+    Click(frmMain->btnAbout);
+    QVERIFY(about.AllAnswered());
+    QCOMPARE(shown, static_cast<QWidget*>(frmAbout));
+    QCOMPARE(seen, QPoint(frmMain->Left() + 20, frmMain->Top() + 20));
+    QVERIFY(!frmAbout->isVisible());
+  }
+
+  void exitAnsweredNoChangesNothing_data() {
+    QTest::addColumn<bool>("byButton");
+    QTest::newRow("Exit button") << true;
+    QTest::newRow("close box") << false;
+  }
+
+  void exitAnsweredNoChangesNothing() {
+    QFETCH(bool, byButton);
+    frmMain->edtName->setText(QStringLiteral("Adam Adorf"));
+    const RaceIndex race = SelectedRace;
+    ModalAnswers question({[](QWidget* box) { PressMessageButton(box, QStringLiteral("No")); }});
+    if (byButton) {
+      Click(frmMain->btnExit);
+    } else {
+      frmMain->close();
+    }
+    QVERIFY(question.AllAnswered());
+    QCOMPARE(question.Seen()[0].title, QStringLiteral("Confirm"));
+    QCOMPARE(question.Seen()[0].text, QStringLiteral("Are you sure you want to Exit?"));
+    QCOMPARE(question.Seen()[0].icon, static_cast<int>(QMessageBox::Question));
+    QVERIFY(frmMain->isVisible());
+    QCOMPARE(frmMain->edtName->text(), QStringLiteral("Adam Adorf"));
+    QCOMPARE(SelectedRace, race);
+  }
+
+  void exitAnsweredYesCloses() {
+    ModalAnswers question({[](QWidget* box) { PressMessageButton(box, QStringLiteral("Yes")); }});
+    Click(frmMain->btnExit);
+    QVERIFY(question.AllAnswered());
+    QTest::qWait(50);
+    QCOMPARE(question.Seen().size(), std::size_t{1});
+    QVERIFY(!frmMain->isVisible());
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
