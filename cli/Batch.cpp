@@ -116,8 +116,8 @@ void WriteNames(const NameRequest& request, Output& out, Output& rolls) {
           throw UsageError(
               DescribeMissingRoll(request.race, index, error.Sides(), made + 1, request.count));
         }
-        throw UsageError(DescribeBadFace(request.race, index, error.Face(), error.Sides(),
-                                         made + 1, request.count));
+        throw UsageError(DescribeBadFace(request.race, index, error.Face(), error.Sides(), made + 1,
+                                         request.count));
       }
     } else {
       maker.Make(record.name);
@@ -139,11 +139,11 @@ void WriteNames(const NameRequest& request, Output& out, Output& rolls) {
     }
   }
   if (scripted && scripted->Remaining() > 0) {
-    throw UsageError("--dice: " + Plural(scripted->Remaining(), "roll") + " left over (" +
-                     (request.count == 1 ? std::string("the name") :
-                                           "the " + Plural(request.count, "name")) +
-                     " used " + std::to_string(scripted->Used()) + " of the " +
-                     std::to_string(request.dice->size()) + " given)");
+    throw UsageError(
+        "--dice: " + Plural(scripted->Remaining(), "roll") + " left over (" +
+        (request.count == 1 ? std::string("the name") : "the " + Plural(request.count, "name")) +
+        " used " + std::to_string(scripted->Used()) + " of the " +
+        std::to_string(request.dice->size()) + " given)");
   }
   AppendNamesEnd(request, text);
   writeOut();

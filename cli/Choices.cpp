@@ -70,8 +70,9 @@ std::vector<std::int64_t> ParseDiceList(std::span<const std::string> arguments) 
       // from_chars takes no plus sign; a face written "+5" is still a 5.
       const std::string_view digits = word.front() == '+' ? word.substr(1) : word;
       std::int64_t face = 0;
-      const auto [rest, error] = std::from_chars(digits.data(), digits.data() + digits.size(), face);
-      if (digits.empty() || error != std::errc() || rest != digits.data() + digits.size()) {
+      const char* const last = digits.data() + digits.size();
+      const auto [rest, error] = std::from_chars(digits.data(), last, face);
+      if (digits.empty() || error != std::errc() || rest != last) {
         throw UsageError("--dice: '" + std::string(word) +
                          "' is not a roll; give whole numbers separated by commas or blanks");
       }

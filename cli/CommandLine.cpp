@@ -35,8 +35,7 @@ CLI::Validator WholeNumber(std::uint64_t low, std::uint64_t high) {
         std::uint64_t number = 0;
         const char* end = value.data() + value.size();
         const auto [rest, error] = std::from_chars(value.data(), end, number);
-        if (value.empty() || error != std::errc() || rest != end || number < low ||
-            number > high) {
+        if (value.empty() || error != std::errc() || rest != end || number < low || number > high) {
           return "'" + value + "' is not a whole number from " + range;
         }
         return {};
@@ -51,11 +50,19 @@ std::uint8_t CodeOf(std::span<const Choice> choices, const std::string& token) {
 }  // namespace
 
 Command ParseCommandLine(int argc, const char* const* argv) {
-  CLI::App app{"Names for TALD characters, rolled on the same tables and with the same dice as "
-               "the desktop program.",
-               "tald-names"};
+  CLI::App app{
+      "Names for TALD characters, rolled on the same tables and with the same dice as "
+      "the desktop program.",
+      "tald-names"};
   app.set_version_flag("--version", "tald-names " TALD_VERSION);
   app.require_subcommand(0, 1);
+  app.footer(
+      "Values may be written in any case; a race or region may also be given by its caption\n"
+      "(\"Wood Elf\", \"The Wasteland\").\n\n"
+      "Examples:\n"
+      "  tald-names --race dwarf --gender female -n 20\n"
+      "  tald-names --dice 8,1 --region norsca\n"
+      "  tald-names tables --format json");
 
   std::string raceToken = "human";
   std::string genderToken = "male";
@@ -67,26 +74,26 @@ Command ParseCommandLine(int argc, const char* const* argv) {
   bool showRolls = false;
   bool unique = false;
 
-  auto* race = app.add_option("--race", raceToken, "Race: human, wood-elf, dwarf or halfling")
-                   ->transform(OneOf(kRaces, "a race"))
-                   ->option_text("RACE")
-                   ->capture_default_str();
-  auto* gender = app.add_option("--gender", genderToken, "Gender: male or female")
+  auto* race =
+      app.add_option("--race", raceToken, "human (the default), wood-elf, dwarf or halfling")
+          ->transform(OneOf(kRaces, "a race"))
+          ->option_text("RACE");
+  auto* gender = app.add_option("--gender", genderToken, "male (the default) or female")
                      ->transform(OneOf(kGenders, "a gender"))
-                     ->option_text("GENDER")
-                     ->capture_default_str();
+                     ->option_text("GENDER");
   auto* region = app.add_option("--region", regionToken,
-                                "Region of a Human: empire, bretonnia, estalia, kislev, norsca, "
-                                "tilea or wasteland")
+                                "For Human names: empire (the default), bretonnia, estalia, "
+                                "kislev, norsca, tilea or wasteland")
                      ->transform(OneOf(kRegions, "a region"))
-                     ->option_text("REGION")
-                     ->capture_default_str();
-  auto* countOption = app.add_option("-n,--count", count, "How many names, 1 to 10000000")
-                          ->check(WholeNumber(1, kMaxCount))
-                          ->option_text("COUNT")
-                          ->capture_default_str();
+                     ->option_text("REGION");
+  auto* countOption =
+      app.add_option("-n,--count", count, "How many names, one a line: 1 (the default) to 10000000")
+          ->check(WholeNumber(1, kMaxCount))
+          ->option_text("COUNT");
   auto* seedOption =
-      app.add_option("--seed", seed, "Seed of the dice: the same seed gives the same names")
+      app.add_option("--seed", seed,
+                     "Seed of the dice, 0 to 18446744073709551615: the same seed and "
+                     "options give the same names. Without it, the clock seeds them")
           ->check(WholeNumber(0, std::numeric_limits<std::uint64_t>::max()))
           ->option_text("N");
   auto* dice = app.add_option("--dice", diceArguments,
@@ -96,21 +103,18 @@ Command ParseCommandLine(int argc, const char* const* argv) {
                    ->excludes(seedOption);
   auto* rollsFlag =
       app.add_flag("--rolls", showRolls, "Every roll on standard error, as 'Dice roll of 1D8 = 5'");
-  auto* uniqueFlag = app.add_flag("--unique", unique, "No name twice in the batch")
-                         ->excludes(dice);
-  auto* format = app.add_option("--format", formatToken, "Output: text, csv or json")
+  auto* uniqueFlag = app.add_flag("--unique", unique, "No name twice in the batch")->excludes(dice);
+  auto* format = app.add_option("--format", formatToken, "text (the default), csv or json")
                      ->transform(OneOf(kNameFormats, "a format for names"))
-                     ->option_text("FORMAT")
-                     ->capture_default_str();
+                     ->option_text("FORMAT");
 
   auto* tables = app.add_subcommand("tables", "List the name tables, or print the named ones");
   std::vector<std::string> tableNames;
   std::string tablesFormatToken = "text";
   tables->add_option("TABLE", tableNames, "Tables to print, by their names in the list");
-  tables->add_option("--format", tablesFormatToken, "Output: text or json")
+  tables->add_option("--format", tablesFormatToken, "text (the default) or json")
       ->transform(OneOf(kTableFormats, "a format for tables"))
-      ->option_text("FORMAT")
-      ->capture_default_str();
+      ->option_text("FORMAT");
 
   try {
     app.parse(argc, argv);

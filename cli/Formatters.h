@@ -33,8 +33,7 @@ bool FormatShowsRolls(Format format);
 // The CSV header or the opening of the JSON array; nothing for text.
 void AppendNamesStart(const NameRequest& request, std::string& out);
 // One name; `first` is true for the first name of the batch.
-void AppendName(const NameRequest& request, const NameRecord& record, bool first,
-                std::string& out);
+void AppendName(const NameRequest& request, const NameRecord& record, bool first, std::string& out);
 // The end of the JSON array; nothing for text and CSV.
 void AppendNamesEnd(const NameRequest& request, std::string& out);
 

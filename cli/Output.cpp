@@ -16,9 +16,7 @@ namespace {
 
 }  // namespace
 
-FileOutput::FileOutput(std::FILE* file) : file_(file) {
-  std::setvbuf(file_, nullptr, _IONBF, 0);
-}
+FileOutput::FileOutput(std::FILE* file) : file_(file) { std::setvbuf(file_, nullptr, _IONBF, 0); }
 
 void FileOutput::Write(std::string_view text) {
   if (text.empty()) {

@@ -7,9 +7,8 @@ namespace {
 constexpr std::string_view kHuman[] = {"forename", "surname"};
 constexpr std::string_view kWoodElf[] = {"first word's suffix", "first word's prefix",
                                          "second word's suffix", "second word's prefix"};
-constexpr std::string_view kDwarf[] = {"mother's forename", "mother's mark",
-                                       "father's forename", "father's mark",
-                                       "forename",          "surname choice",
+constexpr std::string_view kDwarf[] = {"mother's forename", "mother's mark", "father's forename",
+                                       "father's mark",     "forename",      "surname choice",
                                        "surname's forename"};
 constexpr std::string_view kHalfling[] = {"forename", "nickname", "surname"};
 

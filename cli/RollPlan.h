@@ -26,7 +26,6 @@ std::string_view RollPurpose(RaceIndex race, std::size_t index);
 std::string DescribeMissingRoll(RaceIndex race, std::size_t index, std::uint32_t sides,
                                 std::uint32_t nameNumber, std::uint32_t nameCount);
 std::string DescribeBadFace(RaceIndex race, std::size_t index, std::int64_t face,
-                            std::uint32_t sides, std::uint32_t nameNumber,
-                            std::uint32_t nameCount);
+                            std::uint32_t sides, std::uint32_t nameNumber, std::uint32_t nameCount);
 
 }  // namespace tald::cli

@@ -21,7 +21,7 @@ enum class TableKind : std::uint8_t {
 struct TableInfo {
   std::string_view name;
   TableKind kind;
-  const NameList* list;                    // List
+  const NameList* list;                     // List
   std::span<const std::string_view> faces;  // Faces
   std::span<const WeightedRow> rows;        // Weighted
 

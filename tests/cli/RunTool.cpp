@@ -59,8 +59,8 @@ Child Spawn(const std::vector<std::string>& arguments) {
   }
   argv.push_back(nullptr);
   Child child;
-  const int failed = posix_spawn(&child.pid, TALD_NAMES_BINARY, &actions, nullptr, argv.data(),
-                                 environ);
+  const int failed =
+      posix_spawn(&child.pid, TALD_NAMES_BINARY, &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   CloseFd(out.write);
   CloseFd(err.write);

@@ -1,0 +1,444 @@
+// The tald-names binary as a user runs it: names for given dice, errors and their status,
+// seeds, the output formats, the tables and a reader that stops early.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "RunTool.h"
+#include "dice/Dice.h"
+#include "names/Name.h"
+
+namespace tald {
+namespace {
+
+using testing::RunTool;
+using testing::ToolRun;
+using Args = std::vector<std::string>;
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::string Joined(const Args& args) {
+  std::string text;
+  for (const std::string& arg : args) {
+    text += arg + ' ';
+  }
+  return text;
+}
+
+// RFC 4180: fields split at commas, quoted fields may hold commas, line breaks and doubled
+// quotes. Returns no rows for malformed input.
+std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
+  std::vector<std::vector<std::string>> rows;
+  std::vector<std::string> row;
+  std::string field;
+  bool quoted = false;
+  bool wasQuoted = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+        field += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        field += c;
+      }
+    } else if (c == '"') {
+      if (!field.empty() || wasQuoted) {
+        return {};
+      }
+      quoted = wasQuoted = true;
+    } else if (c == ',' || c == '\n') {
+      row.push_back(field);
+      field.clear();
+      wasQuoted = false;
+      if (c == '\n') {
+        rows.push_back(row);
+        row.clear();
+      }
+    } else {
+      if (wasQuoted) {
+        return {};
+      }
+      field += c;
+    }
+  }
+  if (quoted || !field.empty() || !row.empty()) {
+    return {};
+  }
+  return rows;
+}
+
+struct DiceCase {
+  Args args;
+  std::string names;
+};
+
+TEST(Tool, GivenDiceGiveTheGeneratorsNames) {
+  const DiceCase cases[] = {
+      {{"--dice", "8,1", "--region", "norsca"}, "Rolf Adorf\n"},
+      {{"--dice", "17 242", "--region", "Norsca", "--gender", "FEMALE"}, "Frida Zischer\n"},
+      {{"--dice", "41,1", "--region", "estalia"}, "José \"Pepe\" Aguilar\n"},
+      {{"--dice", "1", "3", "--region", "The Wasteland"}, "Adriaan van Aalst\n"},
+      {{"--dice", "1,1"}, "Adam Adorf\n"},
+      {{"--dice", "14,1,15,1,249,1,250,1", "-n", "4"},
+       "Adolf Adorf\nAdolphus Adorf\nEckhard Adorf\nEckhardt Adorf\n"},
+      {{"--dice", "90,210,91,211,1000,242", "-n", "3", "--gender", "female"},
+       "Anna Vogler\nAstrid von Aschendorf\nMina Zischer\n"},
+      {{"--dice", "1000,242", "--region", "empire"}, "Wolmar Zischer\n"},
+      {{"--race", "wood-elf", "--dice", "4,20,13,13"}, "Eldi(r)andar(a) Ca(l)ane\n"},
+      {{"--race", "Wood Elf", "--gender", "female", "--dice", "1,99,3,100"},
+       "Yav(a)alion Yav(a)alion\n"},
+      {{"--race", "dwarf", "--dice", "1,1,54,2,1"}, "Alaric Bel(e)golsson\n"},
+      {{"--race", "dwarf", "--gender", "female", "--dice", "24,1,54,4,1"},
+       "Alrika Askimasdottir\n"},
+      {{"--race", "dwarf", "--dice", "1,3,108,1,994"}, "Zamnil Brond(i)sson\n"},
+      {{"--race", "dwarf", "--dice", "1,1,10,1,10,51"}, "Algrim Algrimsson\n"},
+      {{"--race", "dwarf", "--dice", "1,1,10,1,10,50,1000"}, "Algrim Zamnilsnev\n"},
+      {{"--race", "dwarf", "--gender", "female", "--dice", "1,1,1,1,995,1,527"},
+       "Zylra Karstinsniz\n"},
+      // Names take the rolls one after another, each as many as it needs.
+      {{"--race", "dwarf", "-n", "2", "--dice", "1,1,54,2,1,1,1,10,1,10,50,1000"},
+       "Alaric Bel(e)golsson\nAlgrim Zamnilsnev\n"},
+      {{"--race", "halfling", "--dice", "102,1,47"}, "Winton \"Scrumper\" Winterfoot\n"},
+      {{"--race", "halfling", "--dice", "1,2,1"}, "Harbull Furfoot\n"},
+      {{"--race", "HALFLING", "--gender", "female", "--dice", "85,50,31"}, "Willa Clickingheels\n"},
+  };
+  for (const DiceCase& c : cases) {
+    SCOPED_TRACE(Joined(c.args));
+    const ToolRun run = RunTool(c.args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, c.names);
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST(Tool, SeededNamesAreTheDesktopProgramsForTheSameRolls) {
+  FillNameLists();
+  for (const RaceIndex race : {race::Human, race::WoodElf, race::Dwarf, race::Halfling}) {
+    const char* races[] = {"human", "wood-elf", "dwarf", "halfling"};
+    SCOPED_TRACE(races[race]);
+    SeededSource source(42);
+    const ScopedRandomSource use(source);
+    TRelation mother{gender::Female, "", 0};
+    TRelation father{gender::Male, "", 0};
+    std::string expected;
+    std::string name;
+    for (int i = 0; i < 300; ++i) {
+      if (race == race::Dwarf) {
+        RollDwarfParents(mother, father);
+      }
+      GenerateRandomName(race, gender::Female, region::Empire, mother, father, name);
+      expected += name + '\n';
+    }
+    const ToolRun run =
+        RunTool({"--race", races[race], "--gender", "female", "-n", "300", "--seed", "42"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, expected);
+  }
+}
+
+TEST(Tool, TheSameSeedGivesTheSameNames) {
+  const Args args{"--race", "dwarf", "-n", "1000", "--seed", "18446744073709551615"};
+  const ToolRun first = RunTool(args);
+  const ToolRun second = RunTool(args);
+  EXPECT_EQ(first.status, 0);
+  EXPECT_EQ(Lines(first.out).size(), 1000U);
+  EXPECT_EQ(first.out, second.out);
+  EXPECT_NE(RunTool({"--race", "dwarf", "-n", "1000", "--seed", "1"}).out, first.out);
+}
+
+TEST(Tool, RollsGoToStandardErrorInTheDiceMessagesWords) {
+  const ToolRun run = RunTool({"--dice", "8,1", "--region", "norsca", "--rolls"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "Rolf Adorf\n");
+  EXPECT_EQ(run.err, "Dice roll of 1D8 = 8\nDice roll of 1D242 = 1\n");
+
+  const ToolRun seeded = RunTool({"--race", "wood-elf", "-n", "3", "--seed", "5", "--rolls"});
+  EXPECT_EQ(Lines(seeded.err).size(), 12U);
+  for (const std::string& line : Lines(seeded.err)) {
+    EXPECT_EQ(line.rfind("Dice roll of 1D100 = ", 0), 0U) << line;
+  }
+}
+
+struct ErrorCase {
+  Args args;
+  std::string says;
+};
+
+TEST(Tool, MistakesGiveOneLineAndStatusTwoAndNoNames) {
+  const ErrorCase cases[] = {
+      {{"--race", "elf"}, "'elf' is not a race; use human, wood-elf, dwarf or halfling"},
+      {{"--gender", "other"}, "'other' is not a gender; use male or female"},
+      {{"--region", "atlantis"},
+       "'atlantis' is not a region; use empire, bretonnia, estalia, kislev, norsca, tilea or "
+       "wasteland"},
+      {{"--race", "dwarf", "--region", "kislev"}, "only Human names have a region"},
+      {{"--race", "halfling", "--region", "empire"}, "only Human names have a region"},
+      {{"-n", "0"}, "'0' is not a whole number from 1 to 10000000"},
+      {{"-n", "10000001"}, "'10000001' is not a whole number from 1 to 10000000"},
+      {{"-n", "many"}, "'many' is not a whole number"},
+      {{"--seed", "-1"}, "'-1' is not a whole number from 0 to 18446744073709551615"},
+      {{"--seed", "18446744073709551616"}, "'18446744073709551616' is not a whole number"},
+      {{"--format", "xml"}, "'xml' is not a format for names; use text, csv or json"},
+      {{"--dice", "8", "--region", "norsca"}, "needs one more roll: 1D242 for the surname"},
+      {{"--dice", "1200,1"}, "roll 1200 is not a face of 1D1000 for the forename (1 to 1000)"},
+      {{"--dice", "8,0", "--region", "norsca"}, "roll 0 is not a face of 1D242 for the surname"},
+      {{"--dice", "8,1,5", "--region", "norsca"},
+       "1 roll left over (the name used 2 of the 3 given)"},
+      {{"--dice", "8,1,5,6", "--region", "norsca", "-n", "1"}, "2 rolls left over"},
+      {{"--dice", "8,one"}, "'one' is not a roll"},
+      {{"--dice", ","}, "no rolls given"},
+      {{"--race", "wood-elf", "--dice", "1,2,3"},
+       "needs one more roll: 1D100 for the second word's prefix"},
+      {{"--race", "halfling", "--dice", "1,1,1,1", "-n", "2"},
+       "needs one more roll: 1D50 for the nickname of name 2"},
+      {{"--race", "halfling", "--dice", "1,51,1"},
+       "roll 51 is not a face of 1D50 for the nickname"},
+      {{"--race", "dwarf", "--dice", "1,5"}, "roll 5 is not a face of 1D4 for the mother's mark"},
+      {{"--race", "dwarf", "--dice", "1,1,1,1"}, "needs one more roll: 1D1000 for the forename"},
+      {{"--race", "dwarf", "--dice", "1,1,1,1,1"},
+       "needs one more roll: 1D100 for the surname choice"},
+      {{"--race", "dwarf", "--dice", "1,1,1,1,1,50"},
+       "needs one more roll: 1D1000 for the surname's forename"},
+      // The first name could be made, but the batch as a whole cannot: nothing is printed.
+      {{"--dice", "8,1,8", "--region", "norsca", "-n", "2", "--rolls"},
+       "needs one more roll: 1D242 for the surname of name 2"},
+      {{"--dice", "1,1", "--seed", "3"}, "excludes"},
+      {{"--dice", "1,1", "--unique"}, "excludes"},
+      {{"--region", "norsca", "-n", "2000", "--unique"},
+       "the tables gave only 1936 different names"},
+      {{"tables", "NoSuchTable"}, "there is no table or list named 'NoSuchTable'"},
+      {{"tables", "--format", "csv"}, "'csv' is not a format for tables; use text or json"},
+      {{"--race", "dwarf", "tables"}, "--race is for names"},
+      {{"surprise"}, "surprise"},
+  };
+  for (const ErrorCase& c : cases) {
+    SCOPED_TRACE(Joined(c.args));
+    const ToolRun run = RunTool(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("tald-names: ", 0), 0U) << run.err;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_EQ(Lines(run.err).size(), 1U) << run.err;
+  }
+}
+
+TEST(Tool, UniqueNamesAreAllDifferentAndCanUseUpTheTables) {
+  // Norsca has 8 male forenames and the Empire's 242 surnames: 1936 names in all.
+  const ToolRun all = RunTool({"--region", "norsca", "-n", "1936", "--unique", "--seed", "9"});
+  EXPECT_EQ(all.status, 0) << all.err;
+  const std::vector<std::string> lines = Lines(all.out);
+  EXPECT_EQ(lines.size(), 1936U);
+  EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), 1936U);
+}
+
+TEST(Tool, JsonIsOneArrayWithEachNamesRollsAndForDwarfsTheParents) {
+  const ToolRun dwarfs =
+      RunTool({"--race", "dwarf", "-n", "50", "--seed", "3", "--format", "json"});
+  ASSERT_EQ(dwarfs.status, 0);
+  const auto names = nlohmann::json::parse(dwarfs.out);
+  ASSERT_TRUE(names.is_array());
+  ASSERT_EQ(names.size(), 50U);
+  for (const auto& entry : names) {
+    SCOPED_TRACE(entry.dump());
+    EXPECT_EQ(entry["race"], "dwarf");
+    EXPECT_EQ(entry["gender"], "male");
+    EXPECT_TRUE(entry["region"].is_null());
+    const auto& rolls = entry["rolls"];
+    ASSERT_GE(rolls.size(), 5U);
+    const int sides[] = {1000, 4, 1000, 4, 1000, 100, 1000};
+    for (std::size_t i = 0; i < rolls.size(); ++i) {
+      EXPECT_EQ(rolls[i]["sides"], sides[i]);
+      EXPECT_GE(rolls[i]["face"].get<int>(), 1);
+      EXPECT_LE(rolls[i]["face"].get<int>(), sides[i]);
+    }
+    // A son's surname is his father's forename unless the percentile die gave a fresh one.
+    const std::string name = entry["name"];
+    const std::string father = entry["father"];
+    EXPECT_FALSE(entry["mother"].get<std::string>().empty());
+    if (rolls.size() < 7) {
+      EXPECT_EQ(name.substr(name.find(' ') + 1), father + "sson");
+    }
+  }
+
+  const ToolRun human = RunTool({"--dice", "41,1", "--region", "Estalia", "--format", "json"});
+  ASSERT_EQ(human.status, 0);
+  EXPECT_EQ(nlohmann::json::parse(human.out),
+            nlohmann::json::parse(R"([{"name": "José \"Pepe\" Aguilar", "race": "human",
+              "gender": "male", "region": "estalia",
+              "rolls": [{"sides": 76, "face": 41}, {"sides": 47, "face": 1}]}])"));
+}
+
+TEST(Tool, CsvHasAHeaderAndQuotesWhereNamesNeedIt) {
+  const ToolRun halflings =
+      RunTool({"--race", "halfling", "-n", "2", "--dice", "102,1,47,1,2,1", "--format", "csv"});
+  ASSERT_EQ(halflings.status, 0);
+  EXPECT_EQ(halflings.out,
+            "name,race,gender,region,rolls\n"
+            "\"Winton \"\"Scrumper\"\" Winterfoot\",halfling,male,,102 1 47\n"
+            "Harbull Furfoot,halfling,male,,1 2 1\n");
+
+  const ToolRun dwarfs =
+      RunTool({"--race", "dwarf", "-n", "200", "--seed", "4", "--format", "csv"});
+  const ToolRun text = RunTool({"--race", "dwarf", "-n", "200", "--seed", "4"});
+  const auto rows = ParseCsv(dwarfs.out);
+  ASSERT_EQ(rows.size(), 201U);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"name", "race", "gender", "region", "rolls",
+                                               "mother", "father"}));
+  const std::vector<std::string> names = Lines(text.out);
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    ASSERT_EQ(rows[i].size(), 7U);
+    EXPECT_EQ(rows[i][0], names[i - 1]);
+    // The rolls column is what --dice takes back.
+    const ToolRun again = RunTool({"--race", "dwarf", "--dice", rows[i][4]});
+    EXPECT_EQ(again.out, names[i - 1] + "\n");
+    if (i == 20) {
+      break;
+    }
+  }
+}
+
+struct TableCount {
+  const char* name;
+  const char* kind;
+  int sides;
+  std::size_t size;
+};
+
+TEST(Tool, TablesJsonHoldsEveryTableInDeclarationOrder) {
+  const TableCount expected[] = {
+      {"EmpireMaleForenames", "list", 109, 109},
+      {"EstaliaMaleForenames", "list", 76, 76},
+      {"BretonniaMaleForenames", "list", 63, 63},
+      {"TileaMaleForenames", "list", 73, 73},
+      {"KislevMaleForenames", "list", 49, 49},
+      {"WastelandMaleForenames", "list", 114, 114},
+      {"EmpireFemaleForenames", "list", 83, 83},
+      {"EstaliaFemaleForenames", "list", 62, 62},
+      {"BretonniaFemaleForenames", "list", 87, 87},
+      {"TileaFemaleForenames", "list", 54, 54},
+      {"KislevFemaleForenames", "list", 25, 25},
+      {"WastelandFemaleForenames", "list", 77, 77},
+      {"EmpireSurnames", "list", 242, 242},
+      {"EstaliaSurnames", "list", 47, 47},
+      {"BretonniaSurnames", "list", 86, 86},
+      {"TileaSurnames", "list", 117, 117},
+      {"KislevSurnames", "list", 101, 101},
+      {"WastelandSurnames", "list", 530, 530},
+      {"EmpireMaleForenameTable", "weighted", 1000, 160},
+      {"EmpireFemaleForenameTable", "weighted", 1000, 113},
+      {"NorscaMaleForenameTable", "faces", 8, 8},
+      {"NorscaFemaleForenameTable", "faces", 17, 17},
+      {"WoodElfPrefixTable", "weighted", 100, 45},
+      {"WoodElfSuffixTable", "weighted", 100, 45},
+      {"DwarfMaleForenameTable", "weighted", 1000, 118},
+      {"DwarfFemaleForenameTable", "weighted", 1000, 51},
+      {"HalflingMaleForenameTable", "faces", 102, 102},
+      {"HalflingFemaleForenameTable", "faces", 85, 85},
+      {"HalflingSurnameTable", "faces", 47, 47},
+  };
+  const ToolRun run = RunTool({"tables", "--format", "json"});
+  ASSERT_EQ(run.status, 0);
+  const auto tables = nlohmann::json::parse(run.out).at("tables");
+  ASSERT_EQ(tables.size(), std::size(expected));
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < tables.size(); ++i) {
+    const auto& table = tables[i];
+    const TableCount& want = expected[i];
+    SCOPED_TRACE(want.name);
+    names.push_back(want.name);
+    EXPECT_EQ(table["name"], want.name);
+    EXPECT_EQ(table["kind"], want.kind);
+    EXPECT_EQ(table["sides"], want.sides);
+    if (std::string(want.kind) == "weighted") {
+      const auto& rows = table.at("rows");
+      ASSERT_EQ(rows.size(), want.size);
+      int next = 1;
+      for (const auto& row : rows) {
+        EXPECT_EQ(row["low"], next);
+        EXPECT_FALSE(row["text"].get<std::string>().empty());
+        next = row["high"].get<int>() + 1;
+      }
+      EXPECT_EQ(next - 1, want.sides);
+    } else {
+      ASSERT_EQ(table.at("entries").size(), want.size);
+      for (const auto& entry : table["entries"]) {
+        EXPECT_FALSE(entry.get<std::string>().empty());
+      }
+    }
+  }
+  // Spot checks against the rows the names come from.
+  EXPECT_EQ(tables[0]["entries"].size(), 109U);
+  EXPECT_EQ(tables[12]["entries"][0], "Adorf");
+  EXPECT_EQ(tables[18]["rows"][0], nlohmann::json::parse(R"({"low":1,"high":2,"text":"Adam"})"));
+  EXPECT_EQ(tables[20]["entries"][7], "Rolf");
+  EXPECT_EQ(tables[22]["rows"][5],
+            nlohmann::json::parse(R"j({"low":13,"high":13,"text":"Ca(l)"})j"));
+
+  // The plain listing names the same tables in the same order.
+  const ToolRun listing = RunTool({"tables"});
+  EXPECT_EQ(listing.status, 0);
+  EXPECT_EQ(Lines(listing.out), names);
+}
+
+TEST(Tool, NamedTablesPrintTheirRows) {
+  const ToolRun run = RunTool({"tables", "norscamaleforenametable", "WoodElfPrefixTable"});
+  ASSERT_EQ(run.status, 0);
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 1U + 8U + 1U + 1U + 45U);
+  EXPECT_EQ(lines[0], "NorscaMaleForenameTable (faces, 1D8)");
+  EXPECT_EQ(lines[8], "8\tRolf");
+  EXPECT_EQ(lines[9], "");
+  EXPECT_EQ(lines[10], "WoodElfPrefixTable (weighted, 1D100)");
+  EXPECT_EQ(lines[11], "1-3\tAes");
+  EXPECT_EQ(lines[16], "13\tCa(l)");
+
+  const ToolRun json = RunTool({"tables", "EmpireSurnames", "--format", "json"});
+  const auto tables = nlohmann::json::parse(json.out).at("tables");
+  ASSERT_EQ(tables.size(), 1U);
+  EXPECT_EQ(tables[0]["entries"].size(), 242U);
+}
+
+TEST(Tool, AReaderThatStopsEarlyEndsTheRunQuietly) {
+  for (const Args& args : {Args{"-n", "10000000"}, Args{"-n", "1000000", "--format", "json"},
+                           Args{"--race", "dwarf", "-n", "1000000", "--format", "csv"},
+                           Args{"tables", "--format", "json"}}) {
+    SCOPED_TRACE(Joined(args));
+    const ToolRun run = testing::RunToolUntilFirstLine(args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_FALSE(run.out.empty());
+  }
+}
+
+TEST(Tool, HelpAndVersionGoToStandardOutput) {
+  const ToolRun help = RunTool({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--dice"), std::string::npos);
+  EXPECT_NE(help.out.find("tables"), std::string::npos);
+  EXPECT_EQ(help.err, "");
+
+  const ToolRun tablesHelp = RunTool({"tables", "--help"});
+  EXPECT_EQ(tablesHelp.status, 0);
+  EXPECT_NE(tablesHelp.out.find("TABLE"), std::string::npos);
+
+  const ToolRun version = RunTool({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "tald-names " TALD_PROJECT_VERSION "\n");
+}
+
+}  // namespace
+}  // namespace tald
