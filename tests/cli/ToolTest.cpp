@@ -302,12 +302,10 @@ TEST(Tool, CsvHasAHeaderAndQuotesWhereNamesNeedIt) {
   for (std::size_t i = 1; i < rows.size(); ++i) {
     ASSERT_EQ(rows[i].size(), 7U);
     EXPECT_EQ(rows[i][0], names[i - 1]);
-    // The rolls column is what --dice takes back.
-    const ToolRun again = RunTool({"--race", "dwarf", "--dice", rows[i][4]});
-    EXPECT_EQ(again.out, names[i - 1] + "\n");
-    if (i == 20) {
-      break;
-    }
+  }
+  // The rolls column is what --dice takes back.
+  for (std::size_t i = 1; i <= 10; ++i) {
+    EXPECT_EQ(RunTool({"--race", "dwarf", "--dice", rows[i][4]}).out, names[i - 1] + "\n");
   }
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual display, waits for its main window,
-# asks it to exit with the Exit button and checks that it asks first.
+# asks it to exit with the Exit button, answers the question with Yes and
+# checks that the program then ends cleanly.
 set -euo pipefail
 program=$1
 
@@ -38,3 +39,23 @@ xdotool mousemove $((left + 258)) $((top + 177)) click 1
 window_appears "Confirm" || { echo "Exit did not ask before ending"; exit 1; }
 kill -0 "$pid" || { echo "the program ended without waiting for an answer"; exit 1; }
 echo "the exit question came up"
+
+# Yes is the box's default button; with no window manager the keyboard goes
+# to the window under the pointer.
+question=$(xwininfo -name "Confirm")
+qleft=$(awk '/Absolute upper-left X/ {print $4}' <<<"$question")
+qtop=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$question")
+xdotool mousemove $((qleft + 20)) $((qtop + 20))
+sleep 0.2
+xdotool key Return
+for _ in $(seq 1 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "the program did not end after Yes"
+  exit 1
+fi
+trap - EXIT
+wait "$pid"
+echo "the program ended after Yes"
