@@ -43,6 +43,26 @@ std::string Plural(std::size_t n, std::string_view word) {
 // names still turn up, short of the full budget when the tables have run dry.
 std::uint64_t StallLimit(std::size_t distinct) { return 10'000 + 20 * std::uint64_t{distinct}; }
 
+// The common case, plain names from seeded dice, kept to the bare loop: a name, a line break,
+// and a block written whenever one is full.
+void StreamPlainNames(NameMaker& maker, std::uint32_t count, Output& out) {
+  std::string name;
+  name.reserve(64);
+  std::string text;
+  text.reserve(kBlockSize + 256);
+  for (std::uint32_t made = 0; made < count; ++made) {
+    maker.Make(name);
+    text += name;
+    text += '\n';
+    if (text.size() >= kBlockSize) {
+      out.Write(text);
+      text.clear();
+    }
+  }
+  out.Write(text);
+  out.Flush();
+}
+
 }  // namespace
 
 std::uint64_t ClockSeed() {
@@ -62,6 +82,12 @@ void WriteNames(const NameRequest& request, Output& out, Output& rolls) {
     source = &seeded.emplace(request.seed ? *request.seed : ClockSeed());
   }
   const ScopedRandomSource use(*source);
+  NameMaker maker{request};
+  const bool recordRolls = FormatShowsRolls(request.format);
+  if (!scripted && !request.unique && !request.showRolls && !recordRolls) {
+    StreamPlainNames(maker, request.count, out);
+    return;
+  }
 
   // The name and its rolls live across the batch, so their memory is reused name after name.
   NameRecord record;
@@ -69,7 +95,6 @@ void WriteNames(const NameRequest& request, Output& out, Output& rolls) {
   std::string text;
   text.reserve(kBlockSize + 4096);
   std::string rollText;
-  const bool recordRolls = FormatShowsRolls(request.format);
   std::optional<ScopedRollObserver> watch;
   if (recordRolls || request.showRolls) {
     watch.emplace([&](std::int32_t count, std::int32_t sides, std::int32_t total) {
@@ -92,7 +117,6 @@ void WriteNames(const NameRequest& request, Output& out, Output& rolls) {
     text.clear();
   };
 
-  NameMaker maker{request};
   std::unordered_set<std::string> seen;
   const std::uint64_t maxTries = std::uint64_t{request.count} * 100 + 10'000;
   std::uint64_t tries = 0;

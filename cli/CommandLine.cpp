@@ -77,36 +77,43 @@ Command ParseCommandLine(int argc, const char* const* argv) {
   auto* race =
       app.add_option("--race", raceToken, "human (the default), wood-elf, dwarf or halfling")
           ->transform(OneOf(kRaces, "a race"))
-          ->option_text("RACE");
+          ->option_text("RACE")
+          ->type_name("RACE");
   auto* gender = app.add_option("--gender", genderToken, "male (the default) or female")
                      ->transform(OneOf(kGenders, "a gender"))
-                     ->option_text("GENDER");
+                     ->option_text("GENDER")
+                     ->type_name("GENDER");
   auto* region = app.add_option("--region", regionToken,
                                 "For Human names: empire (the default), bretonnia, estalia, "
                                 "kislev, norsca, tilea or wasteland")
                      ->transform(OneOf(kRegions, "a region"))
-                     ->option_text("REGION");
+                     ->option_text("REGION")
+                     ->type_name("REGION");
   auto* countOption =
       app.add_option("-n,--count", count, "How many names, one a line: 1 (the default) to 10000000")
           ->check(WholeNumber(1, kMaxCount))
-          ->option_text("COUNT");
+          ->option_text("COUNT")
+          ->type_name("COUNT");
   auto* seedOption =
       app.add_option("--seed", seed,
                      "Seed of the dice, 0 to 18446744073709551615: the same seed and "
                      "options give the same names. Without it, the clock seeds them")
           ->check(WholeNumber(0, std::numeric_limits<std::uint64_t>::max()))
-          ->option_text("N");
+          ->option_text("N")
+          ->type_name("N");
   auto* dice = app.add_option("--dice", diceArguments,
                               "Your own rolls, in the order the names take them, separated by "
                               "commas or blanks")
                    ->option_text("LIST")
+                   ->type_name("LIST")
                    ->excludes(seedOption);
   auto* rollsFlag =
       app.add_flag("--rolls", showRolls, "Every roll on standard error, as 'Dice roll of 1D8 = 5'");
   auto* uniqueFlag = app.add_flag("--unique", unique, "No name twice in the batch")->excludes(dice);
   auto* format = app.add_option("--format", formatToken, "text (the default), csv or json")
                      ->transform(OneOf(kNameFormats, "a format for names"))
-                     ->option_text("FORMAT");
+                     ->option_text("FORMAT")
+                     ->type_name("FORMAT");
 
   auto* tables = app.add_subcommand("tables", "List the name tables, or print the named ones");
   std::vector<std::string> tableNames;
@@ -114,7 +121,8 @@ Command ParseCommandLine(int argc, const char* const* argv) {
   tables->add_option("TABLE", tableNames, "Tables to print, by their names in the list");
   tables->add_option("--format", tablesFormatToken, "text (the default) or json")
       ->transform(OneOf(kTableFormats, "a format for tables"))
-      ->option_text("FORMAT");
+      ->option_text("FORMAT")
+      ->type_name("FORMAT");
 
   try {
     app.parse(argc, argv);

@@ -77,18 +77,6 @@ std::int32_t TableInfo::Sides() const {
   return 0;
 }
 
-std::size_t TableInfo::Size() const {
-  switch (kind) {
-    case TableKind::List:
-      return static_cast<std::size_t>(list->Count());
-    case TableKind::Faces:
-      return faces.size();
-    case TableKind::Weighted:
-      return rows.size();
-  }
-  return 0;
-}
-
 std::span<const TableInfo> AllTables() { return kTables; }
 
 const TableInfo* FindTable(std::string_view name) {

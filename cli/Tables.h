@@ -27,8 +27,6 @@ struct TableInfo {
 
   // The die rolled on the table.
   std::int32_t Sides() const;
-  // Entries (List, Faces) or rows (Weighted).
-  std::size_t Size() const;
 };
 
 // The human lists as declared, then the random-name tables of each race as declared. The lists

@@ -7,8 +7,8 @@
 namespace tald {
 
 void RandomDwarfForename(GenderIndex gender, std::string& name) {
-  name = gender == gender::Male ? RollOnWeighted(DwarfMaleForenameTable)
-                                : RollOnWeighted(DwarfFemaleForenameTable);
+  name = gender == gender::Male ? RollOnWeighted<DwarfMaleForenameTable>()
+                                : RollOnWeighted<DwarfFemaleForenameTable>();
 }
 
 void RollDwarfParents(TRelation& Mother, TRelation& Father) {

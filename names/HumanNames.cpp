@@ -37,7 +37,8 @@ void RandomHumanForename(GenderIndex gender, RegionCode region, std::string& nam
   } else if (UsesEmpireForenameTables(region)) {
     // The Empire's random forenames follow how common each name is; its
     // lists serve only the picker.
-    name = male ? RollOnWeighted(EmpireMaleForenameTable) : RollOnWeighted(EmpireFemaleForenameTable);
+    name = male ? RollOnWeighted<EmpireMaleForenameTable>()
+                : RollOnWeighted<EmpireFemaleForenameTable>();
   } else {
     name = RollOnList(ListsOfRegion(region).Forenames(gender));
   }

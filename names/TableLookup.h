@@ -1,10 +1,8 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 #include "dice/Dice.h"
@@ -12,23 +10,36 @@
 
 namespace tald {
 
-// The text of the row whose range holds `roll`. The rows are contiguous and
-// ascending, so the first row whose high bound reaches the roll is the one.
-constexpr std::string_view LookUpWeighted(std::span<const WeightedRow> table, std::int32_t roll) {
-  const auto row = std::lower_bound(table.begin(), table.end(), roll,
-                                    [](const WeightedRow& r, std::int32_t v) { return r.high < v; });
-  return row->text;
-}
-
 // The die that covers a weighted table: its last row ends on the top face.
 template <std::size_t N>
 constexpr std::int32_t DieOf(const std::array<WeightedRow, N>& table) {
   return table.back().high;
 }
 
-template <std::size_t N>
-std::string_view RollOnWeighted(const std::array<WeightedRow, N>& table) {
-  return LookUpWeighted(table, RollDice(1, DieOf(table)));
+// For every face of a weighted table's die, the index of the row that holds
+// it, worked out when the program is compiled: a roll costs one load instead
+// of a search whose steps the processor cannot predict for random rolls.
+template <const auto& Table>
+inline constexpr auto kRowOfFace = [] {
+  static_assert(Table.size() <= 256, "row indexes are kept in one byte");
+  std::array<std::uint8_t, static_cast<std::size_t>(DieOf(Table))> rows{};
+  for (std::size_t row = 0; row < Table.size(); ++row) {
+    for (std::int32_t face = Table[row].low; face <= Table[row].high; ++face) {
+      rows[static_cast<std::size_t>(face - 1)] = static_cast<std::uint8_t>(row);
+    }
+  }
+  return rows;
+}();
+
+// The text of the row whose range holds `roll`, 1..DieOf(Table).
+template <const auto& Table>
+constexpr std::string_view LookUpWeighted(std::int32_t roll) {
+  return Table[kRowOfFace<Table>[static_cast<std::size_t>(roll - 1)]].text;
+}
+
+template <const auto& Table>
+std::string_view RollOnWeighted() {
+  return LookUpWeighted<Table>(RollDice(1, DieOf(Table)));
 }
 
 // One row per face: a roll of n picks the n-th text, counting from 1.

@@ -7,8 +7,8 @@ namespace tald {
 
 void RandomWoodElfCompound(std::string& word) {
   // The suffix is rolled first although it ends the word.
-  const std::string_view suffix = RollOnWeighted(WoodElfSuffixTable);
-  word = RollOnWeighted(WoodElfPrefixTable);
+  const std::string_view suffix = RollOnWeighted<WoodElfSuffixTable>();
+  word = RollOnWeighted<WoodElfPrefixTable>();
   word += suffix;
 }
 

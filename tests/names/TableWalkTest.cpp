@@ -107,17 +107,24 @@ TEST(WeightedTables, AreContiguousWithinTheirWidthsAndWellFormed) {
   }
 }
 
-TEST(WeightedTables, EveryFaceFindsTheRowThatHoldsIt) {
-  for (const WeightedCase& table : kWeighted) {
-    SCOPED_TRACE(table.name);
-    std::size_t row = 0;
-    for (std::int32_t face = 1; face <= table.die; ++face) {
-      if (face > table.rows[row].high) {
-        ++row;
-      }
-      ASSERT_EQ(LookUpWeighted(table.rows, face), table.rows[row].text) << face;
+// The face index behind every lookup must agree with the rows themselves.
+template <const auto& Table>
+void ExpectEveryFaceFindsItsRow(const char* name) {
+  SCOPED_TRACE(name);
+  for (const WeightedRow& row : Table) {
+    for (std::int32_t face = row.low; face <= row.high; ++face) {
+      ASSERT_EQ(LookUpWeighted<Table>(face), row.text) << face;
     }
   }
+}
+
+TEST(WeightedTables, EveryFaceFindsTheRowThatHoldsIt) {
+  ExpectEveryFaceFindsItsRow<WoodElfPrefixTable>("WoodElfPrefixTable");
+  ExpectEveryFaceFindsItsRow<WoodElfSuffixTable>("WoodElfSuffixTable");
+  ExpectEveryFaceFindsItsRow<DwarfMaleForenameTable>("DwarfMaleForenameTable");
+  ExpectEveryFaceFindsItsRow<DwarfFemaleForenameTable>("DwarfFemaleForenameTable");
+  ExpectEveryFaceFindsItsRow<EmpireMaleForenameTable>("EmpireMaleForenameTable");
+  ExpectEveryFaceFindsItsRow<EmpireFemaleForenameTable>("EmpireFemaleForenameTable");
 }
 
 struct FacesCase {
@@ -308,7 +315,7 @@ TEST(EmpireForenameTables, HoldTheirFixedRowsAndWidths) {
               {31, 32, "Alice"}, {66, 90, "Anna"}, {316, 340, "Eva"}, {351, 360, "Frida"},
               {571, 572, "Irene"}, {711, 712, "Luise"}, {719, 720, "Magda"},
               {936, 960, "Ursula"}, {991, 1000, "Mina"}});
-  EXPECT_EQ(LookUpWeighted(EmpireFemaleForenameTable, 91), "Astrid");
+  EXPECT_EQ(LookUpWeighted<EmpireFemaleForenameTable>(91), "Astrid");
   const auto female = Widths(EmpireFemaleForenameTable);
   EXPECT_EQ(CountOf(female, {25}), 3);
   EXPECT_EQ(CountOf(female, {2}), 4);
@@ -340,23 +347,26 @@ TEST(EmpireForenameTables, RelateToNorscaAndToEachOtherAsIntended) {
 }
 
 TEST(WeightedLookUp, BoundariesAreInclusiveOnBothSides) {
+  using LookUp = std::string_view (*)(std::int32_t);
+  constexpr LookUp male = &LookUpWeighted<EmpireMaleForenameTable>;
+  constexpr LookUp female = &LookUpWeighted<EmpireFemaleForenameTable>;
+  constexpr LookUp prefix = &LookUpWeighted<WoodElfPrefixTable>;
+  constexpr LookUp suffix = &LookUpWeighted<WoodElfSuffixTable>;
   struct Case {
-    std::span<const WeightedRow> table;
+    LookUp table;
     std::int32_t roll;
     std::string_view text;
   };
   const Case cases[] = {
-      {EmpireMaleForenameTable, 1, "Adam"},      {EmpireMaleForenameTable, 1000, "Wolmar"},
-      {EmpireMaleForenameTable, 14, "Adolf"},    {EmpireMaleForenameTable, 15, "Adolphus"},
-      {EmpireMaleForenameTable, 249, "Eckhard"}, {EmpireMaleForenameTable, 250, "Eckhardt"},
-      {EmpireFemaleForenameTable, 1, "Agnes"},   {EmpireFemaleForenameTable, 1000, "Mina"},
-      {EmpireFemaleForenameTable, 90, "Anna"},   {EmpireFemaleForenameTable, 91, "Astrid"},
-      {WoodElfPrefixTable, 13, "Ca(l)"},         {WoodElfSuffixTable, 13, "ane"},
-      {WoodElfSuffixTable, 1, "alion"},          {WoodElfSuffixTable, 3, "alion"},
-      {WoodElfPrefixTable, 99, "Yav(a)"},        {WoodElfPrefixTable, 100, "Yav(a)"},
+      {male, 1, "Adam"},      {male, 1000, "Wolmar"},  {male, 14, "Adolf"},
+      {male, 15, "Adolphus"}, {male, 249, "Eckhard"},  {male, 250, "Eckhardt"},
+      {female, 1, "Agnes"},   {female, 1000, "Mina"},  {female, 90, "Anna"},
+      {female, 91, "Astrid"}, {prefix, 13, "Ca(l)"},   {suffix, 13, "ane"},
+      {suffix, 1, "alion"},   {suffix, 3, "alion"},    {prefix, 99, "Yav(a)"},
+      {prefix, 100, "Yav(a)"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(LookUpWeighted(c.table, c.roll), c.text) << c.roll;
+    EXPECT_EQ(c.table(c.roll), c.text) << c.roll;
   }
 }
 
