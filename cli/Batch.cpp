@@ -1,6 +1,5 @@
 #include "cli/Batch.h"
 
-#include <chrono>
 #include <optional>
 #include <unordered_set>
 
@@ -64,10 +63,6 @@ void StreamPlainNames(NameMaker& maker, std::uint32_t count, Output& out) {
 }
 
 }  // namespace
-
-std::uint64_t ClockSeed() {
-  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-}
 
 void WriteNames(const NameRequest& request, Output& out, Output& rolls) {
   if (request.race == race::Human) {

@@ -15,7 +15,4 @@ void WriteNames(const NameRequest& request, Output& out, Output& rolls);
 // Throws UsageError, before writing anything, when a named table does not exist.
 void WriteTables(const TablesRequest& request, Output& out);
 
-// A seed from the clock, different on every run.
-std::uint64_t ClockSeed();
-
 }  // namespace tald::cli

@@ -52,15 +52,19 @@ std::int32_t RollDice(std::int32_t count, std::int32_t sides) {
   return total;
 }
 
+std::uint64_t ClockSeed() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
+
 void Randomize() {
   static bool seeded = false;
   if (seeded) {
     return;
   }
   seeded = true;
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  ProgramSource().Reseed(
-      static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+  ProgramSource().Reseed(ClockSeed());
 }
 
 std::string DiceRollMessage(std::int32_t count, std::int32_t sides, std::int32_t total) {

@@ -20,6 +20,9 @@ inline constexpr bool ShowDiceRolls = TALD_SHOW_DICE_ROLLS != 0;
 // which rolls nothing. Every random choice of the program comes through here.
 std::int32_t RollDice(std::int32_t count, std::int32_t sides);
 
+// A seed from the clock's time of day, different on every run.
+std::uint64_t ClockSeed();
+
 // Seeds the program's dice from the clock. The first call seeds; later calls
 // leave the sequence alone, so a run is never re-seeded part way.
 void Randomize();
