@@ -274,6 +274,49 @@ class MainWindowTest : public QObject {
     QVERIFY(!frmAbout->isVisible());
   }
 
+  void altWithTheUnderlinedLetterPressesTheButton() {
+    Click(frmMain->RaceGroup, 0);
+    Click(frmMain->GenderGroup, 0);
+    Click(frmMain->RegionGroup, 0);
+    // A closed modal window may leave no window active; shortcuts need one.
+    const auto activate = [] {
+      QApplication::setActiveWindow(frmMain);
+      frmMain->edtName->setFocus();
+      return QTest::qWaitForWindowActive(frmMain);
+    };
+    QVERIFY(activate());
+    {
+      ScriptedDice dice{2, 242};
+      // A mnemonic presses its button visibly, a moment after the key.
+      QTest::keyClick(frmMain->edtName, Qt::Key_R, Qt::AltModifier);
+      QTRY_COMPARE(frmMain->edtName->text(), QStringLiteral("Adam Zischer"));
+    }
+    const auto choose = [](QWidget*) {
+      frmPicker->lbList->setCurrentRow(0);
+      QTest::mouseClick(frmPicker->btnOK, Qt::LeftButton);
+    };
+    ModalAnswers pick({choose, choose});
+    QVERIFY(activate());
+    QTest::keyClick(frmMain->edtName, Qt::Key_P, Qt::AltModifier);
+    QTRY_COMPARE(frmMain->edtName->text(), QStringLiteral("Armin Adorf"));
+    QVERIFY(pick.AllAnswered());
+    QWidget* shown = nullptr;
+    ModalAnswers about({[&](QWidget* modal) {
+      shown = modal;
+      QTest::mouseClick(frmAbout->btnOK, Qt::LeftButton);
+    }});
+    QVERIFY(activate());
+    QTest::keyClick(frmMain->edtName, Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(about.AllAnswered());
+    QCOMPARE(shown, static_cast<QWidget*>(frmAbout));
+    ModalAnswers question({[](QWidget* box) { PressMessageButton(box, QStringLiteral("No")); }});
+    QVERIFY(activate());
+    QTest::keyClick(frmMain->edtName, Qt::Key_X, Qt::AltModifier);
+    QTRY_VERIFY(question.AllAnswered());
+    QCOMPARE(question.Seen()[0].text, QStringLiteral("Are you sure you want to Exit?"));
+    QVERIFY(frmMain->isVisible());
+  }
+
   void exitAnsweredNoChangesNothing_data() {
     QTest::addColumn<bool>("byButton");
     QTest::newRow("Exit button") << true;
