@@ -27,7 +27,11 @@ using namespace platform;
 
 TfrmAbout* frmAbout = nullptr;
 
-const char* const kSourcesText =
+namespace {
+
+// Where each table's names come from, by race and, for humans, by region
+// in the order of the main window's Region group.
+constexpr const char* kSourcesText =
     "Human:\n"
     "  Random Name:\n"
     "    The Empire\n"
@@ -74,8 +78,6 @@ const char* const kSourcesText =
     "  - lists of traditional English given names\n"
     "  - the names of hedgerow plants and field herbs\n"
     "  - the field and farm names of rural shires";
-
-namespace {
 
 QLabel* MakeBoldLabel(const QString& text, QPoint at, QWidget* parent) {
   auto* label = new QLabel(text, parent);

@@ -31,7 +31,4 @@ class TfrmAbout : public platform::TForm {
 
 extern TfrmAbout* frmAbout;
 
-// The sources text of the About window, one line per entry.
-extern const char* const kSourcesText;
-
 }  // namespace tald

@@ -46,7 +46,6 @@ class TForm : public QDialog {
   // Shows the form and returns when a close has been let through, with the
   // modal result that ended the showing.
   int ShowModal();
-  bool Showing() const { return showingModal_; }
   // Asks to close, as the close box does: a modal showing ends with mrCancel.
   void Close();
   // Ends a modal showing with `result` if the close handler lets it.
