@@ -87,7 +87,6 @@ class ScriptedRolls final : public RandomSource {
   ScriptedRolls() = default;
   explicit ScriptedRolls(std::vector<std::int64_t> faces) : faces_(std::move(faces)) {}
 
-  void Append(std::int64_t face) { faces_.push_back(face); }
   std::size_t Used() const { return next_; }
   std::size_t Remaining() const { return faces_.size() - next_; }
   std::uint32_t Below(std::uint32_t n) override;
