@@ -8,7 +8,20 @@ namespace {
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool IsDiceSeparator(char c) { return c == ',' || c == ' ' || c == '\t' || c == '\n'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+std::int64_t ParseFace(std::string_view word) {
+  // from_chars takes no plus sign; a face written "+5" is still a 5.
+  const std::string_view digits = word.front() == '+' ? word.substr(1) : word;
+  std::int64_t face = 0;
+  const char* const last = digits.data() + digits.size();
+  const auto [rest, error] = std::from_chars(digits.data(), last, face);
+  if (digits.empty() || error != std::errc() || rest != last) {
+    throw UsageError("--dice: '" + std::string(word) +
+                     "' is not a roll; give whole numbers separated by commas or blanks");
+  }
+  return face;
+}
 
 }  // namespace
 
@@ -54,34 +67,45 @@ std::string AllowedTokens(std::span<const Choice> choices) {
 }
 
 std::vector<std::int64_t> ParseDiceList(std::span<const std::string> arguments) {
-  std::vector<std::int64_t> faces;
+  // The arguments are one list: "--dice 8, 1" as the shell splits it is still 8 and 1.
+  std::string list;
   for (const std::string& argument : arguments) {
-    std::size_t at = 0;
-    while (at < argument.size()) {
-      if (IsDiceSeparator(argument[at])) {
+    list += list.empty() ? "" : " ";
+    list += argument;
+  }
+  std::vector<std::int64_t> faces;
+  bool empty_item = false;
+  std::size_t item_start = 0;
+  while (item_start <= list.size()) {
+    std::size_t item_end = list.find(',', item_start);
+    if (item_end == std::string::npos) {
+      item_end = list.size();
+    }
+    const std::size_t before = faces.size();
+    std::size_t at = item_start;
+    while (at < item_end) {
+      if (IsBlank(list[at])) {
         ++at;
         continue;
       }
       std::size_t end = at;
-      while (end < argument.size() && !IsDiceSeparator(argument[end])) {
+      while (end < item_end && !IsBlank(list[end])) {
         ++end;
       }
-      const std::string_view word(argument.data() + at, end - at);
-      // from_chars takes no plus sign; a face written "+5" is still a 5.
-      const std::string_view digits = word.front() == '+' ? word.substr(1) : word;
-      std::int64_t face = 0;
-      const char* const last = digits.data() + digits.size();
-      const auto [rest, error] = std::from_chars(digits.data(), last, face);
-      if (digits.empty() || error != std::errc() || rest != last) {
-        throw UsageError("--dice: '" + std::string(word) +
-                         "' is not a roll; give whole numbers separated by commas or blanks");
-      }
-      faces.push_back(face);
+      faces.push_back(ParseFace(std::string_view(list).substr(at, end - at)));
       at = end;
     }
+    empty_item = empty_item || faces.size() == before;
+    item_start = item_end + 1;
   }
   if (faces.empty()) {
     throw UsageError("--dice: no rolls given; give whole numbers separated by commas or blanks");
+  }
+  // A slip such as "8,,1" may have lost a roll: better to ask than to read the rest shifted.
+  if (empty_item) {
+    throw UsageError("--dice: '" + list +
+                     "' has an empty place between commas; give one whole "
+                     "number between each two");
   }
   return faces;
 }

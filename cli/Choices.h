@@ -77,7 +77,8 @@ std::string AllowedTokens(std::span<const Choice> choices);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 // The die faces of --dice: whole numbers split at commas and blanks, across any number of
-// arguments. Whether each fits its die is only known when it is rolled.
+// arguments, with no empty place between two commas. Whether each fits its die is only known
+// when it is rolled.
 std::vector<std::int64_t> ParseDiceList(std::span<const std::string> arguments);
 
 }  // namespace tald::cli

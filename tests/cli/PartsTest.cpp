@@ -82,9 +82,10 @@ TEST(Choices, DiceListsSplitAtCommasAndBlanksAcrossArguments) {
   using Faces = std::vector<std::int64_t>;
   const std::vector<std::string> one{"8,1"};
   EXPECT_EQ(ParseDiceList(one), (Faces{8, 1}));
-  const std::vector<std::string> mixed{" 8, 1 ", "1000\t+5", "-3,,0"};
+  const std::vector<std::string> mixed{" 8, 1 ", "1000\t+5", "-3,", " 0"};
   EXPECT_EQ(ParseDiceList(mixed), (Faces{8, 1, 1000, 5, -3, 0}));
-  for (const char* bad : {"8;1", "1.5", "+", "99999999999999999999", "", " , "}) {
+  for (const char* bad :
+       {"8;1", "1.5", "+", "99999999999999999999", "", " , ", "8,,1", "8, ,1", ",8", "8,1,"}) {
     SCOPED_TRACE(bad);
     const std::vector<std::string> list{bad};
     EXPECT_THROW(ParseDiceList(list), UsageError);
