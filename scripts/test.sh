@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: a normal
-# build and one under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, then builds and runs every test: the normal build, the unit and
+# window tests and the program again under valgrind's memcheck, a build under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded run of each fuzz target.
+#
+#   TALD_FUZZ_SECONDS=600 scripts/test.sh    fuzz each target longer (default 60 s)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -9,4 +12,10 @@ for preset in dev asan; do
   cmake --preset "$preset"
   cmake --build --preset "$preset"
   ctest --preset "$preset" --output-on-failure
+  if [ "$preset" = dev ]; then
+    echo "== memcheck"
+    ctest --preset memcheck --output-on-failure
+  fi
 done
+echo "== fuzz"
+scripts/fuzz.sh "${TALD_FUZZ_SECONDS:-60}"

@@ -1,23 +1,43 @@
 #!/usr/bin/env bash
-# Starts the real program on a virtual display, waits for its main window,
-# asks it to exit with the Exit button, answers the question with Yes and
-# checks that the program then ends cleanly.
+# Starts the real program on a virtual display and uses it as a user would: opens the About
+# window and closes it, picks a name from the picker's two lists, then asks to exit with the
+# Exit button, answers the question with Yes and checks that the program then ends cleanly.
+#
+#   smoke.sh PROGRAM [WRAPPER...]   e.g. smoke.sh tald-name-generator valgrind --error-exitcode=99
+#
+# With a wrapper the program runs under it, and the wrapper's exit status is the program's.
 set -euo pipefail
-program=$1
 
 if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
   export SMOKE_INSIDE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$program"
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
+program=$1
+shift
+# A program under a wrapper such as valgrind takes many times longer to answer.
+patience=${SMOKE_PATIENCE:-1}
 
 export XDG_RUNTIME_DIR=$(mktemp -d)
-"$program" &
+"$@" "$program" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-window_appears() {
-  for _ in $(seq 1 100); do
-    if xwininfo -root -tree | grep -q "\"$1\""; then
+# The geometry "WxH+X+Y" of the shown top-level window with this title (and size, when given).
+window() {
+  local pattern id
+  pattern="^$(sed 's/[][\\.^$*+?(){}|]/\\&/g' <<<"$1")\$"
+  for id in $(xdotool search --onlyvisible --name "$pattern" 2>/dev/null); do
+    (
+      eval "$(xdotool getwindowgeometry --shell "$id")"
+      echo "${WIDTH}x${HEIGHT}+${X}+${Y}"
+    ) | grep -E "^${2:-[0-9]+x[0-9]+}\+" || true
+  done | head -n 1
+}
+
+wait_for() {
+  for _ in $(seq 1 $((100 * patience))); do
+    geometry=$(window "$@")
+    if [ -n "$geometry" ]; then
       return 0
     fi
     sleep 0.1
@@ -25,37 +45,73 @@ window_appears() {
   return 1
 }
 
-window_appears "TALD Name Generator" || { echo "no main window came up"; exit 1; }
-geometry=$(xwininfo -name "TALD Name Generator")
-left=$(awk '/Absolute upper-left X/ {print $4}' <<<"$geometry")
-top=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$geometry")
-width=$(awk '/Width:/ {print $2}' <<<"$geometry")
-height=$(awk '/Height:/ {print $2}' <<<"$geometry")
-echo "main window ${width}x${height} at ${left},${top}"
-[ "$width" = 307 ] && [ "$height" = 195 ] || { echo "main window has the wrong size"; exit 1; }
+wait_gone() {
+  for _ in $(seq 1 $((100 * patience))); do
+    [ -z "$(window "$@")" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 
-# The Exit button, 215 + 43 across and 165 + 12 down in the window.
-xdotool mousemove $((left + 258)) $((top + 177)) click 1
-window_appears "Confirm" || { echo "Exit did not ask before ending"; exit 1; }
-kill -0 "$pid" || { echo "the program ended without waiting for an answer"; exit 1; }
+# Clicks at (x, y) inside the window whose geometry wait_for last found.
+click() {
+  local left top
+  left=$(cut -d+ -f2 <<<"$geometry")
+  top=$(cut -d+ -f3 <<<"$geometry")
+  xdotool mousemove $((left + $1)) $((top + $2)) click 1
+  sleep 0.3
+}
+
+fail() {
+  echo "$1"
+  exit 1
+}
+
+main="TALD Name Generator"
+wait_for "$main" 307x195 || fail "no main window came up"
+echo "main window $geometry"
+main_geometry=$geometry
+
+# About: 215 + 43 across and 135 + 12 down; its OK button at 314 + 37, 205 + 12.
+click 258 147
+wait_for "$main" 394x234 || fail "About did not open"
+echo "the About window came up: $geometry"
+click 351 217
+wait_gone "$main" 394x234 || fail "About did not close with OK"
+echo "the About window closed"
+
+# Pick a Name: the first row of each list (180 + 20, 10 + 6), then OK (45 + 38, 135 + 12).
+geometry=$main_geometry
+click 258 47
+wait_for "Forename?" || fail "Pick a Name showed no forenames"
+click 200 16
+click 83 147
+wait_for "Armin who?" || fail "the picker did not go on to the surnames of the forename picked"
+click 200 16
+click 83 147
+wait_gone "Armin who?" || fail "the picker did not close after the surname"
+echo "a name was picked from both lists"
+
+# Exit: 215 + 43 across and 165 + 12 down.
+geometry=$main_geometry
+click 258 177
+wait_for "Confirm" || fail "Exit did not ask before ending"
+kill -0 "$pid" || fail "the program ended without waiting for an answer"
 echo "the exit question came up"
 
 # Yes is the box's default button; with no window manager the keyboard goes
 # to the window under the pointer.
-question=$(xwininfo -name "Confirm")
-qleft=$(awk '/Absolute upper-left X/ {print $4}' <<<"$question")
-qtop=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$question")
-xdotool mousemove $((qleft + 20)) $((qtop + 20))
-sleep 0.2
+click 20 20
 xdotool key Return
-for _ in $(seq 1 50); do
+for _ in $(seq 1 $((50 * patience))); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done
 if kill -0 "$pid" 2>/dev/null; then
-  echo "the program did not end after Yes"
-  exit 1
+  fail "the program did not end after Yes"
 fi
 trap - EXIT
-wait "$pid"
+status=0
+wait "$pid" || status=$?
+[ "$status" = 0 ] || fail "the program ended with status $status"
 echo "the program ended after Yes"
