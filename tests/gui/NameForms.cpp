@@ -1,0 +1,315 @@
+#include "NameForms.h"
+
+#include <array>
+
+#include "names/WeightedRow.h"
+#include "names/tables/BretonniaFemaleForenameEntries.h"
+#include "names/tables/BretonniaMaleForenameEntries.h"
+#include "names/tables/BretonniaSurnameEntries.h"
+#include "names/tables/DwarfFemaleForenameTable.h"
+#include "names/tables/DwarfMaleForenameTable.h"
+#include "names/tables/EmpireFemaleForenameEntries.h"
+#include "names/tables/EmpireFemaleForenameTable.h"
+#include "names/tables/EmpireMaleForenameEntries.h"
+#include "names/tables/EmpireMaleForenameTable.h"
+#include "names/tables/EmpireSurnameEntries.h"
+#include "names/tables/EstaliaFemaleForenameEntries.h"
+#include "names/tables/EstaliaMaleForenameEntries.h"
+#include "names/tables/EstaliaSurnameEntries.h"
+#include "names/tables/HalflingFemaleForenameTable.h"
+#include "names/tables/HalflingMaleForenameTable.h"
+#include "names/tables/HalflingSurnameTable.h"
+#include "names/tables/KislevFemaleForenameEntries.h"
+#include "names/tables/KislevMaleForenameEntries.h"
+#include "names/tables/KislevSurnameEntries.h"
+#include "names/tables/NorscaFemaleForenameTable.h"
+#include "names/tables/NorscaMaleForenameTable.h"
+#include "names/tables/TileaFemaleForenameEntries.h"
+#include "names/tables/TileaMaleForenameEntries.h"
+#include "names/tables/TileaSurnameEntries.h"
+#include "names/tables/WastelandFemaleForenameEntries.h"
+#include "names/tables/WastelandMaleForenameEntries.h"
+#include "names/tables/WastelandSurnameEntries.h"
+#include "names/tables/WoodElfPrefixTable.h"
+#include "names/tables/WoodElfSuffixTable.h"
+
+namespace tald::testing {
+
+namespace {
+
+template <std::size_t N>
+std::unordered_set<std::string_view> TextsOf(const std::array<WeightedRow, N>& table) {
+  std::unordered_set<std::string_view> texts;
+  for (const WeightedRow& row : table) {
+    texts.insert(row.text);
+  }
+  return texts;
+}
+
+template <std::size_t N>
+std::unordered_set<std::string_view> TextsOf(const std::array<std::string_view, N>& table) {
+  return {table.begin(), table.end()};
+}
+
+std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+
+// Index into the regions in the order they are built below.
+std::size_t RegionSlot(RegionCode region) {
+  switch (region) {
+    case region::Wasteland:
+      return 1;
+    case region::Bretonnia:
+      return 2;
+    case region::Kislev:
+      return 3;
+    case region::Tilea:
+      return 4;
+    case region::Estalia:
+      return 5;
+    default:  // the Empire, Norsca, 0 and every unknown code
+      return 0;
+  }
+}
+
+}  // namespace
+
+NameForms::NameForms()
+    : empireMaleRandom_(TextsOf(EmpireMaleForenameTable)),
+      empireFemaleRandom_(TextsOf(EmpireFemaleForenameTable)),
+      norscaMale_(TextsOf(NorscaMaleForenameTable)),
+      norscaFemale_(TextsOf(NorscaFemaleForenameTable)),
+      woodElfPrefixes_(TextsOf(WoodElfPrefixTable)),
+      woodElfSuffixes_(TextsOf(WoodElfSuffixTable)),
+      dwarfMale_(TextsOf(DwarfMaleForenameTable)),
+      dwarfFemale_(TextsOf(DwarfFemaleForenameTable)),
+      halflingMale_(TextsOf(HalflingMaleForenameTable)),
+      halflingFemale_(TextsOf(HalflingFemaleForenameTable)),
+      halflingSurnames_(TextsOf(HalflingSurnameTable)) {
+  // In the order of RegionSlot.
+  regions_.push_back(
+      MakeRegion(EmpireMaleForenameEntries, EmpireFemaleForenameEntries, EmpireSurnameEntries));
+  regions_.push_back(MakeRegion(WastelandMaleForenameEntries, WastelandFemaleForenameEntries,
+                                WastelandSurnameEntries));
+  regions_.push_back(MakeRegion(BretonniaMaleForenameEntries, BretonniaFemaleForenameEntries,
+                                BretonniaSurnameEntries));
+  regions_.push_back(
+      MakeRegion(KislevMaleForenameEntries, KislevFemaleForenameEntries, KislevSurnameEntries));
+  regions_.push_back(
+      MakeRegion(TileaMaleForenameEntries, TileaFemaleForenameEntries, TileaSurnameEntries));
+  regions_.push_back(
+      MakeRegion(EstaliaMaleForenameEntries, EstaliaFemaleForenameEntries, EstaliaSurnameEntries));
+}
+
+NameForms::Region NameForms::MakeRegion(std::span<const std::string_view> male,
+                                        std::span<const std::string_view> female,
+                                        std::span<const std::string_view> surnames) {
+  Region region;
+  region.male.assign(male.begin(), male.end());
+  region.female.assign(female.begin(), female.end());
+  region.surnames.assign(surnames.begin(), surnames.end());
+  region.maleSet = {male.begin(), male.end()};
+  region.femaleSet = {female.begin(), female.end()};
+  region.surnameSet = {surnames.begin(), surnames.end()};
+  return region;
+}
+
+const NameForms::Region& NameForms::RegionOf(RegionCode region) const {
+  return regions_[RegionSlot(region)];
+}
+
+const std::vector<std::string_view>& NameForms::PickForenames(GenderIndex gender,
+                                                              RegionCode region) const {
+  return gender == gender::Male ? RegionOf(region).male : RegionOf(region).female;
+}
+
+const std::vector<std::string_view>& NameForms::PickSurnames(RegionCode region) const {
+  return RegionOf(region).surnames;
+}
+
+std::string NameForms::TwoPartFault(const Set& forenames, const Set& surnames,
+                                    std::string_view name) {
+  // Forenames ('José "Pepe"') and surnames ("van der Bent") may hold blanks
+  // themselves, so every forename that starts the name is tried.
+  bool forenameFound = false;
+  for (std::string_view forename : forenames) {
+    if (name.size() > forename.size() && name.substr(0, forename.size()) == forename &&
+        name[forename.size()] == ' ') {
+      forenameFound = true;
+      if (surnames.contains(name.substr(forename.size() + 1))) {
+        return {};
+      }
+    }
+  }
+  return forenameFound ? "no surname of the table follows the forename in " + Quoted(name)
+                       : "no forename of the table starts " + Quoted(name);
+}
+
+std::string NameForms::RandomNameFault(RaceIndex race, GenderIndex gender, RegionCode region,
+                                       const TRelation& mother, const TRelation& father,
+                                       std::string_view name) const {
+  const bool male = gender == gender::Male;
+  switch (race) {
+    case race::Human: {
+      const Region& lists = RegionOf(region);
+      const Set* forenames = nullptr;
+      if (region == region::Norsca) {
+        forenames = male ? &norscaMale_ : &norscaFemale_;
+      } else if (RegionSlot(region) == 0) {
+        forenames = male ? &empireMaleRandom_ : &empireFemaleRandom_;
+      } else {
+        forenames = male ? &lists.maleSet : &lists.femaleSet;
+      }
+      return TwoPartFault(*forenames, lists.surnameSet, name);
+    }
+    case race::WoodElf: {
+      const std::size_t blank = name.find(' ');
+      if (blank == std::string_view::npos || name.find(' ', blank + 1) != std::string_view::npos) {
+        return "a Wood Elf name is two words with one blank between: " + Quoted(name);
+      }
+      for (std::string_view word : {name.substr(0, blank), name.substr(blank + 1)}) {
+        bool found = false;
+        for (std::string_view prefix : woodElfPrefixes_) {
+          if (word.size() > prefix.size() && word.substr(0, prefix.size()) == prefix &&
+              woodElfSuffixes_.contains(word.substr(prefix.size()))) {
+            found = true;
+            break;
+          }
+        }
+        if (!found) {
+          return "no prefix and suffix of the tables make " + Quoted(word) + " in " + Quoted(name);
+        }
+      }
+      return {};
+    }
+    case race::Dwarf: {
+      if (std::string fault = ParentFault(mother, father); !fault.empty()) {
+        return fault;
+      }
+      const Set& forenames = male ? dwarfMale_ : dwarfFemale_;
+      const std::string parentName = male ? father.Forename + "sson" : mother.Forename + "sdottir";
+      Set surnames{parentName};
+      // A fresh surname only when neither parent is marked.
+      std::vector<std::string> fresh;
+      if (mother.Mark == 0 && father.Mark == 0) {
+        for (std::string_view forename : forenames) {
+          fresh.push_back(std::string(forename) + (male ? "snev" : "sniz"));
+        }
+        surnames.insert(fresh.begin(), fresh.end());
+      }
+      return TwoPartFault(forenames, surnames, name);
+    }
+    case race::Halfling: {
+      const Set& forenames = male ? halflingMale_ : halflingFemale_;
+      std::string fault = TwoPartFault(forenames, halflingSurnames_, name);
+      if (fault.empty()) {
+        return fault;
+      }
+      // With the nickname: forename, blank, "Scrumper" in quotes, blank, surname.
+      constexpr std::string_view kNickname = "\"Scrumper\" ";
+      for (std::string_view forename : forenames) {
+        const std::size_t head = forename.size() + 1;
+        if (name.size() > head + kNickname.size() && name.substr(0, forename.size()) == forename &&
+            name[forename.size()] == ' ' && name.substr(head, kNickname.size()) == kNickname &&
+            halflingSurnames_.contains(name.substr(head + kNickname.size()))) {
+          return {};
+        }
+      }
+      return fault;
+    }
+    default:
+      return "no name is made for race " + std::to_string(race) + ", yet the box holds " +
+             Quoted(name);
+  }
+}
+
+std::string NameForms::PickedNameFault(GenderIndex gender, RegionCode region,
+                                       std::string_view name) const {
+  const Region& lists = RegionOf(region);
+  return TwoPartFault(gender == gender::Male ? lists.maleSet : lists.femaleSet, lists.surnameSet,
+                      name);
+}
+
+std::string NameForms::DiceFault(RaceIndex race, GenderIndex gender, RegionCode region,
+                                 const TRelation& mother, const TRelation& father,
+                                 const std::vector<Roll>& rolls, std::string_view name) const {
+  const bool male = gender == gender::Male;
+  std::vector<std::int32_t> dice;
+  const auto sizeOf = [](const auto& list) { return static_cast<std::int32_t>(list.size()); };
+  switch (race) {
+    case race::Human:
+      if (region == region::Norsca) {
+        dice.push_back(male ? sizeOf(norscaMale_) : sizeOf(norscaFemale_));
+      } else if (RegionSlot(region) == 0) {
+        dice.push_back(1000);
+      } else {
+        dice.push_back(sizeOf(PickForenames(gender, region)));
+      }
+      dice.push_back(sizeOf(PickSurnames(region)));
+      break;
+    case race::WoodElf:
+      dice = {100, 100, 100, 100};
+      break;
+    case race::Dwarf:
+      dice = {1000, 4, 1000, 4, 1000};
+      if (rolls.size() >= 5 && rolls[1].total == 1 && rolls[3].total == 1) {
+        dice.push_back(100);
+        if (rolls.size() >= 6 && rolls[5].total <= 50) {
+          dice.push_back(1000);
+        }
+      }
+      break;
+    case race::Halfling:
+      dice = {male ? sizeOf(halflingMale_) : sizeOf(halflingFemale_), 50,
+              sizeOf(halflingSurnames_)};
+      break;
+    default:
+      break;
+  }
+  std::string rolled;
+  bool same = rolls.size() == dice.size();
+  for (std::size_t i = 0; i < rolls.size(); ++i) {
+    rolled += (i == 0 ? "" : ", ") + std::to_string(rolls[i].count) + "D" +
+              std::to_string(rolls[i].sides) + "=" + std::to_string(rolls[i].total);
+    same = same && rolls[i].count == 1 && rolls[i].sides == dice[i];
+  }
+  if (!same) {
+    std::string wanted;
+    for (std::size_t i = 0; i < dice.size(); ++i) {
+      wanted += (i == 0 ? "1D" : ", 1D") + std::to_string(dice[i]);
+    }
+    return "the dice rolled were " + (rolled.empty() ? "none" : rolled) + ", not " + wanted;
+  }
+  if (race == race::Dwarf) {
+    if (mother.Mark != rolls[1].total - 1 || father.Mark != rolls[3].total - 1) {
+      return "the parents' marks are not their rolls less one: " + rolled;
+    }
+    const bool fresh = rolls.size() == 7;
+    const std::string_view ending = male ? (fresh ? "snev" : "sson") : (fresh ? "sniz" : "sdottir");
+    if (name.size() < ending.size() || name.substr(name.size() - ending.size()) != ending) {
+      return Quoted(name) + " does not end in \"" + std::string(ending) + "\" after " + rolled;
+    }
+  }
+  if (race == race::Halfling) {
+    const bool nickname = name.find("\"Scrumper\"") != std::string_view::npos;
+    if (nickname != (rolls[1].total == 1)) {
+      return Quoted(name) + (nickname ? " has" : " lacks") + " the nickname after " + rolled;
+    }
+  }
+  return {};
+}
+
+std::string NameForms::ParentFault(const TRelation& mother, const TRelation& father) const {
+  if (!dwarfFemale_.contains(mother.Forename)) {
+    return "the mother's forename " + Quoted(mother.Forename) + " is no Dwarf woman's";
+  }
+  if (!dwarfMale_.contains(father.Forename)) {
+    return "the father's forename " + Quoted(father.Forename) + " is no Dwarf man's";
+  }
+  if (mother.Mark < 0 || mother.Mark > 3 || father.Mark < 0 || father.Mark > 3) {
+    return "a parent's mark is outside 0..3: " + std::to_string(mother.Mark) + ", " +
+           std::to_string(father.Mark);
+  }
+  return {};
+}
+
+}  // namespace tald::testing
