@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     if (std::filesystem::is_directory(arg)) {
       std::vector<std::filesystem::path> files;
       for (const auto& entry : std::filesystem::directory_iterator(arg)) {
-        if (entry.is_regular_file() && entry.path().filename() != "README.md") {
+        if (entry.is_regular_file()) {
           files.push_back(entry.path());
         }
       }

@@ -22,21 +22,26 @@ using namespace tald::platform;
   std::abort();
 }
 
-const std::string& FilePath() {
-  static const std::string path = [] {
+// The in-memory file, opened once and rewritten for every input.
+struct MemoryFile {
+  int fd = -1;
+  std::string path;
+};
+
+const MemoryFile& TheFile() {
+  static const MemoryFile file = [] {
     const int fd = ::memfd_create("tald-version-fuzz", MFD_CLOEXEC);
     if (fd < 0) {
       std::perror("memfd_create");
       std::exit(1);
     }
-    return "/proc/self/fd/" + std::to_string(fd);
+    return MemoryFile{fd, "/proc/self/fd/" + std::to_string(fd)};
   }();
-  return path;
+  return file;
 }
 
 void WriteFile(const std::uint8_t* data, std::size_t size) {
-  const std::string& path = FilePath();
-  const int fd = std::stoi(path.substr(path.rfind('/') + 1));
+  const int fd = TheFile().fd;
   if (::ftruncate(fd, 0) != 0) {
     std::perror("ftruncate");
     std::exit(1);
@@ -56,7 +61,7 @@ void WriteFile(const std::uint8_t* data, std::size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   WriteFile(data, size);
-  const char* path = FilePath().c_str();
+  const char* path = TheFile().path.c_str();
   DWORD handle = 99;
   const DWORD need = GetFileVersionInfoSizeA(path, &handle);
   if (handle != 0) {
