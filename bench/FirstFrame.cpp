@@ -1,7 +1,10 @@
 // Starts a program on the X display and reports how long it took from the exec to the first
 // frame of its first shown window, and the program's peak resident set at that moment.
 //
-//   tald_first_frame PROGRAM [ARGUMENTS...]    prints "<milliseconds> <peak RSS in KiB>"
+//   tald_first_frame PROGRAM [ARGUMENTS...]
+//
+// prints "<milliseconds> <peak RSS in KiB> <CPU milliseconds>", the last the program's user and
+// system time by then, which a busy machine disturbs less than the first.
 //
 // The first frame is the first drawing into a top-level window after it was mapped, as the
 // X server's Damage extension reports it: the moment the user could first see the window's
@@ -122,7 +125,10 @@ int main(int argc, char* argv[]) {
   int status = 0;
   rusage usage{};
   wait4(child, &status, 0, &usage);
-  std::printf("%.3f %ld\n", frame, usage.ru_maxrss);
+  const auto ms = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+  };
+  std::printf("%.3f %ld %.1f\n", frame, usage.ru_maxrss, ms(usage.ru_utime) + ms(usage.ru_stime));
   xcb_disconnect(connection);
   return 0;
 }

@@ -3,7 +3,8 @@
 # widgets (tald_bare_windows): time from exec to the main window's first frame, and peak RSS
 # by then, on a virtual display. The two run interleaved (in ABBA order, so that neither
 # always runs first on a warm cache), after a warm-up; the script prints the medians and the
-# program's ratio to the bare one.
+# program's ratio to the bare one; also the CPU time each used by its first frame, which other
+# work on the machine disturbs less than the elapsed time.
 #
 #   bench/startup.sh [RUNS] [BUILD_DIR]      default 40 runs of each, build/bench
 #
@@ -50,10 +51,13 @@ time_program=$(median program 2)
 time_bare=$(median bare 2)
 rss_program=$(median program 3)
 rss_bare=$(median bare 3)
+cpu_program=$(median program 4)
+cpu_bare=$(median bare 4)
 rm -f "$results"
 awk -v runs="$runs" -v tp="$time_program" -v tb="$time_bare" -v rp="$rss_program" \
-  -v rb="$rss_bare" 'BEGIN {
+  -v rb="$rss_bare" -v cp="$cpu_program" -v cb="$cpu_bare" 'BEGIN {
   printf "median of %d runs each      program      bare Qt    ratio\n", runs
   printf "exec to first frame      %8.1f ms  %8.1f ms   %5.3f\n", tp, tb, tp / tb
   printf "peak RSS                 %8.0f KiB %8.0f KiB  %5.3f\n", rp, rb, rp / rb
+  printf "CPU time by then         %8.1f ms  %8.1f ms   %5.3f\n", cp, cb, cp / cb
 }'
