@@ -266,7 +266,7 @@ def exit_program(program, main):
     check(status == 0, f"the program ended with status {status}")
 
 
-def main(path):
+def run(path):
     program = Program(path)
     changes = TextChanges()
     try:
@@ -287,4 +287,4 @@ def main(path):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    sys.exit(run(sys.argv[1]))
