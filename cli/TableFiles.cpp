@@ -364,8 +364,8 @@ LoadedTable ReadTableText(const std::string& spec) {
     if (blank == std::string_view::npos || !low || !high) {
       throw UsageError(line + ": expected 'LOW-HIGH NAME', such as '1-9 Alaric'");
     }
-    const std::size_t text = entry.find_first_not_of(" \t", blank);
-    table.rows.push_back({*low, *high, std::string(entry.substr(text == std::string_view::npos ? entry.size() : text))});
+    const std::size_t nameStart = entry.find_first_not_of(" \t", blank);
+    table.rows.push_back({*low, *high, std::string(entry.substr(nameStart == std::string_view::npos ? entry.size() : nameStart))});
   }
   if (const auto fault = CheckCustomTable(builtIn, table)) {
     throw UsageError(Fault(at, *fault, "line"));
