@@ -1,11 +1,14 @@
 // The parts of the tool that the binary's output does not show one by one.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/Choices.h"
 #include "cli/Formatters.h"
+#include "cli/Numbers.h"
 #include "cli/RollPlan.h"
 #include "names/Name.h"
 #include "support/ScriptedDice.h"
@@ -82,13 +85,55 @@ TEST(Choices, DiceListsSplitAtCommasAndBlanksAcrossArguments) {
   using Faces = std::vector<std::int64_t>;
   const std::vector<std::string> one{"8,1"};
   EXPECT_EQ(ParseDiceList(one), (Faces{8, 1}));
-  const std::vector<std::string> mixed{" 8, 1 ", "1000\t+5", "-3,", " 0"};
-  EXPECT_EQ(ParseDiceList(mixed), (Faces{8, 1, 1000, 5, -3, 0}));
-  for (const char* bad :
-       {"8;1", "1.5", "+", "99999999999999999999", "", " , ", "8,,1", "8, ,1", ",8", "8,1,"}) {
+  const std::vector<std::string> mixed{" 8, 1 ", "1000\t+5", "-3,", " 0", "08,010"};
+  EXPECT_EQ(ParseDiceList(mixed), (Faces{8, 1, 1000, 5, -3, 0, 8, 10}));
+  for (const char* bad : {"8;1", "1.5", "+", "99999999999999999999", "", " , ", "8,,1", "8, ,1",
+                          ",8", "8,1,", "+-8", "-+8", "++8", "0x8"}) {
     SCOPED_TRACE(bad);
     const std::vector<std::string> list{bad};
     EXPECT_THROW(ParseDiceList(list), UsageError);
+  }
+}
+
+TEST(Numbers, AreReadInDecimalWithLeadingZerosAndNoOtherBase) {
+  const std::pair<const char*, std::optional<std::uint64_t>> whole[] = {
+      {"0", 0},
+      {"010", 10},
+      {"08", 8},
+      {"18446744073709551615", UINT64_MAX},
+      {"018446744073709551615", UINT64_MAX},
+      {"18446744073709551616", std::nullopt},
+      {"99999999999999999999", std::nullopt},
+      {"", std::nullopt},
+      {"0x10", std::nullopt},
+      {"+5", std::nullopt},
+      {"-0", std::nullopt},
+      {" 5", std::nullopt},
+      {"5 ", std::nullopt},
+      {"1e3", std::nullopt},
+  };
+  for (const auto& [text, value] : whole) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(ParseDecimal(text), value);
+  }
+  const std::pair<const char*, std::optional<std::int64_t>> signed_[] = {
+      {"+5", 5},
+      {"-3", -3},
+      {"-0", 0},
+      {"-08", -8},
+      {"9223372036854775807", INT64_MAX},
+      {"-9223372036854775808", INT64_MIN},
+      {"9223372036854775808", std::nullopt},
+      {"-9223372036854775809", std::nullopt},
+      {"+-8", std::nullopt},
+      {"-+8", std::nullopt},
+      {"--8", std::nullopt},
+      {"+", std::nullopt},
+      {"-", std::nullopt},
+  };
+  for (const auto& [text, value] : signed_) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(ParseSignedDecimal(text), value);
   }
 }
 

@@ -89,6 +89,7 @@ struct DiceCase {
 TEST(Tool, GivenDiceGiveTheGeneratorsNames) {
   const DiceCase cases[] = {
       {{"--dice", "8,1", "--region", "norsca"}, "Rolf Adorf\n"},
+      {{"--dice", "08,01", "--region", "norsca"}, "Rolf Adorf\n"},
       {{"--dice", "17 242", "--region", "Norsca", "--gender", "FEMALE"}, "Frida Zischer\n"},
       {{"--dice", "41,1", "--region", "estalia"}, "José \"Pepe\" Aguilar\n"},
       {{"--dice", "1", "3", "--region", "The Wasteland"}, "Adriaan van Aalst\n"},
@@ -160,6 +161,31 @@ TEST(Tool, TheSameSeedGivesTheSameNames) {
   EXPECT_NE(RunTool({"--race", "dwarf", "-n", "1000", "--seed", "1"}).out, first.out);
 }
 
+// A number means the decimal the user typed: a leading zero is not a sign of octal.
+TEST(Tool, NumbersAreTheDecimalsTyped) {
+  const struct {
+    Args typed;
+    Args meant;
+    std::size_t names;
+  } cases[] = {
+      {{"-n", "010", "--seed", "5"}, {"-n", "10", "--seed", "5"}, 10},
+      {{"-n", "08", "--seed", "5"}, {"-n", "8", "--seed", "5"}, 8},
+      {{"-n", "3", "--seed", "010"}, {"-n", "3", "--seed", "10"}, 3},
+      {{"-n", "3", "--seed", "09"}, {"-n", "3", "--seed", "9"}, 3},
+      {{"-n", "00000000000000000000002", "--seed", "018446744073709551615"},
+       {"-n", "2", "--seed", "18446744073709551615"}, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Joined(c.typed));
+    const ToolRun typed = RunTool(c.typed);
+    const ToolRun meant = RunTool(c.meant);
+    EXPECT_EQ(typed.status, 0);
+    EXPECT_EQ(typed.err, "");
+    EXPECT_EQ(Lines(typed.out).size(), c.names);
+    EXPECT_EQ(typed.out, meant.out);
+  }
+}
+
 TEST(Tool, RollsGoToStandardErrorInTheDiceMessagesWords) {
   const ToolRun run = RunTool({"--dice", "8,1", "--region", "norsca", "--rolls"});
   EXPECT_EQ(run.status, 0);
@@ -193,6 +219,8 @@ TEST(Tool, MistakesGiveOneLineAndStatusTwoAndNoNames) {
       {{"-n", "-5"}, "'-5' is not a whole number from 1 to 10000000"},
       {{"--seed", "abc"}, "'abc' is not a whole number from 0 to 18446744073709551615"},
       {{"--seed", "-1"}, "'-1' is not a whole number from 0 to 18446744073709551615"},
+      {{"--seed", "0x10"}, "'0x10' is not a whole number from 0 to 18446744073709551615"},
+      {{"-n", "1e3"}, "'1e3' is not a whole number from 1 to 10000000"},
       {{"--seed", "18446744073709551616"}, "'18446744073709551616' is not a whole number"},
       {{"--format", "xml"}, "'xml' is not a format for names; use text, csv or json"},
       {{"--dice", "8", "--region", "norsca"}, "needs one more roll: 1D242 for the surname"},
@@ -202,6 +230,8 @@ TEST(Tool, MistakesGiveOneLineAndStatusTwoAndNoNames) {
        "1 roll left over (the name used 2 of the 3 given)"},
       {{"--dice", "8,1,5,6", "--region", "norsca", "-n", "1"}, "2 rolls left over"},
       {{"--dice", "8,one"}, "'one' is not a roll"},
+      {{"--dice", "+-8,1", "--region", "norsca"}, "'+-8' is not a roll"},
+      {{"--dice", "0x8,1", "--region", "norsca"}, "'0x8' is not a roll"},
       {{"--dice", ","}, "no rolls given"},
       {{"--dice", "8,,1", "--region", "norsca"}, "'8,,1' has an empty place between commas"},
       {{"--dice", "8,1,", "--region", "norsca"}, "'8,1,' has an empty place between commas"},
