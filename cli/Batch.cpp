@@ -38,6 +38,41 @@ std::string Plural(std::size_t n, std::string_view word) {
   return text;
 }
 
+// Standard error, where --rolls writes. Its reader may go away while the names are still wanted
+// (`2>&1 >names.txt | head -1`): then the rolls stop and the names go on.
+class RollWriter {
+ public:
+  explicit RollWriter(Output& out) : out_(out) {}
+
+  bool Open() const { return !closed_; }
+
+  void Write(std::string_view text) {
+    if (closed_) {
+      return;
+    }
+    try {
+      out_.Write(text);
+    } catch (const OutputClosed&) {
+      closed_ = true;
+    }
+  }
+
+  void Flush() {
+    if (closed_) {
+      return;
+    }
+    try {
+      out_.Flush();
+    } catch (const OutputClosed&) {
+      closed_ = true;
+    }
+  }
+
+ private:
+  Output& out_;
+  bool closed_ = false;
+};
+
 // Tries without a new name before --unique gives up: enough that the tables' last unseen
 // names still turn up, short of the full budget when the tables have run dry.
 std::uint64_t StallLimit(std::size_t distinct) { return 10'000 + 20 * std::uint64_t{distinct}; }
@@ -64,7 +99,7 @@ void StreamPlainNames(NameMaker& maker, std::uint32_t count, Output& out) {
 
 }  // namespace
 
-void WriteNames(const NameRequest& request, Output& out, Output& rolls) {
+void WriteNames(const NameRequest& request, Output& out, Output& rollsOut) {
   if (request.race == race::Human) {
     FillNameLists();
   }
@@ -78,6 +113,7 @@ void WriteNames(const NameRequest& request, Output& out, Output& rolls) {
   }
   const ScopedRandomSource use(*source);
   NameMaker maker{request};
+  RollWriter rolls(rollsOut);
   const bool recordRolls = FormatShowsRolls(request.format);
   if (!scripted && !request.unique && !request.showRolls && !recordRolls) {
     StreamPlainNames(maker, request.count, out);
@@ -96,7 +132,7 @@ void WriteNames(const NameRequest& request, Output& out, Output& rolls) {
       if (recordRolls) {
         record.rolls.push_back({sides, total});
       }
-      if (request.showRolls) {
+      if (request.showRolls && rolls.Open()) {
         rollText += DiceRollMessage(count, sides, total);
         rollText += '\n';
       }

@@ -459,6 +459,24 @@ TEST(Tool, AReaderThatStopsEarlyEndsTheRunQuietly) {
   }
 }
 
+// Only the reader of the names ends a run early: without a reader of the rolls, every name is
+// still written, in every format and for a batch held back until it is complete.
+TEST(Tool, AClosedStandardErrorLosesNoNames) {
+  for (const Args& args :
+       {Args{"-n", "200000", "--seed", "1"},
+        Args{"--race", "dwarf", "-n", "50000", "--seed", "2", "--format", "csv"},
+        Args{"--race", "wood-elf", "-n", "20000", "--seed", "3", "--format", "json"},
+        Args{"--race", "wood-elf", "-n", "20000", "--seed", "4", "--unique"}}) {
+    SCOPED_TRACE(Joined(args));
+    Args withRolls = args;
+    withRolls.emplace_back("--rolls");
+    const ToolRun run = RunTool(withRolls, {.stop = testing::RunOptions::Stop::AfterFirstErrLine});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(Lines(run.err).size(), 1U);
+    EXPECT_EQ(run.out, RunTool(args).out);
+  }
+}
+
 TEST(Tool, HelpAndVersionGoToStandardOutput) {
   const ToolRun help = RunTool({"--help"});
   EXPECT_EQ(help.status, 0);
