@@ -1,13 +1,15 @@
 #include "cli/Batch.h"
 
+#include <algorithm>
 #include <optional>
-#include <unordered_set>
 
 #include "cli/Formatters.h"
 #include "cli/RollPlan.h"
+#include "cli/SeenNames.h"
 #include "cli/Tables.h"
 #include "dice/Dice.h"
 #include "names/Name.h"
+#include "names/NameCount.h"
 
 namespace tald::cli {
 
@@ -40,13 +42,13 @@ std::string Plural(std::size_t n, std::string_view word) {
 
 // Standard error, where --rolls writes. Its reader may go away while the names are still wanted
 // (`2>&1 >names.txt | head -1`): then the rolls stop and the names go on.
-class RollWriter {
+class RollWriter final : public Output {
  public:
   explicit RollWriter(Output& out) : out_(out) {}
 
   bool Open() const { return !closed_; }
 
-  void Write(std::string_view text) {
+  void Write(std::string_view text) override {
     if (closed_) {
       return;
     }
@@ -57,7 +59,7 @@ class RollWriter {
     }
   }
 
-  void Flush() {
+  void Flush() override {
     if (closed_) {
       return;
     }
@@ -76,6 +78,11 @@ class RollWriter {
 // Tries without a new name before --unique gives up: enough that the tables' last unseen
 // names still turn up, short of the full budget when the tables have run dry.
 std::uint64_t StallLimit(std::size_t distinct) { return 10'000 + 20 * std::uint64_t{distinct}; }
+
+// All the tries a --unique batch may take, whatever its size: a few seconds' work. The tables'
+// rarest names come up once in a hundred million tries, so a batch that wants nearly every name
+// could otherwise run for many minutes before it found them or gave up.
+constexpr std::uint64_t kMaxUniqueTries = 60'000'000;
 
 // The common case, plain names from seeded dice, kept to the bare loop: a name, a line break,
 // and a block written whenever one is full.
@@ -103,6 +110,14 @@ void WriteNames(const NameRequest& request, Output& out, Output& rollsOut) {
   if (request.race == race::Human) {
     FillNameLists();
   }
+  if (request.unique) {
+    const std::uint64_t available = CountRandomNames(request.race, request.gender, request.region);
+    if (request.count > available) {
+      throw UsageError("--unique: the tables gave only " + Plural(available, "different name") +
+                       ", every one they can make, fewer than the " +
+                       std::to_string(request.count) + " asked for with -n");
+    }
+  }
   std::optional<SeededSource> seeded;
   std::optional<ScriptedRolls> scripted;
   RandomSource* source = nullptr;
@@ -113,12 +128,20 @@ void WriteNames(const NameRequest& request, Output& out, Output& rollsOut) {
   }
   const ScopedRandomSource use(*source);
   NameMaker maker{request};
-  RollWriter rolls(rollsOut);
   const bool recordRolls = FormatShowsRolls(request.format);
   if (!scripted && !request.unique && !request.showRolls && !recordRolls) {
     StreamPlainNames(maker, request.count, out);
     return;
   }
+
+  // The user's own dice may not make the batch, and --unique may not find enough names: such a
+  // batch is written only when it is complete.
+  RollWriter rolls(rollsOut);
+  const bool holdBack = request.dice.has_value() || request.unique;
+  HeldOutput heldNames;
+  HeldOutput heldRolls;
+  Output& namesTo = holdBack ? static_cast<Output&>(heldNames) : out;
+  Output& rollsTo = holdBack ? static_cast<Output&>(heldRolls) : rolls;
 
   // The name and its rolls live across the batch, so their memory is reused name after name.
   NameRecord record;
@@ -126,6 +149,9 @@ void WriteNames(const NameRequest& request, Output& out, Output& rollsOut) {
   std::string text;
   text.reserve(kBlockSize + 4096);
   std::string rollText;
+  // The roll messages of the name being made: a name that --unique turns down takes its rolls
+  // with it.
+  std::string nameRolls;
   std::optional<ScopedRollObserver> watch;
   if (recordRolls || request.showRolls) {
     watch.emplace([&](std::int32_t count, std::int32_t sides, std::int32_t total) {
@@ -133,34 +159,32 @@ void WriteNames(const NameRequest& request, Output& out, Output& rollsOut) {
         record.rolls.push_back({sides, total});
       }
       if (request.showRolls && rolls.Open()) {
-        rollText += DiceRollMessage(count, sides, total);
-        rollText += '\n';
+        nameRolls += DiceRollMessage(count, sides, total);
+        nameRolls += '\n';
       }
     });
   }
-  // The user's own dice may not make the batch, and --unique may not find enough names: such a
-  // batch is written only when it is complete.
-  const bool holdBack = request.dice.has_value() || request.unique;
-  const auto writeOut = [&] {
-    rolls.Write(rollText);
+  const auto writeBlocks = [&] {
+    rollsTo.Write(rollText);
     rollText.clear();
-    out.Write(text);
+    namesTo.Write(text);
     text.clear();
   };
 
-  std::unordered_set<std::string> seen;
-  const std::uint64_t maxTries = std::uint64_t{request.count} * 100 + 10'000;
+  SeenNames seen;
+  const std::uint64_t maxTries = kMaxUniqueTries;
   std::uint64_t tries = 0;
   std::uint64_t triesSinceNew = 0;
 
   AppendNamesStart(request, text);
   for (std::uint32_t made = 0; made < request.count;) {
-    if (request.unique && (tries >= maxTries || triesSinceNew >= StallLimit(seen.size()))) {
-      throw UsageError("--unique: the tables gave only " + Plural(seen.size(), "different name") +
+    if (request.unique && (tries >= maxTries || triesSinceNew >= StallLimit(seen.Size()))) {
+      throw UsageError("--unique: the tables gave only " + Plural(seen.Size(), "different name") +
                        " in " + std::to_string(tries) + " tries, fewer than the " +
                        std::to_string(request.count) + " asked for with -n");
     }
     record.rolls.clear();
+    nameRolls.clear();
     if (scripted) {
       const std::size_t usedBefore = scripted->Used();
       try {
@@ -179,18 +203,19 @@ void WriteNames(const NameRequest& request, Output& out, Output& rollsOut) {
     }
     if (request.unique) {
       ++tries;
-      if (!seen.insert(record.name).second) {
+      if (!seen.Insert(record.name)) {
         ++triesSinceNew;
         continue;
       }
       triesSinceNew = 0;
     }
+    rollText += nameRolls;
     record.mother = maker.mother.Forename;
     record.father = maker.father.Forename;
     AppendName(request, record, made == 0, text);
     ++made;
-    if (!holdBack && text.size() >= kBlockSize) {
-      writeOut();
+    if (text.size() >= kBlockSize || rollText.size() >= kBlockSize) {
+      writeBlocks();
     }
   }
   if (scripted && scripted->Remaining() > 0) {
@@ -201,7 +226,11 @@ void WriteNames(const NameRequest& request, Output& out, Output& rollsOut) {
         std::to_string(request.dice->size()) + " given)");
   }
   AppendNamesEnd(request, text);
-  writeOut();
+  writeBlocks();
+  if (holdBack) {
+    heldRolls.SendTo(rolls);
+    heldNames.SendTo(out);
+  }
   rolls.Flush();
   out.Flush();
 }

@@ -9,6 +9,8 @@
 #include "cli/Choices.h"
 #include "cli/Formatters.h"
 #include "cli/Numbers.h"
+#include "cli/Output.h"
+#include "cli/SeenNames.h"
 #include "cli/RollPlan.h"
 #include "names/Name.h"
 #include "support/ScriptedDice.h"
@@ -134,6 +136,43 @@ TEST(Numbers, AreReadInDecimalWithLeadingZerosAndNoOtherBase) {
   for (const auto& [text, value] : signed_) {
     SCOPED_TRACE(text);
     EXPECT_EQ(ParseSignedDecimal(text), value);
+  }
+}
+
+TEST(SeenNames, TellsEveryNameFromEveryOtherAcrossGrowthAndBlocks) {
+  SeenNames seen;
+  // Prefixes of one another, an empty name, and a name longer than a block of the store.
+  const std::string longName(3 << 20, 'x');
+  for (const std::string& name : {std::string("Ann"), std::string("Anna"), std::string("An"),
+                                  std::string(), longName, longName + "y"}) {
+    EXPECT_TRUE(seen.Insert(name)) << name.size();
+    EXPECT_FALSE(seen.Insert(name)) << name.size();
+  }
+  // Enough names for the table to grow many times and the store to fill several blocks.
+  for (int i = 0; i < 100000; ++i) {
+    EXPECT_TRUE(seen.Insert("Name " + std::to_string(i)));
+  }
+  for (int i = 0; i < 100000; i += 997) {
+    EXPECT_FALSE(seen.Insert("Name " + std::to_string(i)));
+  }
+  EXPECT_TRUE(seen.Insert("Name 100000"));
+  EXPECT_EQ(seen.Size(), 6U + 100001U);
+}
+
+TEST(HeldOutput, PassesOnAllItHeldInMemoryOrInItsFile) {
+  for (const std::size_t total : {std::size_t{0}, std::size_t{1000}, std::size_t{6} << 20}) {
+    SCOPED_TRACE(total);
+    HeldOutput held;
+    std::string written;
+    for (std::size_t i = 0; written.size() < total; ++i) {
+      const std::string line = "Name " + std::to_string(i) + "\n";
+      held.Write(line);
+      written += line;
+    }
+    StringOutput out;
+    EXPECT_EQ(out.Text(), "");
+    held.SendTo(out);
+    EXPECT_EQ(out.Text(), written);
   }
 }
 

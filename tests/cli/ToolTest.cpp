@@ -256,6 +256,13 @@ TEST(Tool, MistakesGiveOneLineAndStatusTwoAndNoNames) {
       {{"--dice", "1,1", "--unique"}, "excludes"},
       {{"--region", "norsca", "-n", "2000", "--unique"},
        "the tables gave only 1936 different names"},
+      // More than the tables can make is refused before a name is rolled.
+      {{"--race", "halfling", "--gender", "female", "-n", "7991", "--unique"},
+       "the tables gave only 7990 different names, every one they can make, fewer than the 7991"},
+      {{"--race", "wood-elf", "-n", "10000000", "--unique", "--seed", "1"},
+       "the tables gave only 4100625 different names, every one they can make"},
+      {{"--region", "wasteland", "-n", "59891", "--unique"},
+       "the tables gave only 59890 different names, every one they can make"},
       {{"tables", "NoSuchTable"}, "there is no table or list named 'NoSuchTable'"},
       {{"tables", "EmpireSurnames", "Extra"}, "there is no table or list named 'Extra'"},
       {{"tables", "--format", "csv"}, "'csv' is not a format for tables; use text or json"},
@@ -280,6 +287,25 @@ TEST(Tool, UniqueNamesAreAllDifferentAndCanUseUpTheTables) {
   const std::vector<std::string> lines = Lines(all.out);
   EXPECT_EQ(lines.size(), 1936U);
   EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), 1936U);
+}
+
+// The rolls shown are those of the names written, not of the tries --unique turned down: given
+// back as --dice, they make the same names.
+TEST(Tool, UniqueNamesShowOnlyTheirOwnRolls) {
+  const Args args{"--race", "dwarf", "-n", "3000", "--unique", "--seed", "5"};
+  Args withRolls = args;
+  withRolls.emplace_back("--rolls");
+  const ToolRun run = RunTool(withRolls);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, RunTool(args).out);
+  std::string faces;
+  for (const std::string& line : Lines(run.err)) {
+    faces += line.substr(line.rfind(' ') + 1) + ',';
+  }
+  faces.pop_back();
+  const ToolRun replay = RunTool({"--race", "dwarf", "-n", "3000", "--dice", faces});
+  EXPECT_EQ(replay.status, 0) << replay.err;
+  EXPECT_EQ(replay.out, run.out);
 }
 
 TEST(Tool, JsonIsOneArrayWithEachNamesRollsAndForDwarfsTheParents) {
