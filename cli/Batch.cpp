@@ -79,10 +79,10 @@ class RollWriter final : public Output {
 // names still turn up, short of the full budget when the tables have run dry.
 std::uint64_t StallLimit(std::size_t distinct) { return 10'000 + 20 * std::uint64_t{distinct}; }
 
-// All the tries a --unique batch may take, whatever its size: a few seconds' work. The tables'
-// rarest names come up once in a hundred million tries, so a batch that wants nearly every name
-// could otherwise run for many minutes before it found them or gave up.
-constexpr std::uint64_t kMaxUniqueTries = 30'000'000;
+// All the tries a --unique batch may take, whatever its size: some seconds' work, which finds
+// 3.99 of the 4.1 million Wood Elf names. Their rarest come up once in a hundred million tries,
+// so a batch that wants nearly every one could otherwise run for many minutes.
+constexpr std::uint64_t kMaxUniqueTries = 20'000'000;
 
 // The common case, plain names from seeded dice, kept to the bare loop: a name, a line break,
 // and a block written whenever one is full.

@@ -1,12 +1,16 @@
 #pragma once
 
-// The names a --unique batch has made so far. Millions of short names are kept as their bytes
-// one after another in large blocks, with an open-addressed table of where each starts: a few
-// bytes a name beyond its text, where a set of strings spends some sixty.
+// The names a --unique batch has made so far, kept as 64-bit hashes in an open-addressed table:
+// 8 bytes a slot, at most three quarters full, and one look into memory a try. A set of the
+// strings themselves would cost some sixty bytes a name, and a second look into memory on every
+// try that draws a name already seen, which is most of them once the tables run low.
+//
+// Two different names share a hash with a chance of about n² / 2^65 in a batch of n names (one
+// in two million for every Wood Elf name there is); the second of them is then taken for one
+// already made and tried again. No name is ever written twice.
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -18,19 +22,14 @@ class SeenNames {
   bool Insert(std::string_view name);
   std::size_t Size() const { return size_; }
 
- private:
+  // Never 0, which marks an empty slot.
   static std::uint64_t Hash(std::string_view name);
-  bool Holds(std::uint64_t slot, std::string_view name) const;
-  std::uint64_t Store(std::string_view name);
+
+ private:
   void Grow();
 
-  // A slot holds the top bits of the name's hash above where the name starts, plus one; 0 is
-  // an empty slot.
   std::vector<std::uint64_t> slots_;
   std::size_t size_ = 0;
-  std::vector<std::unique_ptr<char[]>> blocks_;
-  std::size_t blockUsed_ = 0;
-  std::size_t blockSize_ = 0;
 };
 
 }  // namespace tald::cli

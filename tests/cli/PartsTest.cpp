@@ -140,9 +140,9 @@ TEST(Numbers, AreReadInDecimalWithLeadingZerosAndNoOtherBase) {
   }
 }
 
-TEST(SeenNames, TellsEveryNameFromEveryOtherAcrossGrowthAndBlocks) {
+TEST(SeenNames, TellsEveryNameFromEveryOtherAsTheTableGrows) {
   SeenNames seen;
-  // Prefixes of one another, an empty name, and a name longer than a block of the store.
+  // Prefixes of one another, an empty name, and long names that differ only at the end.
   const std::string longName(3 << 20, 'x');
   for (const std::string& name : {std::string("Ann"), std::string("Anna"), std::string("An"),
                                   std::string(), longName, longName + "y"}) {
