@@ -6,6 +6,7 @@
 #include <string>
 
 #ifndef _WIN32
+#include <poll.h>
 #include <unistd.h>
 #endif
 
@@ -24,6 +25,8 @@ namespace {
 
 FileOutput::FileOutput(std::FILE* file) : file_(file) { std::setvbuf(file_, nullptr, _IONBF, 0); }
 
+#ifdef _WIN32
+
 void FileOutput::Write(std::string_view text) {
   if (text.empty()) {
     return;
@@ -33,6 +36,33 @@ void FileOutput::Write(std::string_view text) {
     Fail(errno);
   }
 }
+
+#else
+
+void FileOutput::Write(std::string_view text) {
+  // Straight to the descriptor: the stream is unbuffered, and a descriptor that the parent left
+  // non-blocking answers a full pipe with EAGAIN, which only means to wait for the reader.
+  const int fd = ::fileno(file_);
+  while (!text.empty()) {
+    const ssize_t wrote = ::write(fd, text.data(), text.size());
+    if (wrote >= 0) {
+      text.remove_prefix(static_cast<std::size_t>(wrote));
+      continue;
+    }
+    if (errno == EINTR) {
+      continue;
+    }
+    if (errno != EAGAIN && errno != EWOULDBLOCK) {
+      Fail(errno);
+    }
+    pollfd ready{fd, POLLOUT, 0};
+    if (::poll(&ready, 1, -1) < 0 && errno != EINTR) {
+      Fail(errno);
+    }
+  }
+}
+
+#endif
 
 void FileOutput::Flush() {
   errno = 0;

@@ -33,8 +33,9 @@ class Output {
   virtual void Flush() {}
 };
 
-// A C stream, made unbuffered so that each block goes out in one write. SIGPIPE must be
-// ignored for a closed pipe to show up here as OutputClosed.
+// A C stream, made unbuffered so that each block goes out in one write; one that does not take
+// it all at once (a non-blocking pipe that is full) is waited for. SIGPIPE must be ignored for
+// a closed pipe to show up here as OutputClosed.
 class FileOutput final : public Output {
  public:
   explicit FileOutput(std::FILE* file);

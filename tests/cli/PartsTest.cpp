@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <new>
+#include <stdexcept>
 #include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -9,6 +12,7 @@
 
 #include "cli/Choices.h"
 #include "cli/Formatters.h"
+#include "cli/App.h"
 #include "cli/Numbers.h"
 #include "cli/Output.h"
 #include "cli/SeenNames.h"
@@ -217,6 +221,61 @@ TEST(Json, NamesAreWrittenAsTheLibraryWritesThem) {
       expected["father"] = c.father;
     }
     EXPECT_EQ(written, ",\n" + expected.dump());
+  }
+}
+
+// Fails its first write with what `Throw` throws; takes every later one.
+class FailingOutput final : public Output {
+ public:
+  explicit FailingOutput(std::function<void()> fail) : fail_(std::move(fail)) {}
+  void Write(std::string_view text) override {
+    if (!failed_) {
+      failed_ = true;
+      fail_();
+    }
+    text_ += text;
+  }
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::function<void()> fail_;
+  bool failed_ = false;
+  std::string text_;
+};
+
+int RunWith(const std::vector<std::string>& arguments, Output& out, Output& err) {
+  std::vector<const char*> argv{"tald-names"};
+  for (const std::string& argument : arguments) {
+    argv.push_back(argument.c_str());
+  }
+  return RunTool(static_cast<int>(argv.size()), argv.data(), out, err);
+}
+
+// Whatever else is thrown ends the run with one line and status 1, as a failure of the tool
+// and not a mistake of the user's.
+TEST(App, AnythingThrownIsOneLineAndStatusOne) {
+  const struct {
+    std::function<void()> fail;
+    const char* says;
+  } cases[] = {
+      {[] { throw std::bad_alloc(); }, "tald-names: not enough memory\n"},
+      {[] { throw std::runtime_error("a library gave up\non two lines"); },
+       "tald-names: a library gave up\\non two lines\n"},
+      {[] { throw 42; }, "tald-names: an unexpected failure\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.says);
+    FailingOutput out(c.fail);
+    StringOutput err;
+    EXPECT_EQ(RunWith({"-n", "3", "--seed", "1"}, out, err), 1);
+    EXPECT_EQ(err.Text(), c.says);
+
+    // A batch held back writes no name when the failure comes while its rolls go out.
+    StringOutput names;
+    FailingOutput rolls(c.fail);
+    EXPECT_EQ(RunWith({"-n", "3", "--seed", "1", "--unique", "--rolls"}, names, rolls), 1);
+    EXPECT_EQ(names.Text(), "");
+    EXPECT_EQ(rolls.Text(), c.says);
   }
 }
 

@@ -223,6 +223,9 @@ TEST(Tool, MistakesGiveOneLineAndStatusTwoAndNoNames) {
       {{"-n", "1e3"}, "'1e3' is not a whole number from 1 to 10000000"},
       {{"--seed", "18446744073709551616"}, "'18446744073709551616' is not a whole number"},
       {{"--format", "xml"}, "'xml' is not a format for names; use text, csv or json"},
+      // A value echoed back keeps the message on one line.
+      {{"--race", "x\nStatus: ok"}, "'x\\nStatus: ok' is not a race"},
+      {{"--gender", "\t\x1b[31mred\r"}, "'\\t\\x1b[31mred\\r' is not a gender"},
       {{"--dice", "8", "--region", "norsca"}, "needs one more roll: 1D242 for the surname"},
       {{"--dice", "1200,1"}, "roll 1200 is not a face of 1D1000 for the forename (1 to 1000)"},
       {{"--dice", "8,0", "--region", "norsca"}, "roll 0 is not a face of 1D242 for the surname"},
@@ -501,6 +504,33 @@ TEST(Tool, AClosedStandardErrorLosesNoNames) {
     EXPECT_EQ(Lines(run.err).size(), 1U);
     EXPECT_EQ(run.out, RunTool(args).out);
   }
+}
+
+// A parent may hand over its own standard output left non-blocking; a slow reader then fills
+// the pipe, and the tool waits for it instead of failing.
+TEST(Tool, ANonBlockingOutputWaitsForASlowReader) {
+  for (const Args& args : {Args{"-n", "200000", "--seed", "1"},
+                           Args{"--race", "dwarf", "-n", "20000", "--seed", "2", "--format", "csv"},
+                           Args{"--race", "halfling", "-n", "7000", "--unique", "--seed", "3"}}) {
+    SCOPED_TRACE(Joined(args));
+    const ToolRun run = RunTool(args, {.nonBlockingOut = true, .readDelayMs = 300});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, RunTool(args).out);
+  }
+}
+
+// Running out of memory is no mistake of the user's: one line, status 1, no names.
+TEST(Tool, RunningOutOfMemoryIsOneLineAndStatusOne) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's shadow memory does not fit under ulimit -v";
+#else
+  const ToolRun run = RunTool({"--race", "wood-elf", "--unique", "-n", "4000000", "--seed", "1"},
+                              {.addressSpaceKiB = 30000});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "tald-names: not enough memory\n");
+#endif
 }
 
 TEST(Tool, HelpAndVersionGoToStandardOutput) {
