@@ -1,6 +1,5 @@
 #include "cli/Batch.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "cli/Formatters.h"
@@ -172,13 +171,12 @@ void WriteNames(const NameRequest& request, Output& out, Output& rollsOut) {
   };
 
   SeenNames seen;
-  const std::uint64_t maxTries = kMaxUniqueTries;
   std::uint64_t tries = 0;
   std::uint64_t triesSinceNew = 0;
 
   AppendNamesStart(request, text);
   for (std::uint32_t made = 0; made < request.count;) {
-    if (request.unique && (tries >= maxTries || triesSinceNew >= StallLimit(seen.Size()))) {
+    if (request.unique && (tries >= kMaxUniqueTries || triesSinceNew >= StallLimit(seen.Size()))) {
       throw UsageError("--unique: the tables gave only " + Plural(seen.Size(), "different name") +
                        " in " + std::to_string(tries) + " tries, fewer than the " +
                        std::to_string(request.count) + " asked for with -n");
