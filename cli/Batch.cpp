@@ -1,6 +1,7 @@
 #include "cli/Batch.h"
 
 #include <optional>
+#include <vector>
 
 #include "cli/Formatters.h"
 #include "cli/RollPlan.h"
@@ -148,9 +149,14 @@ void WriteNames(const NameRequest& request, Output& out, Output& rollsOut) {
   std::string text;
   text.reserve(kBlockSize + 4096);
   std::string rollText;
-  // The roll messages of the name being made: a name that --unique turns down takes its rolls
-  // with it.
-  std::string nameRolls;
+  // The rolls of the name being made, for --rolls: a name that --unique turns down takes its
+  // rolls with it, so they are only put into words once the name is kept.
+  struct ShownRoll {
+    std::int32_t count;
+    std::int32_t sides;
+    std::int32_t total;
+  };
+  std::vector<ShownRoll> nameRolls;
   std::optional<ScopedRollObserver> watch;
   if (recordRolls || request.showRolls) {
     watch.emplace([&](std::int32_t count, std::int32_t sides, std::int32_t total) {
@@ -158,8 +164,7 @@ void WriteNames(const NameRequest& request, Output& out, Output& rollsOut) {
         record.rolls.push_back({sides, total});
       }
       if (request.showRolls && rolls.Open()) {
-        nameRolls += DiceRollMessage(count, sides, total);
-        nameRolls += '\n';
+        nameRolls.push_back({count, sides, total});
       }
     });
   }
@@ -207,7 +212,10 @@ void WriteNames(const NameRequest& request, Output& out, Output& rollsOut) {
       }
       triesSinceNew = 0;
     }
-    rollText += nameRolls;
+    for (const ShownRoll& roll : nameRolls) {
+      rollText += DiceRollMessage(roll.count, roll.sides, roll.total);
+      rollText += '\n';
+    }
     record.mother = maker.mother.Forename;
     record.father = maker.father.Forename;
     AppendName(request, record, made == 0, text);
