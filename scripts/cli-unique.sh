@@ -42,3 +42,5 @@ measure "-n 2000000 --format json" --race wood-elf --unique -n 2000000 --format 
 measure "-n 2000000 --format json --rolls" --race wood-elf --unique -n 2000000 --format json \
   --seed 1 --rolls
 measure "-n 4100625 (all; ends with the message)" --race wood-elf --unique -n 4100625 --seed 1
+measure "-n 4100625 --format json --rolls" --race wood-elf --unique -n 4100625 --format json \
+  --seed 1 --rolls
