@@ -1,5 +1,9 @@
 #include "cli/App.h"
 
+#include <new>
+#include <string>
+#include <string_view>
+
 #include "cli/Batch.h"
 #include "cli/CommandLine.h"
 
@@ -8,11 +12,36 @@ namespace tald::cli {
 namespace {
 
 constexpr int kUsageStatus = 2;
-constexpr int kOutputStatus = 1;
+// The output could not be written, or the tool itself failed.
+constexpr int kFailureStatus = 1;
 
-void Report(Output& err, const std::string& message) {
+// Control characters of a value echoed back are shown escaped, so that every message is one
+// line that says what it says ("x\nStatus: ok" is no second line).
+std::string OneLine(std::string_view message) {
+  std::string line;
+  for (const char c : message) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\n') {
+      line += "\\n";
+    } else if (c == '\t') {
+      line += "\\t";
+    } else if (c == '\r') {
+      line += "\\r";
+    } else if (byte < 0x20 || byte == 0x7F) {
+      constexpr char kHex[] = "0123456789abcdef";
+      line += "\\x";
+      line += kHex[byte >> 4];
+      line += kHex[byte & 0xF];
+    } else {
+      line += c;
+    }
+  }
+  return line;
+}
+
+void Report(Output& err, std::string_view message) {
   try {
-    err.Write("tald-names: " + message + "\n");
+    err.Write("tald-names: " + OneLine(message) + "\n");
     err.Flush();
   } catch (const std::exception&) {
     // With standard error gone as well there is nowhere left to say it.
@@ -40,7 +69,17 @@ int RunTool(int argc, const char* const* argv, Output& out, Output& err) {
     return kUsageStatus;
   } catch (const OutputFailed& error) {
     Report(err, error.what());
-    return kOutputStatus;
+    return kFailureStatus;
+  } catch (const std::bad_alloc&) {
+    Report(err, "not enough memory");
+    return kFailureStatus;
+  } catch (const std::exception& error) {
+    // A failure of the tool or of a library under it, not a mistake of the user's.
+    Report(err, error.what());
+    return kFailureStatus;
+  } catch (...) {
+    Report(err, "an unexpected failure");
+    return kFailureStatus;
   }
 }
 

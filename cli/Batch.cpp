@@ -1,13 +1,15 @@
 #include "cli/Batch.h"
 
 #include <optional>
-#include <unordered_set>
+#include <vector>
 
 #include "cli/Formatters.h"
 #include "cli/RollPlan.h"
+#include "cli/SeenNames.h"
 #include "names/Catalogue.h"
 #include "dice/Dice.h"
 #include "names/Name.h"
+#include "names/NameCount.h"
 
 namespace tald::cli {
 
@@ -34,9 +36,49 @@ std::string Plural(std::size_t n, std::string_view word) {
   return text;
 }
 
+// Standard error, where --rolls writes. Its reader may go away while the names are still wanted
+// (`2>&1 >names.txt | head -1`): then the rolls stop and the names go on.
+class RollWriter final : public Output {
+ public:
+  explicit RollWriter(Output& out) : out_(out) {}
+
+  bool Open() const { return !closed_; }
+
+  void Write(std::string_view text) override {
+    if (closed_) {
+      return;
+    }
+    try {
+      out_.Write(text);
+    } catch (const OutputClosed&) {
+      closed_ = true;
+    }
+  }
+
+  void Flush() override {
+    if (closed_) {
+      return;
+    }
+    try {
+      out_.Flush();
+    } catch (const OutputClosed&) {
+      closed_ = true;
+    }
+  }
+
+ private:
+  Output& out_;
+  bool closed_ = false;
+};
+
 // Tries without a new name before --unique gives up: enough that the tables' last unseen
 // names still turn up, short of the full budget when the tables have run dry.
 std::uint64_t StallLimit(std::size_t distinct) { return 10'000 + 20 * std::uint64_t{distinct}; }
+
+// All the tries a --unique batch may take, whatever its size: some seconds' work, which finds
+// 3.99 of the 4.1 million Wood Elf names. Their rarest come up once in a hundred million tries,
+// so a batch that wants nearly every one could otherwise run for many minutes.
+constexpr std::uint64_t kMaxUniqueTries = 20'000'000;
 
 // The common case, plain names from seeded dice, kept to the bare loop: a name, a line break,
 // and a block written whenever one is full.
@@ -60,9 +102,17 @@ void StreamPlainNames(NameMaker& maker, std::uint32_t count, Output& out) {
 
 }  // namespace
 
-void WriteNames(const NameRequest& request, Output& out, Output& rolls) {
+void WriteNames(const NameRequest& request, Output& out, Output& rollsOut) {
   if (request.race == race::Human) {
     FillNameLists();
+  }
+  if (request.unique) {
+    const std::uint64_t available = CountRandomNames(request.race, request.gender, request.region);
+    if (request.count > available) {
+      throw UsageError("--unique: the tables gave only " + Plural(available, "different name") +
+                       ", every one they can make, fewer than the " +
+                       std::to_string(request.count) + " asked for with -n");
+    }
   }
   std::optional<SeededSource> seeded;
   std::optional<ScriptedRolls> scripted;
@@ -80,47 +130,60 @@ void WriteNames(const NameRequest& request, Output& out, Output& rolls) {
     return;
   }
 
+  // The user's own dice may not make the batch, and --unique may not find enough names: such a
+  // batch is written only when it is complete.
+  RollWriter rolls(rollsOut);
+  const bool holdBack = request.dice.has_value() || request.unique;
+  HeldOutput heldNames;
+  HeldOutput heldRolls;
+  Output& namesTo = holdBack ? static_cast<Output&>(heldNames) : out;
+  Output& rollsTo = holdBack ? static_cast<Output&>(heldRolls) : rolls;
+
   // The name and its rolls live across the batch, so their memory is reused name after name.
   NameRecord record;
   record.name.reserve(64);
   std::string text;
   text.reserve(kBlockSize + 4096);
   std::string rollText;
+  // The rolls of the name being made, for --rolls: a name that --unique turns down takes its
+  // rolls with it, so they are only put into words once the name is kept.
+  struct ShownRoll {
+    std::int32_t count;
+    std::int32_t sides;
+    std::int32_t total;
+  };
+  std::vector<ShownRoll> nameRolls;
   std::optional<ScopedRollObserver> watch;
   if (recordRolls || request.showRolls) {
     watch.emplace([&](std::int32_t count, std::int32_t sides, std::int32_t total) {
       if (recordRolls) {
         record.rolls.push_back({sides, total});
       }
-      if (request.showRolls) {
-        rollText += DiceRollMessage(count, sides, total);
-        rollText += '\n';
+      if (request.showRolls && rolls.Open()) {
+        nameRolls.push_back({count, sides, total});
       }
     });
   }
-  // The user's own dice may not make the batch, and --unique may not find enough names: such a
-  // batch is written only when it is complete.
-  const bool holdBack = request.dice.has_value() || request.unique;
-  const auto writeOut = [&] {
-    rolls.Write(rollText);
+  const auto writeBlocks = [&] {
+    rollsTo.Write(rollText);
     rollText.clear();
-    out.Write(text);
+    namesTo.Write(text);
     text.clear();
   };
 
-  std::unordered_set<std::string> seen;
-  const std::uint64_t maxTries = std::uint64_t{request.count} * 100 + 10'000;
+  SeenNames seen;
   std::uint64_t tries = 0;
   std::uint64_t triesSinceNew = 0;
 
   AppendNamesStart(request, text);
   for (std::uint32_t made = 0; made < request.count;) {
-    if (request.unique && (tries >= maxTries || triesSinceNew >= StallLimit(seen.size()))) {
-      throw UsageError("--unique: the tables gave only " + Plural(seen.size(), "different name") +
+    if (request.unique && (tries >= kMaxUniqueTries || triesSinceNew >= StallLimit(seen.Size()))) {
+      throw UsageError("--unique: the tables gave only " + Plural(seen.Size(), "different name") +
                        " in " + std::to_string(tries) + " tries, fewer than the " +
                        std::to_string(request.count) + " asked for with -n");
     }
     record.rolls.clear();
+    nameRolls.clear();
     if (scripted) {
       const std::size_t usedBefore = scripted->Used();
       try {
@@ -139,18 +202,22 @@ void WriteNames(const NameRequest& request, Output& out, Output& rolls) {
     }
     if (request.unique) {
       ++tries;
-      if (!seen.insert(record.name).second) {
+      if (!seen.Insert(record.name)) {
         ++triesSinceNew;
         continue;
       }
       triesSinceNew = 0;
     }
+    for (const ShownRoll& roll : nameRolls) {
+      rollText += DiceRollMessage(roll.count, roll.sides, roll.total);
+      rollText += '\n';
+    }
     record.mother = maker.mother.Forename;
     record.father = maker.father.Forename;
     AppendName(request, record, made == 0, text);
     ++made;
-    if (!holdBack && text.size() >= kBlockSize) {
-      writeOut();
+    if (text.size() >= kBlockSize || rollText.size() >= kBlockSize) {
+      writeBlocks();
     }
   }
   if (scripted && scripted->Remaining() > 0) {
@@ -161,7 +228,11 @@ void WriteNames(const NameRequest& request, Output& out, Output& rolls) {
         std::to_string(request.dice->size()) + " given)");
   }
   AppendNamesEnd(request, text);
-  writeOut();
+  writeBlocks();
+  if (holdBack) {
+    heldRolls.SendTo(rolls);
+    heldNames.SendTo(out);
+  }
   rolls.Flush();
   out.Flush();
 }

@@ -1,6 +1,8 @@
 #include "cli/Choices.h"
 
-#include <charconv>
+#include <optional>
+
+#include "cli/Numbers.h"
 
 namespace tald::cli {
 
@@ -11,16 +13,14 @@ char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 std::int64_t ParseFace(std::string_view word) {
-  // from_chars takes no plus sign; a face written "+5" is still a 5.
-  const std::string_view digits = word.front() == '+' ? word.substr(1) : word;
-  std::int64_t face = 0;
-  const char* const last = digits.data() + digits.size();
-  const auto [rest, error] = std::from_chars(digits.data(), last, face);
-  if (digits.empty() || error != std::errc() || rest != last) {
+  // A face written "+5" is still a 5, and "-3" is read so that it is refused as no face of the
+  // die it is rolled for.
+  const std::optional<std::int64_t> face = ParseSignedDecimal(word);
+  if (!face) {
     throw UsageError("--dice: '" + std::string(word) +
                      "' is not a roll; give whole numbers separated by commas or blanks");
   }
-  return face;
+  return *face;
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "cli/CommandLine.h"
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <limits>
+#include <optional>
+
+#include "cli/Numbers.h"
 
 namespace tald::cli {
 
@@ -27,20 +29,16 @@ CLI::Validator OneOf(std::span<const Choice> choices, std::string what) {
       allowed, what);
 }
 
-// A whole number from `low` to `high`, in decimal, for an unsigned option.
-CLI::Validator WholeNumber(std::uint64_t low, std::uint64_t high) {
-  const std::string range = std::to_string(low) + " to " + std::to_string(high);
-  return CLI::Validator(
-      [low, high, range](std::string& value) -> std::string {
-        std::uint64_t number = 0;
-        const char* end = value.data() + value.size();
-        const auto [rest, error] = std::from_chars(value.data(), end, number);
-        if (value.empty() || error != std::errc() || rest != end || number < low || number > high) {
-          return "'" + value + "' is not a whole number from " + range;
-        }
-        return {};
-      },
-      range, "whole number");
+// The value of a number option, from `low` to `high`. CLI11 hands the text over as typed, so
+// that it is read once, in decimal, by the tool's own reader.
+std::uint64_t WholeNumber(const CLI::Option& option, const std::string& text, std::uint64_t low,
+                          std::uint64_t high) {
+  const std::optional<std::uint64_t> number = ParseDecimal(text);
+  if (!number || *number < low || *number > high) {
+    throw UsageError(option.get_name() + ": '" + text + "' is not a whole number from " +
+                     std::to_string(low) + " to " + std::to_string(high));
+  }
+  return *number;
 }
 
 std::uint8_t CodeOf(std::span<const Choice> choices, const std::string& token) {
@@ -68,8 +66,8 @@ Command ParseCommandLine(int argc, const char* const* argv) {
   std::string genderToken = "male";
   std::string regionToken = "empire";
   std::string formatToken = "text";
-  std::uint32_t count = 1;
-  std::uint64_t seed = 0;
+  std::string countText = "1";
+  std::string seedText;
   std::vector<std::string> diceArguments;
   bool showRolls = false;
   bool unique = false;
@@ -90,15 +88,14 @@ Command ParseCommandLine(int argc, const char* const* argv) {
                      ->option_text("REGION")
                      ->type_name("REGION");
   auto* countOption =
-      app.add_option("-n,--count", count, "How many names, one a line: 1 (the default) to 10000000")
-          ->check(WholeNumber(1, kMaxCount))
+      app.add_option("-n,--count", countText,
+                     "How many names, one a line: 1 (the default) to 10000000")
           ->option_text("COUNT")
           ->type_name("COUNT");
   auto* seedOption =
-      app.add_option("--seed", seed,
+      app.add_option("--seed", seedText,
                      "Seed of the dice, 0 to 18446744073709551615: the same seed and "
                      "options give the same names. Without it, the clock seeds them")
-          ->check(WholeNumber(0, std::numeric_limits<std::uint64_t>::max()))
           ->option_text("N")
           ->type_name("N");
   auto* dice = app.add_option("--dice", diceArguments,
@@ -158,9 +155,10 @@ Command ParseCommandLine(int argc, const char* const* argv) {
   if (region->count() > 0 && request.race != race::Human) {
     throw UsageError("--region: only Human names have a region, and --race is " + raceToken);
   }
-  request.count = count;
+  request.count = static_cast<std::uint32_t>(WholeNumber(*countOption, countText, 1, kMaxCount));
   if (seedOption->count() > 0) {
-    request.seed = seed;
+    request.seed =
+        WholeNumber(*seedOption, seedText, 0, std::numeric_limits<std::uint64_t>::max());
   }
   if (dice->count() > 0) {
     request.dice = ParseDiceList(diceArguments);

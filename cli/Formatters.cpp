@@ -1,5 +1,6 @@
 #include "cli/Formatters.h"
 
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 namespace tald::cli {
@@ -20,7 +21,10 @@ std::string_view RegionToken(RegionCode region) { return ChoiceOfCode(kRegions, 
 bool HasRegion(const NameRequest& request) { return request.race == race::Human; }
 bool HasParents(const NameRequest& request) { return request.race == race::Dwarf; }
 
-void AppendDecimal(std::int64_t value, std::string& out) { out += std::to_string(value); }
+void AppendDecimal(std::int64_t value, std::string& out) {
+  char digits[24];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
 
 void AppendCsv(const NameRequest& request, const NameRecord& record, std::string& out) {
   AppendCsvField(record.name, out);
@@ -49,22 +53,78 @@ void AppendCsv(const NameRequest& request, const NameRecord& record, std::string
   out += '\n';
 }
 
+// A JSON string as the library writes it: quotes, backslashes and control characters escaped,
+// everything else (UTF-8 included) as it stands.
+void AppendJsonString(std::string_view text, std::string& out) {
+  out += '"';
+  for (const char c : text) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          constexpr char kHex[] = "0123456789abcdef";
+          out += "\\u00";
+          out += kHex[static_cast<unsigned char>(c) >> 4];
+          out += kHex[static_cast<unsigned char>(c) & 0xF];
+        } else {
+          out += c;
+        }
+    }
+  }
+  out += '"';
+}
+
+// One name as a compact JSON object, written here rather than built as a document of the
+// library: a batch of millions spends most of its time on this.
 void AppendJson(const NameRequest& request, const NameRecord& record, std::string& out) {
-  Json object;
-  object["name"] = record.name;
-  object["race"] = RaceToken(request.race);
-  object["gender"] = GenderToken(request.gender);
-  object["region"] = HasRegion(request) ? Json(RegionToken(request.region)) : Json(nullptr);
-  Json rolls = Json::array();
-  for (const Roll& roll : record.rolls) {
-    rolls.push_back(Json{{"sides", roll.sides}, {"face", roll.face}});
+  out += "{\"name\":";
+  AppendJsonString(record.name, out);
+  out += ",\"race\":";
+  AppendJsonString(RaceToken(request.race), out);
+  out += ",\"gender\":";
+  AppendJsonString(GenderToken(request.gender), out);
+  out += ",\"region\":";
+  if (HasRegion(request)) {
+    AppendJsonString(RegionToken(request.region), out);
+  } else {
+    out += "null";
   }
-  object["rolls"] = std::move(rolls);
+  out += ",\"rolls\":[";
+  for (std::size_t i = 0; i < record.rolls.size(); ++i) {
+    out += i == 0 ? "{\"sides\":" : ",{\"sides\":";
+    AppendDecimal(record.rolls[i].sides, out);
+    out += ",\"face\":";
+    AppendDecimal(record.rolls[i].face, out);
+    out += '}';
+  }
+  out += ']';
   if (HasParents(request)) {
-    object["mother"] = record.mother;
-    object["father"] = record.father;
+    out += ",\"mother\":";
+    AppendJsonString(record.mother, out);
+    out += ",\"father\":";
+    AppendJsonString(record.father, out);
   }
-  out += object.dump();
+  out += '}';
 }
 
 }  // namespace
@@ -111,8 +171,8 @@ void AppendName(const NameRequest& request, const NameRecord& record, bool first
       AppendCsv(request, record, out);
       break;
     case Format::Json:
-      // The array is written one element at a time, each element by the library, so a batch
-      // of millions never has to stand in memory as one document.
+      // The array is written one element at a time, so a batch of millions never has to stand
+      // in memory as one document.
       out += first ? "\n" : ",\n";
       AppendJson(request, record, out);
       break;

@@ -1,7 +1,14 @@
 #include "cli/Output.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+
+#ifndef _WIN32
+#include <poll.h>
+#include <unistd.h>
+#endif
 
 namespace tald::cli {
 
@@ -18,6 +25,8 @@ namespace {
 
 FileOutput::FileOutput(std::FILE* file) : file_(file) { std::setvbuf(file_, nullptr, _IONBF, 0); }
 
+#ifdef _WIN32
+
 void FileOutput::Write(std::string_view text) {
   if (text.empty()) {
     return;
@@ -28,11 +37,129 @@ void FileOutput::Write(std::string_view text) {
   }
 }
 
+#else
+
+void FileOutput::Write(std::string_view text) {
+  // Straight to the descriptor: the stream is unbuffered, and a descriptor that the parent left
+  // non-blocking answers a full pipe with EAGAIN, which only means to wait for the reader.
+  const int fd = ::fileno(file_);
+  while (!text.empty()) {
+    const ssize_t wrote = ::write(fd, text.data(), text.size());
+    if (wrote >= 0) {
+      text.remove_prefix(static_cast<std::size_t>(wrote));
+      continue;
+    }
+    if (errno == EINTR) {
+      continue;
+    }
+    if (errno != EAGAIN && errno != EWOULDBLOCK) {
+      Fail(errno);
+    }
+    pollfd ready{fd, POLLOUT, 0};
+    if (::poll(&ready, 1, -1) < 0 && errno != EINTR) {
+      Fail(errno);
+    }
+  }
+}
+
+#endif
+
 void FileOutput::Flush() {
   errno = 0;
   if (std::fflush(file_) != 0) {
     Fail(errno);
   }
+}
+
+namespace {
+
+// Beyond this the batch goes to a file.
+constexpr std::size_t kHeldInMemory = std::size_t{4} << 20;
+
+[[noreturn]] void FailHolding(int error) {
+  throw OutputFailed(std::string("cannot hold the batch back in a temporary file: ") +
+                     std::strerror(error));
+}
+
+std::FILE* OpenTemporaryFile() {
+#ifdef _WIN32
+  std::FILE* file = std::tmpfile();
+#else
+  const char* dir = std::getenv("TMPDIR");
+  std::string path = dir != nullptr && *dir != '\0' ? dir : "/tmp";
+  path += "/tald-names.XXXXXX";
+  const int fd = ::mkstemp(path.data());
+  if (fd < 0) {
+    FailHolding(errno);
+  }
+  // Unnamed from the start, so that it goes away however the program ends.
+  ::unlink(path.c_str());
+  std::FILE* file = ::fdopen(fd, "w+b");
+  if (file == nullptr) {
+    const int error = errno;
+    ::close(fd);
+    FailHolding(error);
+  }
+#endif
+  if (file == nullptr) {
+    FailHolding(errno);
+  }
+  return file;
+}
+
+void AppendToFile(std::FILE* file, std::string_view text) {
+  errno = 0;
+  if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) {
+    FailHolding(errno);
+  }
+}
+
+}  // namespace
+
+HeldOutput::~HeldOutput() {
+  if (file_ != nullptr) {
+    std::fclose(file_);
+  }
+}
+
+void HeldOutput::Write(std::string_view text) {
+  if (file_ == nullptr) {
+    if (memory_.size() + text.size() <= kHeldInMemory) {
+      memory_ += text;
+      return;
+    }
+    file_ = OpenTemporaryFile();
+    AppendToFile(file_, memory_);
+    std::string().swap(memory_);
+  }
+  AppendToFile(file_, text);
+}
+
+void HeldOutput::SendTo(Output& out) {
+  if (file_ == nullptr) {
+    out.Write(memory_);
+    memory_.clear();
+    return;
+  }
+  errno = 0;
+  if (std::fflush(file_) != 0 || std::fseek(file_, 0, SEEK_SET) != 0) {
+    FailHolding(errno);
+  }
+  std::string block(kBlockSize, '\0');
+  while (true) {
+    const std::size_t got = std::fread(block.data(), 1, block.size(), file_);
+    if (got > 0) {
+      out.Write(std::string_view(block).substr(0, got));
+    }
+    if (got < block.size()) {
+      if (std::ferror(file_) != 0) {
+        FailHolding(errno);
+      }
+      break;
+    }
+  }
+  std::fclose(file_);
+  file_ = nullptr;
 }
 
 }  // namespace tald::cli

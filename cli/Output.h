@@ -33,8 +33,9 @@ class Output {
   virtual void Flush() {}
 };
 
-// A C stream, made unbuffered so that each block goes out in one write. SIGPIPE must be
-// ignored for a closed pipe to show up here as OutputClosed.
+// A C stream, made unbuffered so that each block goes out in one write; one that does not take
+// it all at once (a non-blocking pipe that is full) is waited for. SIGPIPE must be ignored for
+// a closed pipe to show up here as OutputClosed.
 class FileOutput final : public Output {
  public:
   explicit FileOutput(std::FILE* file);
@@ -56,5 +57,23 @@ class StringOutput final : public Output {
 
 // The size of the blocks that go out at a time.
 inline constexpr std::size_t kBlockSize = std::size_t{1} << 16;
+
+// What is written here is held back until SendTo passes it on: a batch that may still fail is
+// written only once it is complete. It stays in memory while it is small and moves to a
+// temporary file (in TMPDIR, gone when the program ends) once it grows, so that a batch of
+// millions of names costs next to no memory.
+class HeldOutput final : public Output {
+ public:
+  HeldOutput() = default;
+  ~HeldOutput() override;
+
+  void Write(std::string_view text) override;
+  // Writes everything held to `out`, in blocks, and holds nothing after.
+  void SendTo(Output& out);
+
+ private:
+  std::string memory_;
+  std::FILE* file_ = nullptr;
+};
 
 }  // namespace tald::cli

@@ -342,10 +342,27 @@ bool ParseRoot(const unsigned char* block, std::size_t available, Node& root) {
          Le32(block + root.value) == kFixedSignature;
 }
 
+// Whether `filename` is what GetModuleFileNameA gives for the running program. Its file is then
+// read through /proc/self/exe, which is the file that is running whatever has become of its
+// name: once it has been deleted or replaced while it runs (an upgrade by rename does that),
+// the name reads "<path> (deleted)", and a file that has that name, or the path, is another.
+bool IsRunningProgramsName(const char* filename) {
+  const std::size_t length = std::strlen(filename);
+  // One byte more than the name, to tell a longer link from an equal one.
+  const std::unique_ptr<char[]> link(new (std::nothrow) char[length + 1]);
+  if (link == nullptr) {
+    return false;
+  }
+  const ssize_t got = ::readlink("/proc/self/exe", link.get(), length + 1);
+  return got >= 0 && static_cast<std::size_t>(got) == length &&
+         std::memcmp(link.get(), filename, length) == 0;
+}
+
 // Reads the version section of a file into `out` (which holds `capacity` bytes) or, with a null
 // `out`, only checks it. Returns its size, 0 when there is none or it is not a sound block.
 DWORD LoadVersionSection(const char* filename, unsigned char* out, std::size_t capacity) {
-  const File file(filename);
+  const File file(filename != nullptr && IsRunningProgramsName(filename) ? "/proc/self/exe"
+                                                                           : filename);
   if (!file.Ok()) {
     return 0;
   }

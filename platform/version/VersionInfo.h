@@ -60,7 +60,9 @@ static_assert(sizeof(VS_FIXEDFILEINFO) == 52);
 DWORD GetModuleFileNameA(void* module, char* filename, DWORD size);
 
 // The size in bytes of a file's version information, 0 when the file has none or it cannot be
-// read. *handle (if given) is set to 0.
+// read. *handle (if given) is set to 0. Given the running program's own name, as
+// GetModuleFileNameA gives it, this and GetFileVersionInfoA read the file that is running, also
+// once it has been deleted or replaced under that name.
 DWORD GetFileVersionInfoSizeA(const char* filename, DWORD* handle);
 
 // Copies a file's version information into data, which holds len bytes; handle is ignored.

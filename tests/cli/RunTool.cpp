@@ -8,6 +8,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <string>
 
 extern char** environ;
 
@@ -41,9 +42,12 @@ struct Child {
   int err = -1;
 };
 
-Child Spawn(const std::vector<std::string>& arguments) {
+Child Spawn(const std::vector<std::string>& arguments, const RunOptions& options) {
   Pipe out;
   Pipe err;
+  if (options.nonBlockingOut) {
+    ::fcntl(out.write, F_SETFL, ::fcntl(out.write, F_GETFL) | O_NONBLOCK);
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -51,7 +55,12 @@ Child Spawn(const std::vector<std::string>& arguments) {
   posix_spawn_file_actions_adddup2(&actions, err.write, 2);
   posix_spawn_file_actions_addclose(&actions, out.read);
   posix_spawn_file_actions_addclose(&actions, err.read);
-  std::vector<std::string> words{TALD_NAMES_BINARY};
+  std::vector<std::string> words;
+  if (options.addressSpaceKiB > 0) {
+    words = {"/bin/sh", "-c",
+             "ulimit -v " + std::to_string(options.addressSpaceKiB) + " && exec \"$0\" \"$@\""};
+  }
+  words.emplace_back(TALD_NAMES_BINARY);
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& word : words) {
@@ -59,8 +68,8 @@ Child Spawn(const std::vector<std::string>& arguments) {
   }
   argv.push_back(nullptr);
   Child child;
-  const int failed =
-      posix_spawn(&child.pid, TALD_NAMES_BINARY, &actions, nullptr, argv.data(), environ);
+  const int failed = posix_spawn(&child.pid, words.front().c_str(), &actions, nullptr,
+                                 argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   CloseFd(out.write);
   CloseFd(err.write);
@@ -74,9 +83,12 @@ Child Spawn(const std::vector<std::string>& arguments) {
   return child;
 }
 
-// Reads both pipes until both are closed, or until `stopAtLine` and a line break has come on
-// standard output; then closes standard output's pipe and keeps draining standard error.
-void Collect(Child& child, ToolRun& run, bool stopAtLine) {
+// Reads both pipes until both are closed. A pipe that is to stop after its first line is closed
+// once a line break has come on it, and the other is drained on.
+void Collect(Child& child, ToolRun& run, const RunOptions& options) {
+  if (options.readDelayMs > 0) {
+    ::usleep(static_cast<useconds_t>(options.readDelayMs) * 1000);
+  }
   std::array<char, 1 << 16> buffer{};
   while (child.out >= 0 || child.err >= 0) {
     std::array<pollfd, 2> fds{{{child.out, POLLIN, 0}, {child.err, POLLIN, 0}}};
@@ -95,7 +107,9 @@ void Collect(Child& child, ToolRun& run, bool stopAtLine) {
         continue;
       }
       text.append(buffer.data(), static_cast<std::size_t>(got));
-      if (i == 0 && stopAtLine) {
+      const auto stopHere = i == 0 ? RunOptions::Stop::AfterFirstOutLine
+                                   : RunOptions::Stop::AfterFirstErrLine;
+      if (options.stop == stopHere) {
         const auto end = text.find('\n');
         if (end != std::string::npos) {
           text.resize(end + 1);
@@ -111,18 +125,15 @@ void Collect(Child& child, ToolRun& run, bool stopAtLine) {
 
 }  // namespace
 
-ToolRun RunTool(const std::vector<std::string>& arguments) {
-  Child child = Spawn(arguments);
+ToolRun RunTool(const std::vector<std::string>& arguments, const RunOptions& options) {
+  Child child = Spawn(arguments, options);
   ToolRun run;
-  Collect(child, run, false);
+  Collect(child, run, options);
   return run;
 }
 
 ToolRun RunToolUntilFirstLine(const std::vector<std::string>& arguments) {
-  Child child = Spawn(arguments);
-  ToolRun run;
-  Collect(child, run, true);
-  return run;
+  return RunTool(arguments, {.stop = RunOptions::Stop::AfterFirstOutLine});
 }
 
 }  // namespace tald::testing

@@ -13,8 +13,20 @@ struct ToolRun {
   std::string err;
 };
 
+// How the binary is started and read, for the runs that test its edges.
+struct RunOptions {
+  // Close that stream's pipe once its first line has come, as `| head -1` does.
+  enum class Stop { Never, AfterFirstOutLine, AfterFirstErrLine } stop = Stop::Never;
+  // Hand standard output over as a pipe left non-blocking, as some parents do.
+  bool nonBlockingOut = false;
+  // Wait this long before reading anything, as a slow reader would.
+  int readDelayMs = 0;
+  // Start it under `ulimit -v` of this many KiB; 0 for no limit.
+  long addressSpaceKiB = 0;
+};
+
 // Runs the binary with these arguments (not counting the program name) and no input.
-ToolRun RunTool(const std::vector<std::string>& arguments);
+ToolRun RunTool(const std::vector<std::string>& arguments, const RunOptions& options = {});
 
 // Runs it with standard output going into a pipe whose reader closes it after the first line,
 // as `tald-names ... | head -1` does. `out` holds what was read up to that point.

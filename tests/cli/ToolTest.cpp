@@ -89,6 +89,7 @@ struct DiceCase {
 TEST(Tool, GivenDiceGiveTheGeneratorsNames) {
   const DiceCase cases[] = {
       {{"--dice", "8,1", "--region", "norsca"}, "Rolf Adorf\n"},
+      {{"--dice", "08,01", "--region", "norsca"}, "Rolf Adorf\n"},
       {{"--dice", "17 242", "--region", "Norsca", "--gender", "FEMALE"}, "Frida Zischer\n"},
       {{"--dice", "41,1", "--region", "estalia"}, "José \"Pepe\" Aguilar\n"},
       {{"--dice", "1", "3", "--region", "The Wasteland"}, "Adriaan van Aalst\n"},
@@ -160,6 +161,31 @@ TEST(Tool, TheSameSeedGivesTheSameNames) {
   EXPECT_NE(RunTool({"--race", "dwarf", "-n", "1000", "--seed", "1"}).out, first.out);
 }
 
+// A number means the decimal the user typed: a leading zero is not a sign of octal.
+TEST(Tool, NumbersAreTheDecimalsTyped) {
+  const struct {
+    Args typed;
+    Args meant;
+    std::size_t names;
+  } cases[] = {
+      {{"-n", "010", "--seed", "5"}, {"-n", "10", "--seed", "5"}, 10},
+      {{"-n", "08", "--seed", "5"}, {"-n", "8", "--seed", "5"}, 8},
+      {{"-n", "3", "--seed", "010"}, {"-n", "3", "--seed", "10"}, 3},
+      {{"-n", "3", "--seed", "09"}, {"-n", "3", "--seed", "9"}, 3},
+      {{"-n", "00000000000000000000002", "--seed", "018446744073709551615"},
+       {"-n", "2", "--seed", "18446744073709551615"}, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Joined(c.typed));
+    const ToolRun typed = RunTool(c.typed);
+    const ToolRun meant = RunTool(c.meant);
+    EXPECT_EQ(typed.status, 0);
+    EXPECT_EQ(typed.err, "");
+    EXPECT_EQ(Lines(typed.out).size(), c.names);
+    EXPECT_EQ(typed.out, meant.out);
+  }
+}
+
 TEST(Tool, RollsGoToStandardErrorInTheDiceMessagesWords) {
   const ToolRun run = RunTool({"--dice", "8,1", "--region", "norsca", "--rolls"});
   EXPECT_EQ(run.status, 0);
@@ -193,8 +219,13 @@ TEST(Tool, MistakesGiveOneLineAndStatusTwoAndNoNames) {
       {{"-n", "-5"}, "'-5' is not a whole number from 1 to 10000000"},
       {{"--seed", "abc"}, "'abc' is not a whole number from 0 to 18446744073709551615"},
       {{"--seed", "-1"}, "'-1' is not a whole number from 0 to 18446744073709551615"},
+      {{"--seed", "0x10"}, "'0x10' is not a whole number from 0 to 18446744073709551615"},
+      {{"-n", "1e3"}, "'1e3' is not a whole number from 1 to 10000000"},
       {{"--seed", "18446744073709551616"}, "'18446744073709551616' is not a whole number"},
       {{"--format", "xml"}, "'xml' is not a format for names; use text, csv or json"},
+      // A value echoed back keeps the message on one line.
+      {{"--race", "x\nStatus: ok"}, "'x\\nStatus: ok' is not a race"},
+      {{"--gender", "\t\x1b[31mred\r"}, "'\\t\\x1b[31mred\\r' is not a gender"},
       {{"--dice", "8", "--region", "norsca"}, "needs one more roll: 1D242 for the surname"},
       {{"--dice", "1200,1"}, "roll 1200 is not a face of 1D1000 for the forename (1 to 1000)"},
       {{"--dice", "8,0", "--region", "norsca"}, "roll 0 is not a face of 1D242 for the surname"},
@@ -202,6 +233,8 @@ TEST(Tool, MistakesGiveOneLineAndStatusTwoAndNoNames) {
        "1 roll left over (the name used 2 of the 3 given)"},
       {{"--dice", "8,1,5,6", "--region", "norsca", "-n", "1"}, "2 rolls left over"},
       {{"--dice", "8,one"}, "'one' is not a roll"},
+      {{"--dice", "+-8,1", "--region", "norsca"}, "'+-8' is not a roll"},
+      {{"--dice", "0x8,1", "--region", "norsca"}, "'0x8' is not a roll"},
       {{"--dice", ","}, "no rolls given"},
       {{"--dice", "8,,1", "--region", "norsca"}, "'8,,1' has an empty place between commas"},
       {{"--dice", "8,1,", "--region", "norsca"}, "'8,1,' has an empty place between commas"},
@@ -226,6 +259,13 @@ TEST(Tool, MistakesGiveOneLineAndStatusTwoAndNoNames) {
       {{"--dice", "1,1", "--unique"}, "excludes"},
       {{"--region", "norsca", "-n", "2000", "--unique"},
        "the tables gave only 1936 different names"},
+      // More than the tables can make is refused before a name is rolled.
+      {{"--race", "halfling", "--gender", "female", "-n", "7991", "--unique"},
+       "the tables gave only 7990 different names, every one they can make, fewer than the 7991"},
+      {{"--race", "wood-elf", "-n", "10000000", "--unique", "--seed", "1"},
+       "the tables gave only 4100625 different names, every one they can make"},
+      {{"--region", "wasteland", "-n", "59891", "--unique"},
+       "the tables gave only 59890 different names, every one they can make"},
       {{"tables", "NoSuchTable"}, "there is no table or list named 'NoSuchTable'"},
       {{"tables", "EmpireSurnames", "Extra"}, "there is no table or list named 'Extra'"},
       {{"tables", "--format", "csv"}, "'csv' is not a format for tables; use text or json"},
@@ -250,6 +290,25 @@ TEST(Tool, UniqueNamesAreAllDifferentAndCanUseUpTheTables) {
   const std::vector<std::string> lines = Lines(all.out);
   EXPECT_EQ(lines.size(), 1936U);
   EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), 1936U);
+}
+
+// The rolls shown are those of the names written, not of the tries --unique turned down: given
+// back as --dice, they make the same names.
+TEST(Tool, UniqueNamesShowOnlyTheirOwnRolls) {
+  const Args args{"--race", "dwarf", "-n", "3000", "--unique", "--seed", "5"};
+  Args withRolls = args;
+  withRolls.emplace_back("--rolls");
+  const ToolRun run = RunTool(withRolls);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, RunTool(args).out);
+  std::string faces;
+  for (const std::string& line : Lines(run.err)) {
+    faces += line.substr(line.rfind(' ') + 1) + ',';
+  }
+  faces.pop_back();
+  const ToolRun replay = RunTool({"--race", "dwarf", "-n", "3000", "--dice", faces});
+  EXPECT_EQ(replay.status, 0) << replay.err;
+  EXPECT_EQ(replay.out, run.out);
 }
 
 TEST(Tool, JsonIsOneArrayWithEachNamesRollsAndForDwarfsTheParents) {
@@ -427,6 +486,51 @@ TEST(Tool, AReaderThatStopsEarlyEndsTheRunQuietly) {
     EXPECT_EQ(run.err, "");
     EXPECT_FALSE(run.out.empty());
   }
+}
+
+// Only the reader of the names ends a run early: without a reader of the rolls, every name is
+// still written, in every format and for a batch held back until it is complete.
+TEST(Tool, AClosedStandardErrorLosesNoNames) {
+  for (const Args& args :
+       {Args{"-n", "200000", "--seed", "1"},
+        Args{"--race", "dwarf", "-n", "50000", "--seed", "2", "--format", "csv"},
+        Args{"--race", "wood-elf", "-n", "20000", "--seed", "3", "--format", "json"},
+        Args{"--race", "wood-elf", "-n", "20000", "--seed", "4", "--unique"}}) {
+    SCOPED_TRACE(Joined(args));
+    Args withRolls = args;
+    withRolls.emplace_back("--rolls");
+    const ToolRun run = RunTool(withRolls, {.stop = testing::RunOptions::Stop::AfterFirstErrLine});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(Lines(run.err).size(), 1U);
+    EXPECT_EQ(run.out, RunTool(args).out);
+  }
+}
+
+// A parent may hand over its own standard output left non-blocking; a slow reader then fills
+// the pipe, and the tool waits for it instead of failing.
+TEST(Tool, ANonBlockingOutputWaitsForASlowReader) {
+  for (const Args& args : {Args{"-n", "200000", "--seed", "1"},
+                           Args{"--race", "dwarf", "-n", "20000", "--seed", "2", "--format", "csv"},
+                           Args{"--race", "halfling", "-n", "7000", "--unique", "--seed", "3"}}) {
+    SCOPED_TRACE(Joined(args));
+    const ToolRun run = RunTool(args, {.nonBlockingOut = true, .readDelayMs = 300});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, RunTool(args).out);
+  }
+}
+
+// Running out of memory is no mistake of the user's: one line, status 1, no names.
+TEST(Tool, RunningOutOfMemoryIsOneLineAndStatusOne) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's shadow memory does not fit under ulimit -v";
+#else
+  const ToolRun run = RunTool({"--race", "wood-elf", "--unique", "-n", "4000000", "--seed", "1"},
+                              {.addressSpaceKiB = 30000});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "tald-names: not enough memory\n");
+#endif
 }
 
 TEST(Tool, HelpAndVersionGoToStandardOutput) {

@@ -1,0 +1,210 @@
+// The number of different names each selection can make, against every name its generator
+// makes when it is driven through each row of each table it rolls on.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "dice/Dice.h"
+#include "names/Name.h"
+#include "names/NameCount.h"
+#include "names/tables/DwarfFemaleForenameTable.h"
+#include "names/tables/DwarfMaleForenameTable.h"
+#include "names/tables/EmpireFemaleForenameTable.h"
+#include "names/tables/EmpireMaleForenameTable.h"
+
+namespace tald {
+namespace {
+
+using Names = std::unordered_set<std::string>;
+
+// Hands out the faces of one name, one per die; a face too many, too few or off its die fails
+// the test. Lighter than the scripted dice of the other tests, for hundreds of thousands of
+// names.
+class Faces final : public RandomSource {
+ public:
+  std::uint32_t Below(std::uint32_t n) override {
+    if (next_ >= faces_.size() || faces_[next_] < 1 || faces_[next_] > n) {
+      ADD_FAILURE() << "no face for a die of " << n << " at roll " << next_;
+      return 0;
+    }
+    return static_cast<std::uint32_t>(faces_[next_++] - 1);
+  }
+
+  void Set(std::initializer_list<std::int64_t> faces) {
+    faces_.assign(faces);
+    next_ = 0;
+  }
+  bool AllUsed() const { return next_ == faces_.size(); }
+
+ private:
+  std::vector<std::int64_t> faces_;
+  std::size_t next_ = 0;
+};
+
+// The first face of every row: one roll for each text the table holds.
+std::vector<std::int64_t> RowStarts(std::span<const WeightedRow> rows) {
+  std::vector<std::int64_t> faces;
+  for (const WeightedRow& row : rows) {
+    faces.push_back(row.low);
+  }
+  return faces;
+}
+
+std::vector<std::int64_t> EveryFace(std::int64_t sides) {
+  std::vector<std::int64_t> faces;
+  for (std::int64_t face = 1; face <= sides; ++face) {
+    faces.push_back(face);
+  }
+  return faces;
+}
+
+class NameCount : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { FillNameLists(); }
+  static void TearDownTestSuite() { ReleaseNameLists(); }
+
+  // Makes one name of the selection, as the desktop program's button does, from these faces.
+  void Make(RaceIndex race, GenderIndex gender, RegionCode region,
+            std::initializer_list<std::int64_t> faces) {
+    faces_.Set(faces);
+    if (race == race::Dwarf) {
+      RollDwarfParents(mother_, father_);
+    }
+    GenerateRandomName(race, gender, region, mother_, father_, name_);
+    EXPECT_TRUE(faces_.AllUsed()) << name_;
+    names_.insert(name_);
+  }
+
+  Faces faces_;
+  const ScopedRandomSource use_{faces_};
+  TRelation mother_{gender::Female, "", 0};
+  TRelation father_{gender::Male, "", 0};
+  std::string name_;
+  Names names_;
+};
+
+TEST(CountJoinedNames, CountsTextsNotPairs) {
+  using Texts = std::vector<std::string_view>;
+  const struct {
+    Texts firsts;
+    Texts seconds;
+    std::uint64_t count;
+  } cases[] = {
+      {{"Anna", "Berta"}, {"Arnold", "Bach", "Zischer"}, 6},
+      // A row given twice makes no new name.
+      {{"Anna", "Anna", "Berta"}, {"Bach", "Bach"}, 2},
+      // "Jan" + "van Dijk" and "Jan van" + "Dijk" are one name.
+      {{"Jan", "Jan van"}, {"Dijk", "van Dijk"}, 3},
+      {{"Jan", "Piet"}, {"van Dijk", "de Vries"}, 4},
+      {{"Jan"}, {}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    EXPECT_EQ(CountJoinedNames(c.firsts, c.seconds), c.count);
+  }
+}
+
+TEST_F(NameCount, HumanNamesOfEveryRegionAndGender) {
+  for (const RegionCode region :
+       {region::Empire, region::Wasteland, region::Bretonnia, region::Kislev, region::Norsca,
+        region::Tilea, region::Estalia}) {
+    for (const GenderIndex gender : {gender::Male, gender::Female}) {
+      SCOPED_TRACE(testing::Message() << "region " << int{region} << ", gender " << int{gender});
+      names_.clear();
+      // The Empire's forenames come from a weighted table, Norsca's from a die of 8 or 17, the
+      // others' from the region's list.
+      std::vector<std::int64_t> forenames;
+      if (region == region::Empire) {
+        forenames = RowStarts(gender == gender::Male ? std::span<const WeightedRow>(EmpireMaleForenameTable)
+                                                     : std::span<const WeightedRow>(EmpireFemaleForenameTable));
+      } else if (region == region::Norsca) {
+        forenames = EveryFace(gender == gender::Male ? 8 : 17);
+      } else {
+        forenames = EveryFace(ListsOfRegion(region).Forenames(gender).Count());
+      }
+      const std::vector<std::int64_t> surnames = EveryFace(ListsOfRegion(region).surnames.Count());
+      for (const std::int64_t forename : forenames) {
+        for (const std::int64_t surname : surnames) {
+          Make(race::Human, gender, region, {forename, surname});
+        }
+      }
+      EXPECT_EQ(CountHumanNames(gender, region), names_.size());
+      EXPECT_EQ(CountRandomNames(race::Human, gender, region), names_.size());
+    }
+  }
+}
+
+TEST_F(NameCount, WoodElfNamesAreEveryPairOfTwoThousandAndTwentyFiveWords) {
+  // A name is two words rolled alike, and no word holds a blank, so each pair of words is a
+  // name of its own: every word, made from every pair of faces, squared.
+  std::unordered_set<std::string> words;
+  for (const std::int64_t suffix : EveryFace(100)) {
+    for (const std::int64_t prefix : EveryFace(100)) {
+      faces_.Set({suffix, prefix});
+      RandomWoodElfCompound(name_);
+      EXPECT_EQ(name_.find(' '), std::string::npos) << name_;
+      words.insert(name_);
+    }
+  }
+  EXPECT_EQ(words.size(), 2025U);
+  Make(race::WoodElf, gender::Male, region::Empire, {1, 1, 100, 100});
+  EXPECT_EQ(name_, "Aesalion Yav(a)wine");
+  EXPECT_EQ(CountWoodElfNames(), words.size() * words.size());
+  EXPECT_EQ(CountWoodElfNames(), 4'100'625U);
+  EXPECT_EQ(CountRandomNames(race::WoodElf, gender::Female, region::Tilea), 4'100'625U);
+}
+
+TEST_F(NameCount, DwarfNamesOfEachGender) {
+  // Rolls: mother's forename and mark, father's forename and mark, the forename, then, with
+  // both parents unmarked, the surname choice and for 50 or less a fresh forename. Each row of
+  // the forename tables is taken once for the forename, once as the parent's and once fresh.
+  for (const GenderIndex gender : {gender::Male, gender::Female}) {
+    SCOPED_TRACE(int{gender});
+    names_.clear();
+    const bool male = gender == gender::Male;
+    const std::vector<std::int64_t> own =
+        RowStarts(male ? std::span<const WeightedRow>(DwarfMaleForenameTable)
+                       : std::span<const WeightedRow>(DwarfFemaleForenameTable));
+    const std::vector<std::int64_t> mothers = male ? std::vector<std::int64_t>{1} : own;
+    const std::vector<std::int64_t> fathers = male ? own : std::vector<std::int64_t>{1};
+    for (const std::int64_t forename : own) {
+      for (const std::int64_t mother : mothers) {
+        for (const std::int64_t father : fathers) {
+          Make(race::Dwarf, gender, region::Empire, {mother, 1, father, 2, forename});  // marked
+          Make(race::Dwarf, gender, region::Empire, {mother, 1, father, 1, forename, 51});
+        }
+      }
+      for (const std::int64_t fresh : own) {
+        Make(race::Dwarf, gender, region::Empire, {1, 1, 1, 1, forename, 50, fresh});
+      }
+    }
+    EXPECT_EQ(CountDwarfNames(gender), names_.size());
+    EXPECT_EQ(CountRandomNames(race::Dwarf, gender, region::Empire), names_.size());
+  }
+}
+
+TEST_F(NameCount, HalflingNamesWithAndWithoutTheNickname) {
+  for (const GenderIndex gender : {gender::Male, gender::Female}) {
+    SCOPED_TRACE(int{gender});
+    names_.clear();
+    for (const std::int64_t forename : EveryFace(gender == gender::Male ? 102 : 85)) {
+      for (const std::int64_t nickname : {1, 2, 50}) {
+        for (const std::int64_t surname : EveryFace(47)) {
+          Make(race::Halfling, gender, region::Empire, {forename, nickname, surname});
+        }
+      }
+    }
+    EXPECT_EQ(CountHalflingNames(gender), names_.size());
+    EXPECT_EQ(CountRandomNames(race::Halfling, gender, region::Empire), names_.size());
+  }
+  EXPECT_EQ(CountRandomNames(4, gender::Male, region::Empire), 0U);
+}
+
+}  // namespace
+}  // namespace tald
