@@ -6,6 +6,7 @@
 
 #include "cli/Batch.h"
 #include "cli/CommandLine.h"
+#include "cli/TableFiles.h"
 
 namespace tald::cli {
 
@@ -53,9 +54,13 @@ void Report(Output& err, std::string_view message) {
 int RunTool(int argc, const char* const* argv, Output& out, Output& err) {
   try {
     const Command command = ParseCommandLine(argc, argv);
+    // The user's tables are in force for the whole run, and the catalogue's come back after.
+    TableReplacement replacement;
     if (const auto* request = std::get_if<NameRequest>(&command)) {
+      LoadTables(request->tables, replacement);
       WriteNames(*request, out, err);
     } else if (const auto* tables = std::get_if<TablesRequest>(&command)) {
+      LoadTables(tables->tables, replacement);
       WriteTables(*tables, out);
     } else {
       out.Write(std::get<Message>(command).text);

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "cli/Formatters.h"
+#include "cli/Foundry.h"
 #include "cli/RollPlan.h"
 #include "cli/SeenNames.h"
+#include "cli/TableFiles.h"
 #include "names/Catalogue.h"
 #include "dice/Dice.h"
 #include "names/Name.h"
@@ -106,12 +108,26 @@ void WriteNames(const NameRequest& request, Output& out, Output& rollsOut) {
   if (request.race == race::Human) {
     FillNameLists();
   }
-  if (request.unique) {
-    const std::uint64_t available = CountRandomNames(request.race, request.gender, request.region);
-    if (request.count > available) {
+  std::optional<ExcludedNames> excluded;
+  // " that are not in FILE", for the messages of a batch with names to leave out.
+  std::string notExcluded;
+  if (request.exclude) {
+    excluded = ReadNameFile(*request.exclude,
+                            MakeableNames(request.race, request.gender, request.region));
+    notExcluded = " that are not in " + *request.exclude;
+  }
+  if (request.unique || excluded) {
+    const std::uint64_t all = CountRandomNames(request.race, request.gender, request.region);
+    const std::uint64_t gone = excluded ? excluded->makeable : 0;
+    const std::uint64_t available = all > gone ? all - gone : 0;
+    if (request.unique && request.count > available) {
       throw UsageError("--unique: the tables gave only " + Plural(available, "different name") +
-                       ", every one they can make, fewer than the " +
+                       notExcluded + ", every one they can make, fewer than the " +
                        std::to_string(request.count) + " asked for with -n");
+    }
+    if (available == 0) {
+      throw UsageError("--exclude: every one of the " + Plural(all, "different name") +
+                       " the tables can make is in " + *request.exclude);
     }
   }
   std::optional<SeededSource> seeded;
@@ -125,7 +141,7 @@ void WriteNames(const NameRequest& request, Output& out, Output& rollsOut) {
   const ScopedRandomSource use(*source);
   NameMaker maker{request};
   const bool recordRolls = FormatShowsRolls(request.format);
-  if (!scripted && !request.unique && !request.showRolls && !recordRolls) {
+  if (!scripted && !request.unique && !excluded && !request.showRolls && !recordRolls) {
     StreamPlainNames(maker, request.count, out);
     return;
   }
@@ -179,8 +195,13 @@ void WriteNames(const NameRequest& request, Output& out, Output& rollsOut) {
   for (std::uint32_t made = 0; made < request.count;) {
     if (request.unique && (tries >= kMaxUniqueTries || triesSinceNew >= StallLimit(seen.Size()))) {
       throw UsageError("--unique: the tables gave only " + Plural(seen.Size(), "different name") +
-                       " in " + std::to_string(tries) + " tries, fewer than the " +
+                       notExcluded + " in " + std::to_string(tries) + " tries, fewer than the " +
                        std::to_string(request.count) + " asked for with -n");
+    }
+    if (excluded && triesSinceNew >= StallLimit(0)) {
+      throw UsageError("--exclude: " + std::to_string(triesSinceNew) +
+                       " tries in a row gave only names in " + *request.exclude +
+                       "; the few names left are too rare to find");
     }
     record.rolls.clear();
     nameRolls.clear();
@@ -199,6 +220,12 @@ void WriteNames(const NameRequest& request, Output& out, Output& rollsOut) {
       }
     } else {
       maker.Make(record.name);
+    }
+    if (excluded && excluded->names.Contains(record.name)) {
+      // Made again with new rolls; the rolls of this one go with it.
+      ++tries;
+      ++triesSinceNew;
+      continue;
     }
     if (request.unique) {
       ++tries;
@@ -254,7 +281,9 @@ void WriteTables(const TablesRequest& request, Output& out) {
     }
   }
   std::string text;
-  if (request.format == Format::Json) {
+  if (request.format == Format::Foundry) {
+    AppendFoundryTables(chosen, text);
+  } else if (request.format == Format::Json) {
     AppendTablesJson(chosen, text);
   } else if (request.names.empty()) {
     AppendTableNames(Tables(), text);

@@ -21,7 +21,7 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-enum class Format : std::uint8_t { Text, Csv, Json };
+enum class Format : std::uint8_t { Text, Csv, Json, Foundry };
 
 // The values of --race, --gender and --region: the catalogue's words, and its captions too.
 inline const std::span<const Choice> kRaces = Races();
@@ -37,6 +37,7 @@ inline constexpr Choice kNameFormats[] = {
 inline constexpr Choice kTableFormats[] = {
     {static_cast<std::uint8_t>(Format::Text), "text", "text"},
     {static_cast<std::uint8_t>(Format::Json), "json", "json"},
+    {static_cast<std::uint8_t>(Format::Foundry), "foundry", "foundry"},
 };
 
 // The choice whose word or caption is `text`, ignoring letter case; null if none is.

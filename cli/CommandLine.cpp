@@ -45,6 +45,26 @@ std::uint8_t CodeOf(std::span<const Choice> choices, const std::string& token) {
   return FindChoice(choices, token)->code;
 }
 
+// --tables and --table, which names and `tables` both take.
+void AddTableOptions(CLI::App& app, TableSources& sources) {
+  app.add_option("--tables", sources.jsonFiles,
+                 "Your own tables, a file in the form 'tables --format json' writes: each "
+                 "replaces ours of the same name. May be given more than once")
+      ->option_text("FILE")
+      ->type_name("FILE")
+      ->allow_extra_args(false);
+  app.add_option("--table", sources.textTables,
+                 "One table of your own, NAME=FILE, one entry a line ('LOW-HIGH NAME' for a "
+                 "weighted table). May be given more than once")
+      ->option_text("NAME=FILE")
+      ->type_name("NAME=FILE")
+      ->allow_extra_args(false);
+}
+
+void Append(std::vector<std::string>& to, const std::vector<std::string>& more) {
+  to.insert(to.end(), more.begin(), more.end());
+}
+
 }  // namespace
 
 Command ParseCommandLine(int argc, const char* const* argv) {
@@ -71,6 +91,8 @@ Command ParseCommandLine(int argc, const char* const* argv) {
   std::vector<std::string> diceArguments;
   bool showRolls = false;
   bool unique = false;
+  TableSources tableSources;
+  std::string excludeFile;
 
   auto* race =
       app.add_option("--race", raceToken, "human (the default), wood-elf, dwarf or halfling")
@@ -111,12 +133,22 @@ Command ParseCommandLine(int argc, const char* const* argv) {
                      ->transform(OneOf(kNameFormats, "a format for names"))
                      ->option_text("FORMAT")
                      ->type_name("FORMAT");
+  AddTableOptions(app, tableSources);
+  auto* exclude = app.add_option("--exclude", excludeFile,
+                                 "Names never to print, one a line, as the tool prints them "
+                                 "(its own output will do); a name in it is rolled again")
+                      ->option_text("FILE")
+                      ->type_name("FILE");
 
   auto* tables = app.add_subcommand("tables", "List the name tables, or print the named ones");
   std::vector<std::string> tableNames;
   std::string tablesFormatToken = "text";
   tables->add_option("TABLE", tableNames, "Tables to print, by their names in the list");
-  tables->add_option("--format", tablesFormatToken, "text (the default) or json")
+  TableSources tablesSources;
+  AddTableOptions(*tables, tablesSources);
+  tables->add_option("--format", tablesFormatToken,
+                     "text (the default), json, or foundry: roll tables for a virtual "
+                     "tabletop's Import Data")
       ->transform(OneOf(kTableFormats, "a format for tables"))
       ->option_text("FORMAT")
       ->type_name("FORMAT");
@@ -139,13 +171,18 @@ Command ParseCommandLine(int argc, const char* const* argv) {
 
   if (tables->parsed()) {
     for (const CLI::Option* option :
-         {race, gender, region, countOption, seedOption, dice, rollsFlag, uniqueFlag, format}) {
+         {race, gender, region, countOption, seedOption, dice, rollsFlag, uniqueFlag, format,
+          exclude}) {
       if (option->count() > 0) {
         throw UsageError("tables: " + option->get_name() +
-                         " is for names; tables takes table names and --format");
+                         " is for names; tables takes table names, --format, --tables and "
+                         "--table");
       }
     }
-    return TablesRequest{tableNames, static_cast<Format>(CodeOf(kTableFormats, tablesFormatToken))};
+    Append(tableSources.jsonFiles, tablesSources.jsonFiles);
+    Append(tableSources.textTables, tablesSources.textTables);
+    return TablesRequest{tableNames, static_cast<Format>(CodeOf(kTableFormats, tablesFormatToken)),
+                         std::move(tableSources)};
   }
 
   NameRequest request;
@@ -166,6 +203,10 @@ Command ParseCommandLine(int argc, const char* const* argv) {
   request.showRolls = showRolls;
   request.unique = unique;
   request.format = static_cast<Format>(CodeOf(kNameFormats, formatToken));
+  request.tables = std::move(tableSources);
+  if (exclude->count() > 0) {
+    request.exclude = excludeFile;
+  }
   return request;
 }
 

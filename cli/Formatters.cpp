@@ -149,6 +149,7 @@ void AppendCsvField(std::string_view field, std::string& out) {
 void AppendNamesStart(const NameRequest& request, std::string& out) {
   switch (request.format) {
     case Format::Text:
+    case Format::Foundry:  // a format of tables, never of names
       break;
     case Format::Csv:
       out += HasParents(request) ? "name,race,gender,region,rolls,mother,father\n"
@@ -164,6 +165,7 @@ void AppendName(const NameRequest& request, const NameRecord& record, bool first
                 std::string& out) {
   switch (request.format) {
     case Format::Text:
+    case Format::Foundry:  // a format of tables, never of names
       out += record.name;
       out += '\n';
       break;

@@ -14,6 +14,12 @@ namespace tald::cli {
 
 inline constexpr std::uint32_t kMaxCount = 10'000'000;
 
+// The user's own tables for the run, in place of the catalogue's of the same names.
+struct TableSources {
+  std::vector<std::string> jsonFiles;   // --tables FILE
+  std::vector<std::string> textTables;  // --table NAME=FILE
+};
+
 struct NameRequest {
   RaceIndex race = race::Human;
   GenderIndex gender = gender::Male;
@@ -24,11 +30,14 @@ struct NameRequest {
   bool showRolls = false;
   bool unique = false;
   Format format = Format::Text;
+  TableSources tables;
+  std::optional<std::string> exclude;  // --exclude FILE: names never to print
 };
 
 struct TablesRequest {
   std::vector<std::string> names;  // empty: list them all
   Format format = Format::Text;
+  TableSources tables;
 };
 
 // --help and --version: text for standard output and nothing else to do.

@@ -31,6 +31,20 @@ void SeenNames::Grow() {
   }
 }
 
+bool SeenNames::Contains(std::string_view name) const {
+  if (slots_.empty()) {
+    return false;
+  }
+  const std::uint64_t hash = Hash(name);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = hash & mask; slots_[at] != 0; at = (at + 1) & mask) {
+    if (slots_[at] == hash) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool SeenNames::Insert(std::string_view name) {
   if ((size_ + 1) * 4 > slots_.size() * 3) {
     Grow();

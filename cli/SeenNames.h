@@ -20,6 +20,7 @@ class SeenNames {
  public:
   // Adds the name; false when it was there already.
   bool Insert(std::string_view name);
+  bool Contains(std::string_view name) const;
   std::size_t Size() const { return size_; }
 
   // Never 0, which marks an empty slot.

@@ -19,7 +19,8 @@ using Json = nlohmann::json;
 
 // The whole of a file, refused when it is missing, unreadable or too large. Read through to the
 // end rather than trusting its size, so a device or a pipe cannot make it larger unseen.
-std::string ReadFile(const std::string& option, const std::string& path) {
+std::string ReadFile(const std::string& option, const std::string& path,
+                     std::size_t limit = kMaxFileBytes) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     throw UsageError(option + " " + path + ": " + std::strerror(errno));
@@ -40,9 +41,10 @@ std::string ReadFile(const std::string& option, const std::string& path) {
       break;
     }
     text.append(buffer, static_cast<std::size_t>(got));
-    if (text.size() > kMaxFileBytes) {
+    if (text.size() > limit) {
       ::close(fd);
-      throw UsageError(option + " " + path + ": the file is larger than 16 MiB");
+      throw UsageError(option + " " + path + ": the file is larger than " +
+                       std::to_string(limit >> 20) + " MiB");
     }
   }
   ::close(fd);
@@ -373,15 +375,16 @@ LoadedTable ReadTableText(const std::string& spec) {
   return {&builtIn, std::move(table), at};
 }
 
-std::unordered_set<std::string> ReadNameFile(const std::string& path) {
-  const std::string text = ReadFile("--exclude", path);
-  std::unordered_set<std::string> names;
+ExcludedNames ReadNameFile(const std::string& path, const MakeableNames& tables) {
+  const std::string text = ReadFile("--exclude", path, kMaxNameFileBytes);
+  ExcludedNames excluded;
   for (const std::string_view line : LinesOf(text)) {
-    if (!line.empty()) {
-      names.emplace(line);
+    // A name listed twice (two runs' output appended to one file) is counted out once.
+    if (!line.empty() && excluded.names.Insert(line) && tables.CanMake(line)) {
+      ++excluded.makeable;
     }
   }
-  return names;
+  return excluded;
 }
 
 void ReplaceTables(std::vector<LoadedTable> tables, TableReplacement& replacement) {
@@ -392,6 +395,19 @@ void ReplaceTables(std::vector<LoadedTable> tables, TableReplacement& replacemen
     }
     replacement.Replace(*loaded.builtIn, std::move(loaded.table));
   }
+}
+
+void LoadTables(const TableSources& sources, TableReplacement& replacement) {
+  std::vector<LoadedTable> tables;
+  for (const std::string& path : sources.jsonFiles) {
+    for (LoadedTable& table : ReadTablesJson(path)) {
+      tables.push_back(std::move(table));
+    }
+  }
+  for (const std::string& spec : sources.textTables) {
+    tables.push_back(ReadTableText(spec));
+  }
+  ReplaceTables(std::move(tables), replacement);
 }
 
 }  // namespace tald::cli

@@ -5,16 +5,20 @@
 // the table, the row or line, and what is wrong.
 
 #include <string>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "cli/Request.h"
+#include "cli/SeenNames.h"
 #include "names/CustomTables.h"
+#include "names/NameCount.h"
 
 namespace tald::cli {
 
-// The most a file may hold; more is refused before it is read whole.
+// The most a file of tables may hold; more is refused before it is read whole.
 inline constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
+// The most a file of names to exclude may hold: ten million long names and more.
+inline constexpr std::size_t kMaxNameFileBytes = std::size_t{1} << 30;
 
 struct LoadedTable {
   const Table* builtIn;  // the catalogue's table it replaces
@@ -29,10 +33,18 @@ std::vector<LoadedTable> ReadTablesJson(const std::string& path);
 // for a weighted table. `spec` is the option's value, NAME=FILE.
 LoadedTable ReadTableText(const std::string& spec);
 
-// The names of a file, one a line, as the tool prints them.
-std::unordered_set<std::string> ReadNameFile(const std::string& path);
+// The names of an --exclude file, one a line as the tool prints them (a trailing CR dropped,
+// empty lines passed over), kept as hashes the way --unique keeps the names it has made.
+struct ExcludedNames {
+  SeenNames names;
+  std::uint64_t makeable = 0;  // how many different ones of them `tables` can make
+};
+ExcludedNames ReadNameFile(const std::string& path, const MakeableNames& tables);
 
 // Puts every loaded table in place; naming a table twice, across all files, is a mistake.
 void ReplaceTables(std::vector<LoadedTable> tables, TableReplacement& replacement);
+
+// Reads every file of --tables, then every --table, and puts them all in place.
+void LoadTables(const TableSources& sources, TableReplacement& replacement);
 
 }  // namespace tald::cli

@@ -191,6 +191,8 @@ struct TableReplacement::Held {
   std::vector<std::uint16_t> rowOfFace;
 };
 
+TableReplacement::TableReplacement() = default;
+
 void TableReplacement::Replace(const Table& builtIn, CustomTable table) {
   if (CheckCustomTable(builtIn, table)) {
     throw std::invalid_argument("an unchecked table");

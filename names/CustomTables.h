@@ -53,7 +53,7 @@ std::string_view NearestTableName(std::string_view name);
 // come back when it ends. One at a time: a second replacement of the same table throws.
 class TableReplacement {
  public:
-  TableReplacement() = default;
+  TableReplacement();
   TableReplacement(const TableReplacement&) = delete;
   TableReplacement& operator=(const TableReplacement&) = delete;
   ~TableReplacement();

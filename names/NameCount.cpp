@@ -122,6 +122,99 @@ std::uint64_t CountHalflingNames(GenderIndex gender) {
                           Union(surnames, Concatenations({"\"Scrumper\" "}, surnames, nicknamed)));
 }
 
+namespace {
+
+// The suffixes a Dwarf's surname takes, from a parent's forename or from a fresh one.
+constexpr std::string_view kSonSuffixes[] = {"sson", "snev"};
+constexpr std::string_view kDaughterSuffixes[] = {"sdottir", "sniz"};
+constexpr std::string_view kNicknamePart = "\"Scrumper\" ";
+
+std::unordered_set<std::string_view> SetOf(const Table& table) {
+  const Texts texts = TextsOf(table);
+  return {texts.begin(), texts.end()};
+}
+
+}  // namespace
+
+MakeableNames::MakeableNames(RaceIndex race, GenderIndex gender, RegionCode region)
+    : race_(race), gender_(gender) {
+  const bool male = gender == gender::Male;
+  switch (race) {
+    case race::Human:
+      firsts_ = SetOf(RegionOf(region).RandomForenames(gender));
+      seconds_ = SetOf(*RegionOf(region).surnames);
+      break;
+    case race::WoodElf:
+      firsts_ = SetOf(*FindTable("WoodElfPrefixTable"));
+      seconds_ = SetOf(*FindTable("WoodElfSuffixTable"));
+      for (const std::string_view prefix : firsts_) {
+        firstLengths_.push_back(prefix.size());
+      }
+      std::sort(firstLengths_.begin(), firstLengths_.end());
+      firstLengths_.erase(std::unique(firstLengths_.begin(), firstLengths_.end()),
+                          firstLengths_.end());
+      break;
+    case race::Dwarf:
+      // The surname is made of a forename of the same table.
+      firsts_ = SetOf(*FindTable(male ? "DwarfMaleForenameTable" : "DwarfFemaleForenameTable"));
+      break;
+    case race::Halfling:
+      firsts_ = SetOf(*FindTable(male ? "HalflingMaleForenameTable" : "HalflingFemaleForenameTable"));
+      seconds_ = SetOf(*FindTable("HalflingSurnameTable"));
+      break;
+    default:
+      break;
+  }
+}
+
+bool MakeableNames::IsWord(std::string_view word) const {
+  for (const std::size_t length : firstLengths_) {
+    if (length >= word.size()) {
+      break;
+    }
+    if (firsts_.contains(word.substr(0, length)) && seconds_.contains(word.substr(length))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool MakeableNames::IsSurname(std::string_view surname) const {
+  switch (race_) {
+    case race::Human:
+      return seconds_.contains(surname);
+    case race::Dwarf:
+      for (const std::string_view suffix :
+           gender_ == gender::Male ? std::span(kSonSuffixes) : std::span(kDaughterSuffixes)) {
+        if (surname.size() > suffix.size() && surname.ends_with(suffix) &&
+            firsts_.contains(surname.substr(0, surname.size() - suffix.size()))) {
+          return true;
+        }
+      }
+      return false;
+    case race::Halfling:
+      return seconds_.contains(surname) ||
+             (surname.starts_with(kNicknamePart) &&
+              seconds_.contains(surname.substr(kNicknamePart.size())));
+    default:
+      return false;
+  }
+}
+
+bool MakeableNames::CanMake(std::string_view name) const {
+  // A part may hold blanks of its own, so every blank is tried as the one that joins them.
+  for (std::size_t blank = name.find(' '); blank != std::string_view::npos;
+       blank = name.find(' ', blank + 1)) {
+    const std::string_view head = name.substr(0, blank);
+    const std::string_view tail = name.substr(blank + 1);
+    if (race_ == race::WoodElf ? IsWord(head) && IsWord(tail)
+                               : firsts_.contains(head) && IsSurname(tail)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 std::uint64_t CountRandomNames(RaceIndex race, GenderIndex gender, RegionCode region) {
   switch (race) {
     case race::Human:
