@@ -210,6 +210,9 @@ std::string Text(const std::string& where, const Json& value, std::string_view f
 
 LoadedTable TableOfJson(const std::string& file, std::size_t ordinal, const Json& object) {
   std::string where = file + ", table " + std::to_string(ordinal);
+  if (object.is_object() && object.contains("name") && object["name"].is_string()) {
+    where = file + ", table " + object["name"].get<std::string>();
+  }
   OnlyKeys(where, object, {"name", "kind", "sides", "entries", "rows"});
   if (!object.contains("name")) {
     throw UsageError(where + ": the table has no 'name'");
@@ -357,8 +360,9 @@ LoadedTable ReadTableText(const std::string& spec) {
       table.texts.emplace_back(entry);
       continue;
     }
-    // "LOW-HIGH NAME" or "FACE NAME": the name is everything after the first blank.
-    const std::size_t blank = entry.find(' ');
+    // "LOW-HIGH NAME" or "FACE NAME": the name is everything after the first blank or tab, so
+    // that rows copied from what `tald-names tables NAME` prints read back too.
+    const std::size_t blank = entry.find_first_of(" \t");
     const std::string_view range = entry.substr(0, blank);
     const std::size_t dash = range.find('-');
     const auto low = Decimal(range.substr(0, dash));

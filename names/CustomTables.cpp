@@ -92,6 +92,14 @@ std::size_t Distance(std::string_view a, std::string_view b) {
   return row[b.size()];
 }
 
+std::size_t CommonStart(std::string_view a, std::string_view b) {
+  std::size_t n = 0;
+  while (n < a.size() && n < b.size() && Lower(a[n]) == Lower(b[n])) {
+    ++n;
+  }
+  return n;
+}
+
 std::size_t IndexOfTable(const Table& table) {
   const auto at = static_cast<std::size_t>(&table - catalogue::gTablesInForce.data());
   if (at >= catalogue::kTableCount) {
@@ -161,6 +169,16 @@ std::optional<TableFault> CheckCustomTable(const Table& builtIn, const CustomTab
                                Number(before.high)};
     }
     if (row.low > before.high + 1) {
+      // A later row that starts in the hole or before it was only put in the wrong place.
+      for (std::size_t later = i + 1; later < table.rows.size(); ++later) {
+        if (table.rows[later].low < row.low) {
+          const CustomRow& previous = table.rows[later - 1];
+          return TableFault{later, "the row " + Number(table.rows[later].low) + "-" +
+                                       Number(table.rows[later].high) + " comes after " +
+                                       Number(previous.low) + "-" + Number(previous.high) +
+                                       ": rows must go up in order"};
+        }
+      }
       return TableFault{i, "no row holds " +
                                (row.low == before.high + 2
                                     ? Number(before.high + 1)
@@ -171,13 +189,18 @@ std::optional<TableFault> CheckCustomTable(const Table& builtIn, const CustomTab
 }
 
 std::string_view NearestTableName(std::string_view name) {
+  // Of two names as far off, the one that starts the same way: the region or race a user
+  // types first is seldom the slip ("NorscaFemaleForenames" is Norsca's table, not Tilea's).
   std::string_view best;
   std::size_t bestDistance = 0;
+  std::size_t bestStart = 0;
   for (const Table& table : catalogue::kTables) {
     const std::size_t d = Distance(name, table.name);
-    if (best.empty() || d < bestDistance) {
+    const std::size_t start = CommonStart(name, table.name);
+    if (best.empty() || d < bestDistance || (d == bestDistance && start > bestStart)) {
       best = table.name;
       bestDistance = d;
+      bestStart = start;
     }
   }
   return best;

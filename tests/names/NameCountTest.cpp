@@ -81,6 +81,17 @@ class NameCount : public ::testing::Test {
     names_.insert(name_);
   }
 
+  // Every name made so far is one the membership test of the selection knows.
+  void ExpectEveryNameMakeable(RaceIndex race, GenderIndex gender, RegionCode region) const {
+    const MakeableNames makeable(race, gender, region);
+    for (const std::string& name : names_) {
+      if (!makeable.CanMake(name)) {
+        ADD_FAILURE() << "not known as makeable: " << name;
+        return;
+      }
+    }
+  }
+
   Faces faces_;
   const ScopedRandomSource use_{faces_};
   TRelation mother_{gender::Female, "", 0};
@@ -136,6 +147,7 @@ TEST_F(NameCount, HumanNamesOfEveryRegionAndGender) {
       }
       EXPECT_EQ(CountHumanNames(gender, region), names_.size());
       EXPECT_EQ(CountRandomNames(race::Human, gender, region), names_.size());
+      ExpectEveryNameMakeable(race::Human, gender, region);
     }
   }
 }
@@ -158,6 +170,59 @@ TEST_F(NameCount, WoodElfNamesAreEveryPairOfTwoThousandAndTwentyFiveWords) {
   EXPECT_EQ(CountWoodElfNames(), words.size() * words.size());
   EXPECT_EQ(CountWoodElfNames(), 4'100'625U);
   EXPECT_EQ(CountRandomNames(race::WoodElf, gender::Female, region::Tilea), 4'100'625U);
+  // Each word first and second, beside a word from each end of the list.
+  const MakeableNames makeable(race::WoodElf, gender::Male, region::Empire);
+  for (const std::string& word : words) {
+    for (const char* other : {"Aesalion", "Yav(a)wine"}) {
+      EXPECT_TRUE(makeable.CanMake(word + ' ' + other)) << word;
+      EXPECT_TRUE(makeable.CanMake(other + (' ' + word))) << word;
+    }
+  }
+}
+
+// Names that look like a selection's but that its tables cannot make.
+TEST_F(NameCount, NamesTheTablesCannotMakeAreNotMakeable) {
+  const struct {
+    RaceIndex race;
+    GenderIndex gender;
+    RegionCode region;
+    const char* name;
+    bool makeable;
+  } cases[] = {
+      {race::Human, gender::Male, region::Norsca, "Rolf Adorf", true},
+      {race::Human, gender::Male, region::Norsca, "Rolf Zischer", true},
+      {race::Human, gender::Female, region::Norsca, "Rolf Adorf", false},  // a man's forename
+      {race::Human, gender::Male, region::Norsca, "Adam Adorf", false},    // the Empire's
+      {race::Human, gender::Male, region::Empire, "Adam Adorf", true},
+      {race::Human, gender::Male, region::Norsca, "Rolf", false},
+      {race::Human, gender::Male, region::Norsca, "Rolf Adorf ", false},
+      {race::Human, gender::Male, region::Norsca, "Rolf  Adorf", false},
+      {race::Human, gender::Male, region::Norsca, "rolf adorf", false},
+      {race::Human, gender::Male, region::Estalia, "José \"Pepe\" Aguilar", true},
+      {race::Human, gender::Male, region::Wasteland, "Adriaan van Aalst", true},
+      {race::WoodElf, gender::Male, region::Empire, "Aesalion Yav(a)wine", true},
+      {race::WoodElf, gender::Male, region::Empire, "Aesalion", false},
+      {race::WoodElf, gender::Male, region::Empire, "Aes Yav(a)wine", false},
+      {race::WoodElf, gender::Male, region::Empire, "Aesalion Yav(a)winee", false},
+      {race::Dwarf, gender::Male, region::Empire, "Alaric Bel(e)golsson", true},
+      {race::Dwarf, gender::Male, region::Empire, "Algrim Zamnilsnev", true},
+      {race::Dwarf, gender::Male, region::Empire, "Algrim Zamnilsdottir", false},
+      {race::Dwarf, gender::Male, region::Empire, "Algrim sson", false},
+      {race::Dwarf, gender::Male, region::Empire, "Algrim Algrim", false},
+      {race::Dwarf, gender::Female, region::Empire, "Alrika Askimasdottir", true},
+      {race::Dwarf, gender::Female, region::Empire, "Zylra Karstinsniz", true},
+      {race::Dwarf, gender::Female, region::Empire, "Zylra Karstinsnev", false},
+      {race::Halfling, gender::Male, region::Empire, "Winton \"Scrumper\" Winterfoot", true},
+      {race::Halfling, gender::Male, region::Empire, "Harbull Furfoot", true},
+      {race::Halfling, gender::Male, region::Empire, "Harbull \"Scrumper\"", false},
+      {race::Halfling, gender::Male, region::Empire, "Harbull \"Nibbler\" Furfoot", false},
+      {race::Halfling, gender::Female, region::Empire, "Harbull Furfoot", false},
+      {4, gender::Male, region::Empire, "Harbull Furfoot", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(MakeableNames(c.race, c.gender, c.region).CanMake(c.name), c.makeable);
+  }
 }
 
 TEST_F(NameCount, DwarfNamesOfEachGender) {
@@ -186,6 +251,7 @@ TEST_F(NameCount, DwarfNamesOfEachGender) {
     }
     EXPECT_EQ(CountDwarfNames(gender), names_.size());
     EXPECT_EQ(CountRandomNames(race::Dwarf, gender, region::Empire), names_.size());
+    ExpectEveryNameMakeable(race::Dwarf, gender, region::Empire);
   }
 }
 
@@ -202,6 +268,7 @@ TEST_F(NameCount, HalflingNamesWithAndWithoutTheNickname) {
     }
     EXPECT_EQ(CountHalflingNames(gender), names_.size());
     EXPECT_EQ(CountRandomNames(race::Halfling, gender, region::Empire), names_.size());
+    ExpectEveryNameMakeable(race::Halfling, gender, region::Empire);
   }
   EXPECT_EQ(CountRandomNames(4, gender::Male, region::Empire), 0U);
 }
