@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -130,6 +131,23 @@ ToolRun RunTool(const std::vector<std::string>& arguments, const RunOptions& opt
   ToolRun run;
   Collect(child, run, options);
   return run;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::string Joined(const std::vector<std::string>& arguments) {
+  std::string text;
+  for (const std::string& argument : arguments) {
+    text += argument + ' ';
+  }
+  return text;
 }
 
 ToolRun RunToolUntilFirstLine(const std::vector<std::string>& arguments) {

@@ -28,6 +28,12 @@ struct RunOptions {
 // Runs the binary with these arguments (not counting the program name) and no input.
 ToolRun RunTool(const std::vector<std::string>& arguments, const RunOptions& options = {});
 
+// The lines of a text, without their line breaks.
+std::vector<std::string> Lines(const std::string& text);
+
+// The arguments as one line, for a test's trace.
+std::string Joined(const std::vector<std::string>& arguments);
+
 // Runs it with standard output going into a pipe whose reader closes it after the first line,
 // as `tald-names ... | head -1` does. `out` holds what was read up to that point.
 ToolRun RunToolUntilFirstLine(const std::vector<std::string>& arguments);

@@ -15,26 +15,11 @@
 namespace tald {
 namespace {
 
+using testing::Joined;
+using testing::Lines;
 using testing::RunTool;
 using testing::ToolRun;
 using Args = std::vector<std::string>;
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) {
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-std::string Joined(const Args& args) {
-  std::string text;
-  for (const std::string& arg : args) {
-    text += arg + ' ';
-  }
-  return text;
-}
 
 // RFC 4180: fields split at commas, quoted fields may hold commas, line breaks and doubled
 // quotes. Returns no rows for malformed input.
@@ -268,7 +253,7 @@ TEST(Tool, MistakesGiveOneLineAndStatusTwoAndNoNames) {
        "the tables gave only 59890 different names, every one they can make"},
       {{"tables", "NoSuchTable"}, "there is no table or list named 'NoSuchTable'"},
       {{"tables", "EmpireSurnames", "Extra"}, "there is no table or list named 'Extra'"},
-      {{"tables", "--format", "csv"}, "'csv' is not a format for tables; use text or json"},
+      {{"tables", "--format", "csv"}, "'csv' is not a format for tables; use text, json or foundry"},
       {{"--race", "dwarf", "tables"}, "--race is for names"},
       {{"surprise"}, "surprise"},
   };
