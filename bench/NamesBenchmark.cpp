@@ -2,8 +2,10 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "dice/Dice.h"
+#include "names/CustomTables.h"
 #include "names/Name.h"
 
 namespace tald {
@@ -37,10 +39,46 @@ void Halfling(benchmark::State& state) {
   OneName(state, race::Halfling, gender::Male, region::Empire);
 }
 
+// The same names from the catalogue's tables loaded again, as `--tables` loads a file that
+// holds them unchanged: the generators then roll on tables made at run time.
+CustomTable CopyOf(const Table& table) {
+  CustomTable copy;
+  copy.kind = table.kind;
+  if (table.kind == TableKind::Weighted) {
+    for (const WeightedRow& row : table.rows) {
+      copy.rows.push_back({row.low, row.high, std::string(row.text)});
+    }
+  } else {
+    copy.texts.assign(table.texts.begin(), table.texts.end());
+  }
+  return copy;
+}
+
+void FromLoadedTables(benchmark::State& state, RaceIndex race) {
+  std::vector<CustomTable> copies;
+  for (const Table& table : Tables()) {
+    copies.push_back(CopyOf(table));
+  }
+  TableReplacement replacement;
+  for (std::size_t i = 0; i < copies.size(); ++i) {
+    replacement.Replace(Tables()[i], std::move(copies[i]));
+  }
+  OneName(state, race, gender::Male, region::Empire);
+}
+
+void HumanLoaded(benchmark::State& state) { FromLoadedTables(state, race::Human); }
+void WoodElfLoaded(benchmark::State& state) { FromLoadedTables(state, race::WoodElf); }
+void DwarfLoaded(benchmark::State& state) { FromLoadedTables(state, race::Dwarf); }
+void HalflingLoaded(benchmark::State& state) { FromLoadedTables(state, race::Halfling); }
+
 BENCHMARK(Human);
 BENCHMARK(WoodElf);
 BENCHMARK(Dwarf);
 BENCHMARK(Halfling);
+BENCHMARK(HumanLoaded);
+BENCHMARK(WoodElfLoaded);
+BENCHMARK(DwarfLoaded);
+BENCHMARK(HalflingLoaded);
 
 }  // namespace
 }  // namespace tald

@@ -72,7 +72,7 @@ complete_bash() {
   fail "bash: --race does not complete to the four races"
 [ "$(complete_bash tald-names tables '')" = "$(tald-names tables | sort)" ] ||
   fail "bash: tables does not complete to the program's tables"
-[ "$(complete_bash tald-names tables --format '' | tr '\n' ' ')" = "json text " ] ||
+[ "$(complete_bash tald-names tables --format '' | tr '\n' ' ')" = "foundry json text " ] ||
   fail "bash: tables --format"
 [ "$(complete_bash tald-names --re | tr '\n' ' ')" = "--region " ] || fail "bash: options"
 fish_candidates=$(fish --no-config -c "source $work/root/usr/share/fish/vendor_completions.d/tald-names.fish

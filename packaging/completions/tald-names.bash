@@ -20,23 +20,24 @@ _tald_names() {
       return ;;
     --format)
       if $tables; then
-        COMPREPLY=($(compgen -W "text json" -- "$cur"))
+        COMPREPLY=($(compgen -W "text json foundry" -- "$cur"))
       else
         COMPREPLY=($(compgen -W "text csv json" -- "$cur"))
       fi
       return ;;
-    -n | --count | --seed | --dice) return ;;
+    --tables | --exclude) COMPREPLY=($(compgen -f -- "$cur")); return ;;
+    -n | --count | --seed | --dice | --table) return ;;
   esac
   $split && return
   if $tables; then
     if [[ $cur == -* ]]; then
-      COMPREPLY=($(compgen -W "--format --help" -- "$cur"))
+      COMPREPLY=($(compgen -W "--format --tables --table --help" -- "$cur"))
     else
       COMPREPLY=($(compgen -W "$("${words[0]}" tables 2>/dev/null)" -- "$cur"))
     fi
     return
   fi
   COMPREPLY=($(compgen -W "--race --gender --region -n --count --seed --dice --rolls --unique
-    --format --help --version tables" -- "$cur"))
+    --format --tables --table --exclude --help --version tables" -- "$cur"))
 }
 complete -F _tald_names tald-names
