@@ -14,10 +14,22 @@ std::uint64_t SeenNames::Hash(std::string_view name) {
   return hash == 0 ? 1 : hash;
 }
 
-void SeenNames::Grow() {
+void SeenNames::Grow() { Rehash(slots_.empty() ? 1024 : slots_.size() * 2); }
+
+void SeenNames::Reserve(std::size_t count) {
+  std::size_t slots = slots_.empty() ? 1024 : slots_.size();
+  while (count * 4 > slots * 3) {
+    slots *= 2;
+  }
+  if (slots > slots_.size()) {
+    Rehash(slots);
+  }
+}
+
+void SeenNames::Rehash(std::size_t slots) {
   std::vector<std::uint64_t> old;
   old.swap(slots_);
-  slots_.assign(old.empty() ? 1024 : old.size() * 2, 0);
+  slots_.assign(slots, 0);
   const std::size_t mask = slots_.size() - 1;
   for (const std::uint64_t hash : old) {
     if (hash == 0) {

@@ -21,6 +21,8 @@ class SeenNames {
   // Adds the name; false when it was there already.
   bool Insert(std::string_view name);
   bool Contains(std::string_view name) const;
+  // Room for `count` names, so that a set filled at once is not grown step by step.
+  void Reserve(std::size_t count);
   std::size_t Size() const { return size_; }
 
   // Never 0, which marks an empty slot.
@@ -28,6 +30,7 @@ class SeenNames {
 
  private:
   void Grow();
+  void Rehash(std::size_t slots);
 
   std::vector<std::uint64_t> slots_;
   std::size_t size_ = 0;

@@ -1,8 +1,10 @@
 #include "cli/TableFiles.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -26,6 +28,11 @@ std::string ReadFile(const std::string& option, const std::string& path,
     throw UsageError(option + " " + path + ": " + std::strerror(errno));
   }
   std::string text;
+  // The size is only a hint, to read into place at once; the reads below are what count.
+  struct stat status {};
+  if (::fstat(fd, &status) == 0 && status.st_size > 0) {
+    text.reserve(std::min(static_cast<std::size_t>(status.st_size), limit) + 1);
+  }
   char buffer[1 << 16];
   for (;;) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -290,10 +297,10 @@ std::optional<std::int64_t> Decimal(std::string_view digits) {
   return n;
 }
 
-// The lines of a text file: a trailing CR is dropped, and a last line break ends the last line
-// rather than starting an empty one.
-std::vector<std::string_view> LinesOf(std::string_view text) {
-  std::vector<std::string_view> lines;
+// Calls `take` with each line of a text file: a trailing CR is dropped, and a last line break
+// ends the last line rather than starting an empty one.
+template <typename Take>
+void ForEachLine(std::string_view text, Take take) {
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
@@ -304,9 +311,14 @@ std::vector<std::string_view> LinesOf(std::string_view text) {
     if (!line.empty() && line.back() == '\r') {
       line.remove_suffix(1);
     }
-    lines.push_back(line);
+    take(line);
     start = end + 1;
   }
+}
+
+std::vector<std::string_view> LinesOf(std::string_view text) {
+  std::vector<std::string_view> lines;
+  ForEachLine(text, [&lines](std::string_view line) { lines.push_back(line); });
   return lines;
 }
 
@@ -382,12 +394,13 @@ LoadedTable ReadTableText(const std::string& spec) {
 ExcludedNames ReadNameFile(const std::string& path, const MakeableNames& tables) {
   const std::string text = ReadFile("--exclude", path, kMaxNameFileBytes);
   ExcludedNames excluded;
-  for (const std::string_view line : LinesOf(text)) {
+  excluded.names.Reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  ForEachLine(text, [&](std::string_view line) {
     // A name listed twice (two runs' output appended to one file) is counted out once.
     if (!line.empty() && excluded.names.Insert(line) && tables.CanMake(line)) {
       ++excluded.makeable;
     }
-  }
+  });
   return excluded;
 }
 
