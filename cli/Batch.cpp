@@ -146,10 +146,10 @@ void WriteNames(const NameRequest& request, Output& out, Output& rollsOut) {
     return;
   }
 
-  // The user's own dice may not make the batch, and --unique may not find enough names: such a
-  // batch is written only when it is complete.
+  // The user's own dice may not make the batch, and --unique or --exclude may not find enough
+  // names: such a batch is written only when it is complete.
   RollWriter rolls(rollsOut);
-  const bool holdBack = request.dice.has_value() || request.unique;
+  const bool holdBack = request.dice.has_value() || request.unique || excluded.has_value();
   HeldOutput heldNames;
   HeldOutput heldRolls;
   Output& namesTo = holdBack ? static_cast<Output&>(heldNames) : out;
