@@ -423,6 +423,13 @@ TEST(Exclude, AnExcludedNameIsRolledAgain) {
   EXPECT_EQ(LineSet(four.out),
             (std::set<std::string>{"Ulf Fluss", "Ulf Grau", "Sven Eisen", "Sven Fluss"}));
   ExpectMistake({With(own, {"-n", "5", "--unique"}), {"the tables gave only 4 different names"}});
+
+  // The one name left is a roll of 1,000,000 on 1D1000000: the search gives up.
+  const std::string adam = scratch.Write("adam.txt", "Adam Eisen\n");
+  const std::string eisen = scratch.Write("eisen.txt", "Eisen\n");
+  ExpectMistake({{"--table", "EmpireMaleForenameTable=" + Fixture("one-in-a-million.txt"), "--table",
+                  "EmpireSurnames=" + eisen, "--exclude", adam, "-n", "1", "--seed", "1"},
+                 {"--exclude: 10000 tries in a row gave only names in", "adam.txt"}});
 }
 
 }  // namespace
