@@ -109,7 +109,6 @@ class Batch {
     if (!scripted_ && !request_.unique && !request_.showRolls && !recordRolls_) {
       Loop<true>();
     } else {
-      WatchRolls();
       Loop<false>();
     }
   }
@@ -134,13 +133,13 @@ class Batch {
     return seeded_.emplace(request_.seed ? *request_.seed : ClockSeed());
   }
 
-  void WatchRolls() {
+  void WatchRolls(NameRecord& record) {
     if (!recordRolls_ && !request_.showRolls) {
       return;
     }
-    watch_.emplace([this](std::int32_t count, std::int32_t sides, std::int32_t total) {
+    watch_.emplace([this, &record](std::int32_t count, std::int32_t sides, std::int32_t total) {
       if (recordRolls_) {
-        record_.rolls.push_back({sides, total});
+        record.rolls.push_back({sides, total});
       }
       if (request_.showRolls && rolls_.Open()) {
         nameRolls_.push_back({count, sides, total});
@@ -152,10 +151,10 @@ class Batch {
   Output& RollsTo() { return holdBack_ ? static_cast<Output&>(heldRolls_) : rolls_; }
 
   // The name of this place in the batch from the user's own dice, or why they do not make it.
-  void MakeFromGivenDice(std::uint32_t made) {
+  void MakeFromGivenDice(std::uint32_t made, std::string& name) {
     const std::size_t usedBefore = scripted_->Used();
     try {
-      maker_.Make(record_.name);
+      maker_.Make(name);
     } catch (const ScriptedRollError& error) {
       const std::size_t index = scripted_->Used() - usedBefore;
       if (error.Exhausted()) {
@@ -168,7 +167,7 @@ class Batch {
   }
 
   // Whether --unique takes the name just made; it gives up once tries stop bringing new names.
-  bool Kept() {
+  bool Kept(const std::string& name) {
     if (!request_.unique) {
       return true;
     }
@@ -178,7 +177,7 @@ class Batch {
                        std::to_string(request_.count) + " asked for with -n");
     }
     ++tries_;
-    if (!seen_.Insert(record_.name)) {
+    if (!seen_.Insert(name)) {
       ++triesSinceNew_;
       return false;
     }
@@ -186,23 +185,23 @@ class Batch {
     return true;
   }
 
-  void AppendKept(std::uint32_t made) {
+  void AppendKept(std::uint32_t made, NameRecord& record, std::string& text) {
     for (const ShownRoll& roll : nameRolls_) {
       rollText_ += DiceRollMessage(roll.count, roll.sides, roll.total);
       rollText_ += '\n';
     }
-    record_.mother = maker_.mother.Forename;
-    record_.father = maker_.father.Forename;
-    AppendName(request_, record_, made == 0, text_);
+    record.mother = maker_.mother.Forename;
+    record.father = maker_.father.Forename;
+    AppendName(request_, record, made == 0, text);
   }
 
-  void WriteBlocks() {
+  void WriteBlocks(std::string& text) {
     if (!rollText_.empty()) {
       RollsTo().Write(rollText_);
       rollText_.clear();
     }
-    NamesTo().Write(text_);
-    text_.clear();
+    NamesTo().Write(text);
+    text.clear();
   }
 
   void RefuseLeftOverDice() const {
@@ -220,40 +219,44 @@ class Batch {
   // bring its rolls.
   template <bool Plain>
   void Loop() {
-    // The name and its rolls live across the batch, so their memory is reused name after name.
-    record_.name.reserve(64);
-    text_.reserve(kBlockSize + 4096);
+    // The name and its rolls live across the batch, so their memory is reused name after name;
+    // held here rather than in the batch, so the compiler keeps them at hand.
+    NameRecord record;
+    record.name.reserve(64);
+    std::string text;
+    text.reserve(kBlockSize + 4096);
     if constexpr (!Plain) {
-      AppendNamesStart(request_, text_);
+      WatchRolls(record);
+      AppendNamesStart(request_, text);
     }
     for (std::uint32_t made = 0; made < request_.count;) {
       if constexpr (Plain) {
-        maker_.Make(record_.name);
-        text_ += record_.name;
-        text_ += '\n';
+        maker_.Make(record.name);
+        text += record.name;
+        text += '\n';
       } else {
-        record_.rolls.clear();
+        record.rolls.clear();
         nameRolls_.clear();
         if (scripted_) {
-          MakeFromGivenDice(made);
+          MakeFromGivenDice(made, record.name);
         } else {
-          maker_.Make(record_.name);
+          maker_.Make(record.name);
         }
-        if (!Kept()) {
+        if (!Kept(record.name)) {
           continue;
         }
-        AppendKept(made);
+        AppendKept(made, record, text);
       }
       ++made;
-      if (text_.size() >= kBlockSize || rollText_.size() >= kBlockSize) {
-        WriteBlocks();
+      if (text.size() >= kBlockSize || rollText_.size() >= kBlockSize) {
+        WriteBlocks(text);
       }
     }
     if constexpr (!Plain) {
       RefuseLeftOverDice();
-      AppendNamesEnd(request_, text_);
+      AppendNamesEnd(request_, text);
     }
-    WriteBlocks();
+    WriteBlocks(text);
     if constexpr (!Plain) {
       if (holdBack_) {
         heldRolls_.SendTo(rolls_);
@@ -275,9 +278,7 @@ class Batch {
   std::optional<ScopedRollObserver> watch_;
   HeldOutput heldNames_;
   HeldOutput heldRolls_;
-  NameRecord record_;
   std::vector<ShownRoll> nameRolls_;
-  std::string text_;
   std::string rollText_;
   SeenNames seen_;
   std::uint64_t tries_ = 0;
