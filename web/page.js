@@ -111,6 +111,7 @@
     dice.replaceChildren();
     name.rolls.forEach(function (roll) {
       var line = element("li");
+      line.dataset.part = roll.part;
       line.appendChild(element("span", "purpose", roll.purpose));
       line.appendChild(document.createTextNode(" " + rollText(roll)));
       dice.appendChild(line);
