@@ -16,11 +16,12 @@ out=build/web
 mkdir -p "$out"
 sources=(dice/Dice.cpp dice/Random.cpp names/*.cpp web/binding.cpp)
 nice em++ -std=c++20 -Os -I. -DNDEBUG -Wall -Wextra -Wno-unneeded-internal-declaration "${sources[@]}" \
-  --bind -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=TaldCore -sENVIRONMENT=web \
+  -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=TaldCore -sENVIRONMENT=web \
   -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sINCOMING_MODULE_JS_API=[] \
+  -sEXPORTED_RUNTIME_METHODS=[UTF8ToString] \
   -o "$out/tald-core.js.tmp"
 mv "$out/tald-core.js.tmp" "$out/tald-core.js"
-cp web/index.html web/style.css web/state.js web/history.js web/picker.js web/page.js "$out/"
+cp web/index.html web/style.css web/*.js "$out/"
 echo "built $out/: $(du -cb "$out"/* | tail -1 | cut -f1) bytes"
 
 if [ "${1:-}" = serve ]; then

@@ -1,15 +1,18 @@
-// The name core as the page sees it. The page rolls a batch from one seed,
-// name after name, exactly as tald-names does with --seed; rolling a part
-// again draws on dice of its own, so the batch's dice go on undisturbed and
-// "More" still gives the names that follow in tald-names -n.
+// The name core as the page sees it: a few C functions that answer in JSON, so that a whole
+// batch crosses from WebAssembly to the page in one string.
+//
+// The page rolls a batch from one seed, name after name, exactly as tald-names does with
+// --seed; rolling a part again draws on dice of its own, so the batch's dice go on undisturbed
+// and "More" still gives the names that follow in tald-names -n.
 
-#include <emscripten/bind.h>
-#include <emscripten/val.h>
+#include <emscripten/emscripten.h>
 
-#include <charconv>
+#include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/Choices.h"
@@ -19,9 +22,8 @@
 
 namespace {
 
-using emscripten::val;
-using tald::NameParts;
 using tald::NamePart;
+using tald::NameParts;
 using tald::SeededSource;
 
 struct ShownName {
@@ -35,152 +37,202 @@ struct Session {
   std::optional<SeededSource> batchDice;
   std::optional<SeededSource> rerollDice;
   std::vector<ShownName> names;
+  std::string answer;  // the last answer, read by the page before its next call
 };
 
 Session& TheSession() {
-  static Session session;
+  static Session session = [] {
+    tald::FillNameLists();
+    return Session{};
+  }();
   return session;
 }
 
-// A seed as tald-names reads it: a whole number from 0 to 2^64 - 1, digits only.
-std::optional<std::uint64_t> ParseSeed(const std::string& text) {
-  std::uint64_t seed = 0;
-  const char* const end = text.data() + text.size();
-  const auto [rest, error] = std::from_chars(text.data(), end, seed);
-  if (text.empty() || error != std::errc() || rest != end) {
-    return std::nullopt;
-  }
-  return seed;
-}
-
-// `flag` names what the page needs to know of each choice: whether a race has
-// regions and Pick a Name, whether a region has lists to pick from.
-template <typename Flag>
-val ChoiceList(std::span<const tald::cli::Choice> choices, const char* flag, Flag hasFlag) {
-  val list = val::array();
-  for (const tald::cli::Choice& choice : choices) {
-    val item = val::object();
-    item.set("word", std::string(choice.token));
-    item.set("caption", std::string(choice.caption));
-    item.set("code", int{choice.code});
-    if (flag != nullptr) {
-      item.set(flag, hasFlag(choice.code));
+// Names are UTF-8 and may hold double quotes (nicknames).
+void AppendJson(std::string& out, std::string_view text) {
+  out += '"';
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+      out += escaped;
+    } else {
+      out += c;
     }
-    list.call<void>("push", item);
   }
-  return list;
+  out += '"';
 }
 
-val Describe(std::size_t id) {
-  const ShownName& shown = TheSession().names[id];
-  val name = val::object();
-  name.set("id", static_cast<double>(id));
-  name.set("name", shown.parts.Name());
-  name.set("forename", shown.parts.forename);
-  name.set("surname", shown.parts.surname);
-  val rolls = val::array();
-  for (const tald::PartRoll& roll : shown.parts.rolls) {
-    val item = val::object();
-    item.set("part", roll.part == NamePart::Forename ? "forename" : "surname");
-    item.set("sides", roll.sides);
-    item.set("face", roll.face);
-    item.set("purpose", std::string(roll.purpose));
-    item.set("result", roll.result);
-    rolls.call<void>("push", item);
-  }
-  name.set("rolls", rolls);
-  return name;
+void AppendField(std::string& out, std::string_view key, std::string_view text) {
+  AppendJson(out, key);
+  out += ':';
+  AppendJson(out, text);
 }
 
-// Races, genders and regions with their captions, command-line words and codes.
-val Choices() {
-  val choices = val::object();
-  const auto isHuman = [](std::uint8_t race) { return race == tald::race::Human; };
-  // Norsca's humans have random forenames of their own but no lists to pick from.
-  const auto hasLists = [](std::uint8_t region) { return region != tald::region::Norsca; };
-  val races = ChoiceList(tald::cli::kRaces, "hasRegion", isHuman);
-  // What the two parts of a name are called where one can be rolled again.
-  for (int i = 0; i < races["length"].as<int>(); ++i) {
-    val parts = val::array();
-    const bool words = races[i]["code"].as<int>() == tald::race::WoodElf;
-    parts.call<void>("push", std::string(words ? "first word" : "forename"));
-    parts.call<void>("push", std::string(words ? "second word" : "surname"));
-    races[i].set("parts", parts);
-  }
-  choices.set("races", races);
-  choices.set("genders", ChoiceList(tald::cli::kGenders, nullptr, isHuman));
-  choices.set("regions", ChoiceList(tald::cli::kRegions, "canPick", hasLists));
-  return choices;
+void AppendField(std::string& out, std::string_view key, long long number) {
+  AppendJson(out, key);
+  out += ':';
+  out += std::to_string(number);
 }
 
-// Seeds the dice of a new batch and of the rerolls; false, and nothing
-// changed, for a seed tald-names would refuse.
-bool StartBatch(const std::string& batchSeed, const std::string& rerollSeed) {
-  const auto batch = ParseSeed(batchSeed);
-  const auto reroll = ParseSeed(rerollSeed);
-  if (!batch || !reroll) {
-    return false;
-  }
-  Session& session = TheSession();
-  session.batchDice.emplace(*batch);
-  session.rerollDice.emplace(*reroll);
-  session.names.clear();
-  return true;
+void AppendField(std::string& out, std::string_view key, bool flag) {
+  AppendJson(out, key);
+  out += flag ? ":true" : ":false";
 }
 
-// The batch's next name, with its rolls.
-val NextName(int race, int gender, int region) {
-  Session& session = TheSession();
-  if (!session.batchDice) {
-    return val::null();
+// `flag` is what the page needs to know of each choice: whether a race has regions (and Pick
+// a Name), whether a region has lists to pick from.
+template <typename Flag>
+void AppendChoices(std::string& out, std::span<const tald::cli::Choice> choices,
+                   std::string_view flag, Flag hasFlag) {
+  out += '[';
+  for (const tald::cli::Choice& choice : choices) {
+    out += out.back() == '[' ? "{" : ",{";
+    AppendField(out, "word", choice.token);
+    out += ',';
+    AppendField(out, "caption", choice.caption);
+    out += ',';
+    AppendField(out, "code", static_cast<long long>(choice.code));
+    if (!flag.empty()) {
+      out += ',';
+      AppendField(out, flag, hasFlag(choice.code));
+    }
+    if (flag == "hasRegion") {
+      // What the two parts of a name are called where one can be rolled again.
+      const bool words = choice.code == tald::race::WoodElf;
+      out += R"(,"parts":[)";
+      AppendJson(out, words ? "first word" : "forename");
+      out += ',';
+      AppendJson(out, words ? "second word" : "surname");
+      out += ']';
+    }
+    out += '}';
   }
-  const tald::ScopedRandomSource use(*session.batchDice);
-  const auto r = static_cast<tald::RaceIndex>(race);
-  const auto g = static_cast<tald::GenderIndex>(gender);
-  const auto c = static_cast<tald::RegionCode>(region);
-  session.names.push_back({r, g, c, tald::RollNameParts(r, g, c)});
-  return Describe(session.names.size() - 1);
+  out += ']';
 }
 
-// Rolls the forename or the surname of a name of this batch anew.
-val Reroll(double id, const std::string& part) {
-  Session& session = TheSession();
-  if (!session.rerollDice || id < 0 || id >= static_cast<double>(session.names.size())) {
-    return val::null();
+void AppendName(std::string& out, std::size_t id) {
+  const NameParts& parts = TheSession().names[id].parts;
+  out += '{';
+  AppendField(out, "id", static_cast<long long>(id));
+  out += ',';
+  AppendField(out, "name", parts.Name());
+  out += R"(,"rolls":[)";
+  for (const tald::PartRoll& roll : parts.rolls) {
+    out += out.back() == '[' ? "{" : ",{";
+    AppendField(out, "part", roll.part == NamePart::Forename ? "forename" : "surname");
+    out += ',';
+    AppendField(out, "sides", static_cast<long long>(roll.sides));
+    out += ',';
+    AppendField(out, "face", static_cast<long long>(roll.face));
+    out += ',';
+    AppendField(out, "purpose", roll.purpose);
+    out += ',';
+    AppendField(out, "result", roll.result);
+    out += '}';
   }
-  ShownName& shown = session.names[static_cast<std::size_t>(id)];
-  const tald::ScopedRandomSource use(*session.rerollDice);
-  tald::RerollPart(shown.race, shown.gender, shown.region,
-                   part == "forename" ? NamePart::Forename : NamePart::Surname, shown.parts);
-  return Describe(static_cast<std::size_t>(id));
+  out += "]}";
 }
 
-val ListOf(const tald::NameList& list) {
-  val entries = val::array();
+const char* AnswerList(const tald::NameList& list) {
+  std::string& out = TheSession().answer;
+  out = "[";
   for (int position = 1; position <= list.Count(); ++position) {
-    entries.call<void>("push", list[position]);
+    if (position > 1) {
+      out += ',';
+    }
+    AppendJson(out, list[position]);
   }
-  return entries;
+  out += ']';
+  return out.c_str();
 }
 
-// The lists Pick a Name offers: the region's forenames of the gender, its surnames.
-val Forenames(int gender, int region) {
-  return ListOf(tald::ListsOfRegion(static_cast<tald::RegionCode>(region))
-                    .Forenames(static_cast<tald::GenderIndex>(gender)));
-}
-
-val Surnames(int region) {
-  return ListOf(tald::ListsOfRegion(static_cast<tald::RegionCode>(region)).surnames);
+std::uint64_t Seed(std::uint32_t high, std::uint32_t low) {
+  return (std::uint64_t{high} << 32U) | low;
 }
 
 }  // namespace
 
-EMSCRIPTEN_BINDINGS(tald_core) {
-  tald::FillNameLists();
-  emscripten::function("choices", &Choices);
-  emscripten::function("startBatch", &StartBatch);
-  emscripten::function("nextName", &NextName);
-  emscripten::function("reroll", &Reroll);
-  emscripten::function("forenames", &Forenames);
-  emscripten::function("surnames", &Surnames);
+extern "C" {
+
+// {"races":[...],"genders":[...],"regions":[...]}: captions, command-line words and codes.
+EMSCRIPTEN_KEEPALIVE const char* tald_choices() {
+  const auto isHuman = [](std::uint8_t race) { return race == tald::race::Human; };
+  // Norsca's humans have random forenames of their own but no lists to pick from.
+  const auto hasLists = [](std::uint8_t region) { return region != tald::region::Norsca; };
+  std::string& out = TheSession().answer;
+  out = R"({"races":)";
+  AppendChoices(out, tald::cli::kRaces, "hasRegion", isHuman);
+  out += R"(,"genders":)";
+  AppendChoices(out, tald::cli::kGenders, "", isHuman);
+  out += R"(,"regions":)";
+  AppendChoices(out, tald::cli::kRegions, "canPick", hasLists);
+  out += '}';
+  return out.c_str();
 }
+
+// Seeds the dice of a new batch and of its rerolls; each seed comes as two 32-bit halves.
+EMSCRIPTEN_KEEPALIVE void tald_start_batch(std::uint32_t batchHigh, std::uint32_t batchLow,
+                                           std::uint32_t rerollHigh, std::uint32_t rerollLow) {
+  Session& session = TheSession();
+  session.batchDice.emplace(Seed(batchHigh, batchLow));
+  session.rerollDice.emplace(Seed(rerollHigh, rerollLow));
+  session.names.clear();
+}
+
+// The batch's next `count` names with their rolls, as a JSON array.
+EMSCRIPTEN_KEEPALIVE const char* tald_next_names(int race, int gender, int region, int count) {
+  Session& session = TheSession();
+  std::string& out = session.answer;
+  out = "[";
+  if (session.batchDice) {
+    const tald::ScopedRandomSource use(*session.batchDice);
+    const auto r = static_cast<tald::RaceIndex>(race);
+    const auto g = static_cast<tald::GenderIndex>(gender);
+    const auto c = static_cast<tald::RegionCode>(region);
+    for (int i = 0; i < count; ++i) {
+      session.names.push_back({r, g, c, tald::RollNameParts(r, g, c)});
+      if (i > 0) {
+        out += ',';
+      }
+      AppendName(out, session.names.size() - 1);
+    }
+  }
+  out += ']';
+  return out.c_str();
+}
+
+// Rolls the forename (part 0) or the surname (part 1) of a name of this batch anew; the name
+// as JSON, or null for an id the batch does not have.
+EMSCRIPTEN_KEEPALIVE const char* tald_reroll(int id, int part) {
+  Session& session = TheSession();
+  std::string& out = session.answer;
+  if (!session.rerollDice || id < 0 || static_cast<std::size_t>(id) >= session.names.size()) {
+    out = "null";
+    return out.c_str();
+  }
+  ShownName& shown = session.names[static_cast<std::size_t>(id)];
+  {
+    const tald::ScopedRandomSource use(*session.rerollDice);
+    tald::RerollPart(shown.race, shown.gender, shown.region,
+                     part == 0 ? NamePart::Forename : NamePart::Surname, shown.parts);
+  }
+  out.clear();
+  AppendName(out, static_cast<std::size_t>(id));
+  return out.c_str();
+}
+
+// The lists Pick a Name offers: the region's forenames of the gender, then its surnames.
+EMSCRIPTEN_KEEPALIVE const char* tald_forenames(int gender, int region) {
+  return AnswerList(tald::ListsOfRegion(static_cast<tald::RegionCode>(region))
+                        .Forenames(static_cast<tald::GenderIndex>(gender)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tald_surnames(int region) {
+  return AnswerList(tald::ListsOfRegion(static_cast<tald::RegionCode>(region)).surnames);
+}
+
+}  // extern "C"

@@ -186,12 +186,12 @@
     var fragment = document.createDocumentFragment();
     var added = [];
     count = Math.min(count, TaldState.MAX_SHOWN - shown.length);
-    for (var i = 0; i < count; i++) {
-      var name = core.nextName(state.race.code, state.gender.code, state.region.code);
-      shown.push(name);
-      added.push(name.name);
-      fragment.appendChild(nameItem(name));
-    }
+    core.nextNames(state.race.code, state.gender.code, state.region.code, count)
+      .forEach(function (name) {
+        shown.push(name);
+        added.push(name.name);
+        fragment.appendChild(nameItem(name));
+      });
     $("batch").appendChild(fragment);
     if (!firstShown && added.length > 0) {
       firstShown = true;
@@ -327,8 +327,10 @@
   }
 
   document.addEventListener("DOMContentLoaded", function () {
-    TaldCore().then(function (module) {
-      core = module;
+    performance.mark("tald-page-ready");
+    TaldCoreApi.load().then(function (api) {
+      performance.mark("tald-core-ready");
+      core = api;
       catalogue = core.choices();
       buildGroup($("race-group"), "race", catalogue.races);
       buildGroup($("gender-group"), "gender", catalogue.genders);
