@@ -3,9 +3,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <span>
 #include <string>
 
 #include "about/About.h"
+#include "names/Catalogue.h"
 #include "names/Name.h"
 #include "picker/CPicker.h"
 #include "platform/Dialogs.h"
@@ -24,6 +26,23 @@ RegionCode SelectedRegion = 0;
 TRelation Mother;
 TRelation Father;
 
+namespace {
+
+// The items of a group, in the catalogue's order, which is also the order of the codes.
+QStringList Captions(std::span<const Choice> choices) {
+  QStringList captions;
+  for (const Choice& choice : choices) {
+    captions.append(QString::fromUtf8(choice.caption.data(),
+                                      static_cast<qsizetype>(choice.caption.size())));
+  }
+  return captions;
+}
+
+// Pick a Name serves humans of every region with lists of its own: all but Norsca.
+bool Pickable(RegionCode region) { return RegionOf(region).pickable; }
+
+}  // namespace
+
 TfrmMain::TfrmMain(QWidget* parent) : TForm(parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -33,20 +52,11 @@ TfrmMain::TfrmMain(QWidget* parent) : TForm(parent) {
   SetClientSize(307, 195);
   SetPosition(269, 106);
 
-  RaceGroup = new TRadioGroup(QStringLiteral("Race"),
-                              {QStringLiteral("Human"), QStringLiteral("Wood Elf"),
-                               QStringLiteral("Dwarf"), QStringLiteral("Halfling")},
-                              this);
+  RaceGroup = new TRadioGroup(QStringLiteral("Race"), Captions(Races()), this);
   RaceGroup->setGeometry(5, 30, 81, 101);
-  GenderGroup = new TRadioGroup(QStringLiteral("Gender"),
-                                {QStringLiteral("Male"), QStringLiteral("Female")}, this);
+  GenderGroup = new TRadioGroup(QStringLiteral("Gender"), Captions(Genders()), this);
   GenderGroup->setGeometry(5, 135, 81, 56);
-  RegionGroup = new TRadioGroup(
-      QStringLiteral("Region"),
-      {QStringLiteral("The Empire"), QStringLiteral("Bretonnia"), QStringLiteral("Estalia"),
-       QStringLiteral("Kislev"), QStringLiteral("Norsca"), QStringLiteral("Tilea"),
-       QStringLiteral("The Wasteland")},
-      this);
+  RegionGroup = new TRadioGroup(QStringLiteral("Region"), Captions(RegionChoices()), this);
   RegionGroup->setGeometry(95, 30, 111, 161);
   for (TRadioGroup* group : {RaceGroup, GenderGroup, RegionGroup}) {
     group->SetItemIndex(0);
@@ -81,6 +91,12 @@ TfrmMain::TfrmMain(QWidget* parent) : TForm(parent) {
   FormCreate();
 }
 
+TfrmMain::~TfrmMain() {
+  if (frmMain == this) {
+    frmMain = nullptr;
+  }
+}
+
 void TfrmMain::FormCreate() {
   CentreOnScreen(*this);
   FillNameLists();
@@ -105,7 +121,7 @@ void TfrmMain::btnAboutClick() {
 void TfrmMain::RaceGroupClick() {
   if (RaceGroup->ItemIndex() == race::Human) {
     RegionGroup->setEnabled(true);
-    btnPick->setEnabled(SelectedRegion != region::Norsca);
+    btnPick->setEnabled(Pickable(SelectedRegion));
   } else {
     RegionGroup->setEnabled(false);
     btnPick->setEnabled(false);
@@ -121,10 +137,10 @@ void TfrmMain::GenderGroupClick() {
 
 void TfrmMain::RegionGroupClick() {
   const int item = RegionGroup->ItemIndex();
-  if (item >= 0 && item < static_cast<int>(std::size(kRegionOfItem))) {
-    SelectedRegion = kRegionOfItem[item];
+  if (const Region* region = RegionOfItem(item)) {
+    SelectedRegion = region->choice.code;
   }
-  btnPick->setEnabled(SelectedRegion != region::Norsca);
+  btnPick->setEnabled(Pickable(SelectedRegion));
   edtName->clear();
 }
 
@@ -132,10 +148,7 @@ void TfrmMain::btnExitClick() { Close(); }
 
 void TfrmMain::btnRandomClick() {
   std::string name;
-  if (SelectedRace == race::Dwarf) {
-    RollDwarfParents(Mother, Father);
-  }
-  GenerateRandomName(SelectedRace, SelectedGender, SelectedRegion, Mother, Father, name);
+  RollRandomName(SelectedRace, SelectedGender, SelectedRegion, Mother, Father, name);
   edtName->setText(QString::fromStdString(name));
 }
 

@@ -19,6 +19,7 @@ class TfrmMain : public platform::TForm {
 
  public:
   explicit TfrmMain(QWidget* parent = nullptr);
+  ~TfrmMain() override;
 
   platform::TRadioGroup* RaceGroup;
   platform::TRadioGroup* GenderGroup;
@@ -43,6 +44,7 @@ class TfrmMain : public platform::TForm {
   void btnPickClick();
 };
 
+// Null once the main window has been freed.
 extern TfrmMain* frmMain;
 
 // The selection, copied from the groups when they are clicked, and the two
@@ -52,11 +54,6 @@ extern GenderIndex SelectedGender;
 extern RegionCode SelectedRegion;
 extern TRelation Mother;
 extern TRelation Father;
-
-// The region code of each item of the Region group, in item order.
-inline constexpr RegionCode kRegionOfItem[] = {region::Empire, region::Bretonnia, region::Estalia,
-                                               region::Kislev, region::Norsca,    region::Tilea,
-                                               region::Wasteland};
 
 // Returns the parent records to their start state at the end of the run.
 void ReleaseParents();

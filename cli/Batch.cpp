@@ -5,7 +5,7 @@
 
 #include "cli/Formatters.h"
 #include "cli/RollPlan.h"
-#include "cli/Tables.h"
+#include "names/Catalogue.h"
 #include "dice/Dice.h"
 #include "names/Name.h"
 
@@ -13,18 +13,14 @@ namespace tald::cli {
 
 namespace {
 
-// The desktop program's Random Name button: a Dwarf's parents are rolled anew right before
-// each name, and the name comes through the one dispatch.
+// Each name as the desktop program's Random Name button makes it, parents and all.
 struct NameMaker {
   const NameRequest& request;
   TRelation mother{gender::Female, "", 0};
   TRelation father{gender::Male, "", 0};
 
   void Make(std::string& name) {
-    if (request.race == race::Dwarf) {
-      RollDwarfParents(mother, father);
-    }
-    GenerateRandomName(request.race, request.gender, request.region, mother, father, name);
+    RollRandomName(request.race, request.gender, request.region, mother, father, name);
   }
 };
 
@@ -172,9 +168,9 @@ void WriteNames(const NameRequest& request, Output& out, Output& rolls) {
 
 void WriteTables(const TablesRequest& request, Output& out) {
   FillNameLists();
-  std::vector<const TableInfo*> chosen;
+  std::vector<const Table*> chosen;
   for (const std::string& name : request.names) {
-    const TableInfo* table = FindTable(name);
+    const Table* table = FindTable(name);
     if (table == nullptr) {
       throw UsageError("tables: there is no table or list named '" + name +
                        "'; 'tald-names tables' lists them");
@@ -182,7 +178,7 @@ void WriteTables(const TablesRequest& request, Output& out) {
     chosen.push_back(table);
   }
   if (request.names.empty()) {
-    for (const TableInfo& table : AllTables()) {
+    for (const Table& table : Tables()) {
       chosen.push_back(&table);
     }
   }
@@ -190,7 +186,7 @@ void WriteTables(const TablesRequest& request, Output& out) {
   if (request.format == Format::Json) {
     AppendTablesJson(chosen, text);
   } else if (request.names.empty()) {
-    AppendTableNames(AllTables(), text);
+    AppendTableNames(Tables(), text);
   } else {
     AppendTablesText(chosen, text);
   }

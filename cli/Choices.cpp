@@ -39,7 +39,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 const Choice* FindChoice(std::span<const Choice> choices, std::string_view text) {
   for (const Choice& choice : choices) {
-    if (EqualsIgnoringCase(text, choice.token) || EqualsIgnoringCase(text, choice.caption)) {
+    if (EqualsIgnoringCase(text, choice.word) || EqualsIgnoringCase(text, choice.caption)) {
       return &choice;
     }
   }
@@ -61,7 +61,7 @@ std::string AllowedTokens(std::span<const Choice> choices) {
     if (i > 0) {
       list += i + 1 == choices.size() ? " or " : ", ";
     }
-    list += choices[i].token;
+    list += choices[i].word;
   }
   return list;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dice/Common.h"
+#include "names/Catalogue.h"
 
 namespace tald::cli {
 
@@ -20,51 +21,25 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// One value an option takes: the word typed on the command line, the caption the desktop
-// program shows for it (also accepted), and the code the name generators take.
-struct Choice {
-  std::string_view token;
-  std::string_view caption;
-  std::uint8_t code;
-};
-
 enum class Format : std::uint8_t { Text, Csv, Json };
 
-inline constexpr Choice kRaces[] = {
-    {"human", "Human", race::Human},
-    {"wood-elf", "Wood Elf", race::WoodElf},
-    {"dwarf", "Dwarf", race::Dwarf},
-    {"halfling", "Halfling", race::Halfling},
-};
-
-inline constexpr Choice kGenders[] = {
-    {"male", "Male", gender::Male},
-    {"female", "Female", gender::Female},
-};
-
-// In the order of the desktop program's Region group.
-inline constexpr Choice kRegions[] = {
-    {"empire", "The Empire", region::Empire},
-    {"bretonnia", "Bretonnia", region::Bretonnia},
-    {"estalia", "Estalia", region::Estalia},
-    {"kislev", "Kislev", region::Kislev},
-    {"norsca", "Norsca", region::Norsca},
-    {"tilea", "Tilea", region::Tilea},
-    {"wasteland", "The Wasteland", region::Wasteland},
-};
+// The values of --race, --gender and --region: the catalogue's words, and its captions too.
+inline const std::span<const Choice> kRaces = Races();
+inline const std::span<const Choice> kGenders = Genders();
+inline const std::span<const Choice> kRegions = RegionChoices();
 
 inline constexpr Choice kNameFormats[] = {
-    {"text", "text", static_cast<std::uint8_t>(Format::Text)},
-    {"csv", "csv", static_cast<std::uint8_t>(Format::Csv)},
-    {"json", "json", static_cast<std::uint8_t>(Format::Json)},
+    {static_cast<std::uint8_t>(Format::Text), "text", "text"},
+    {static_cast<std::uint8_t>(Format::Csv), "csv", "csv"},
+    {static_cast<std::uint8_t>(Format::Json), "json", "json"},
 };
 
 inline constexpr Choice kTableFormats[] = {
-    {"text", "text", static_cast<std::uint8_t>(Format::Text)},
-    {"json", "json", static_cast<std::uint8_t>(Format::Json)},
+    {static_cast<std::uint8_t>(Format::Text), "text", "text"},
+    {static_cast<std::uint8_t>(Format::Json), "json", "json"},
 };
 
-// The choice whose token or caption is `text`, ignoring letter case; null if none is.
+// The choice whose word or caption is `text`, ignoring letter case; null if none is.
 const Choice* FindChoice(std::span<const Choice> choices, std::string_view text);
 
 // The choice of a code; the first one when no choice has it.

@@ -21,7 +21,7 @@ CLI::Validator OneOf(std::span<const Choice> choices, std::string what) {
         if (choice == nullptr) {
           return "'" + value + "' is not " + what + "; use " + allowed;
         }
-        value = std::string(choice->token);
+        value = std::string(choice->word);
         return {};
       },
       allowed, what);

@@ -9,13 +9,13 @@ namespace {
 // Keys in the order they are written, not sorted.
 using Json = nlohmann::ordered_json;
 
-std::string_view RaceToken(RaceIndex race) { return ChoiceOfCode(kRaces, race).token; }
+std::string_view RaceToken(RaceIndex race) { return ChoiceOfCode(kRaces, race).word; }
 
 std::string_view GenderToken(GenderIndex gender) {
-  return ChoiceOfCode(kGenders, gender == gender::Male ? gender::Male : gender::Female).token;
+  return ChoiceOfCode(kGenders, gender == gender::Male ? gender::Male : gender::Female).word;
 }
 
-std::string_view RegionToken(RegionCode region) { return ChoiceOfCode(kRegions, region).token; }
+std::string_view RegionToken(RegionCode region) { return ChoiceOfCode(kRegions, region).word; }
 
 bool HasRegion(const NameRequest& request) { return request.race == race::Human; }
 bool HasParents(const NameRequest& request) { return request.race == race::Dwarf; }
@@ -125,16 +125,16 @@ void AppendNamesEnd(const NameRequest& request, std::string& out) {
   }
 }
 
-void AppendTableNames(std::span<const TableInfo> tables, std::string& out) {
-  for (const TableInfo& table : tables) {
+void AppendTableNames(std::span<const Table> tables, std::string& out) {
+  for (const Table& table : tables) {
     out += table.name;
     out += '\n';
   }
 }
 
-void AppendTablesText(std::span<const TableInfo* const> tables, std::string& out) {
+void AppendTablesText(std::span<const Table* const> tables, std::string& out) {
   bool first = true;
-  for (const TableInfo* table : tables) {
+  for (const Table* table : tables) {
     if (!first) {
       out += '\n';
     }
@@ -155,10 +155,10 @@ void AppendTablesText(std::span<const TableInfo* const> tables, std::string& out
         }
         break;
       case TableKind::Faces:
-        for (std::size_t i = 0; i < table->faces.size(); ++i) {
+        for (std::size_t i = 0; i < table->texts.size(); ++i) {
           AppendDecimal(static_cast<std::int64_t>(i) + 1, out);
           out += '\t';
-          out += table->faces[i];
+          out += table->texts[i];
           out += '\n';
         }
         break;
@@ -178,9 +178,9 @@ void AppendTablesText(std::span<const TableInfo* const> tables, std::string& out
   }
 }
 
-void AppendTablesJson(std::span<const TableInfo* const> tables, std::string& out) {
+void AppendTablesJson(std::span<const Table* const> tables, std::string& out) {
   Json list = Json::array();
-  for (const TableInfo* table : tables) {
+  for (const Table* table : tables) {
     Json object;
     object["name"] = table->name;
     object["kind"] = KindName(table->kind);
@@ -196,7 +196,7 @@ void AppendTablesJson(std::span<const TableInfo* const> tables, std::string& out
       }
       case TableKind::Faces: {
         Json entries = Json::array();
-        for (const std::string_view text : table->faces) {
+        for (const std::string_view text : table->texts) {
           entries.push_back(text);
         }
         object["entries"] = std::move(entries);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cli/Request.h"
-#include "cli/Tables.h"
+#include "names/Catalogue.h"
 
 namespace tald::cli {
 
@@ -42,9 +42,9 @@ void AppendNamesEnd(const NameRequest& request, std::string& out);
 void AppendCsvField(std::string_view field, std::string& out);
 
 // Text: the names alone, one a line, or each given table with its rolls and texts.
-void AppendTableNames(std::span<const TableInfo> tables, std::string& out);
-void AppendTablesText(std::span<const TableInfo* const> tables, std::string& out);
+void AppendTableNames(std::span<const Table> tables, std::string& out);
+void AppendTablesText(std::span<const Table* const> tables, std::string& out);
 // JSON: {"tables": [...]} with every given table's entries or rows.
-void AppendTablesJson(std::span<const TableInfo* const> tables, std::string& out);
+void AppendTablesJson(std::span<const Table* const> tables, std::string& out);
 
 }  // namespace tald::cli

@@ -1,5 +1,8 @@
 #pragma once
 
+// The unit Common: the types every unit passes around (the race, gender and region codes of the
+// main window's groups) and TRelation, the parent record that Dwarf surnames are made from.
+
 #include <cstdint>
 #include <string>
 

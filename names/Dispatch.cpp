@@ -22,4 +22,12 @@ void GenerateRandomName(RaceIndex race, GenderIndex gender, RegionCode region, T
   }
 }
 
+void RollRandomName(RaceIndex race, GenderIndex gender, RegionCode region, TRelation& Mother,
+                    TRelation& Father, std::string& name) {
+  if (race == race::Dwarf) {
+    RollDwarfParents(Mother, Father);
+  }
+  GenerateRandomName(race, gender, region, Mother, Father, name);
+}
+
 }  // namespace tald

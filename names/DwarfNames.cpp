@@ -1,14 +1,17 @@
 #include "dice/Dice.h"
 #include "names/Name.h"
-#include "names/TableLookup.h"
-#include "names/tables/DwarfFemaleForenameTable.h"
-#include "names/tables/DwarfMaleForenameTable.h"
+#include "names/internal/CatalogueData.h"
 
 namespace tald {
 
+namespace {
+constexpr std::size_t kMaleForenames = catalogue::IndexOf("DwarfMaleForenameTable");
+constexpr std::size_t kFemaleForenames = catalogue::IndexOf("DwarfFemaleForenameTable");
+}  // namespace
+
 void RandomDwarfForename(GenderIndex gender, std::string& name) {
-  name = gender == gender::Male ? RollOnWeighted<DwarfMaleForenameTable>()
-                                : RollOnWeighted<DwarfFemaleForenameTable>();
+  name = gender == gender::Male ? RollOn(catalogue::InForce<kMaleForenames>())
+                                : RollOn(catalogue::InForce<kFemaleForenames>());
 }
 
 void RollDwarfParents(TRelation& Mother, TRelation& Father) {

@@ -1,20 +1,20 @@
 #include "dice/Dice.h"
 #include "names/Name.h"
-#include "names/TableLookup.h"
-#include "names/tables/HalflingFemaleForenameTable.h"
-#include "names/tables/HalflingMaleForenameTable.h"
-#include "names/tables/HalflingSurnameTable.h"
+#include "names/internal/CatalogueData.h"
 
 namespace tald {
 
 namespace {
 // Its trailing blank parts it from the surname that follows.
 constexpr std::string_view kNickname = "\"Scrumper\" ";
+constexpr std::size_t kMaleForenames = catalogue::IndexOf("HalflingMaleForenameTable");
+constexpr std::size_t kFemaleForenames = catalogue::IndexOf("HalflingFemaleForenameTable");
+constexpr std::size_t kSurnames = catalogue::IndexOf("HalflingSurnameTable");
 }  // namespace
 
 void RandomHalflingForename(GenderIndex gender, std::string& name) {
-  name = gender == gender::Male ? RollOnFaces(HalflingMaleForenameTable)
-                                : RollOnFaces(HalflingFemaleForenameTable);
+  name = gender == gender::Male ? RollOn(catalogue::InForce<kMaleForenames>())
+                                : RollOn(catalogue::InForce<kFemaleForenames>());
 }
 
 void RandomHalflingNickname(std::string& name) {
@@ -25,7 +25,7 @@ void RandomHalflingNickname(std::string& name) {
   }
 }
 
-void RandomHalflingSurname(std::string& name) { name = RollOnFaces(HalflingSurnameTable); }
+void RandomHalflingSurname(std::string& name) { name = RollOn(catalogue::InForce<kSurnames>()); }
 
 void RandomHalflingName(GenderIndex gender, std::string& name) {
   std::string nickname;

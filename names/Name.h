@@ -8,7 +8,7 @@
 #include <string>
 
 #include "dice/Common.h"
-#include "names/NameLists.h"
+#include "names/HumanLists.h"
 
 namespace tald {
 
@@ -16,6 +16,11 @@ namespace tald {
 // generator and leave `name` as it came.
 void GenerateRandomName(RaceIndex race, GenderIndex gender, RegionCode region, TRelation& Mother,
                         TRelation& Father, std::string& name);
+
+// What "Random Name" does: a Dwarf's parents are rolled anew, then the name is made. Every
+// front end makes its names through this, so the same dice give the same names everywhere.
+void RollRandomName(RaceIndex race, GenderIndex gender, RegionCode region, TRelation& Mother,
+                    TRelation& Father, std::string& name);
 
 // Humans: a forename roll, then a surname roll.
 void RandomHumanName(GenderIndex gender, RegionCode region, std::string& name);

@@ -4,13 +4,15 @@
 
 #include "dice/Dice.h"
 #include "names/Name.h"
-#include "names/TableLookup.h"
-#include "names/tables/WoodElfPrefixTable.h"
-#include "names/tables/WoodElfSuffixTable.h"
+#include "names/internal/CatalogueData.h"
+#include "names/internal/TableLookup.h"
 
 namespace tald {
 
 namespace {
+
+constexpr std::size_t kWoodElfPrefixes = catalogue::IndexOf("WoodElfPrefixTable");
+constexpr std::size_t kWoodElfSuffixes = catalogue::IndexOf("WoodElfSuffixTable");
 
 struct Roll {
   std::int32_t sides;
@@ -79,9 +81,9 @@ void RollWoodElfWord(NamePart part, std::string& word, NameParts& name) {
   const auto& rolls = tap.Rolls();
   const bool first = part == NamePart::Forename;
   Record(name, part, rolls.at(0), first ? "first word's suffix" : "second word's suffix",
-         std::string(LookUpWeighted<WoodElfSuffixTable>(rolls[0].face)));
+         std::string(catalogue::InForce<kWoodElfSuffixes>().TextOfFace(rolls[0].face)));
   Record(name, part, rolls.at(1), first ? "first word's prefix" : "second word's prefix",
-         std::string(LookUpWeighted<WoodElfPrefixTable>(rolls[1].face)));
+         std::string(catalogue::InForce<kWoodElfPrefixes>().TextOfFace(rolls[1].face)));
 }
 
 // Generators of one roll: the part is the roll's result.
@@ -163,8 +165,7 @@ std::string NameParts::Name() const {
 }
 
 void RandomHumanSurname(RegionCode region, std::string& surname) {
-  const NameList& surnames = ListsOfRegion(region).surnames;
-  surname = surnames[RollDice(1, surnames.Count())];
+  surname = RollOn(*RegionOf(region).surnames);
 }
 
 NameParts RollNameParts(RaceIndex race, GenderIndex gender, RegionCode region) {

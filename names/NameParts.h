@@ -2,7 +2,7 @@
 
 // A random name kept as its two parts, with every roll that made it, so that a
 // front end can show the dice of a name and roll one part again while keeping
-// the other. The parts are rolled by the same generators as GenerateRandomName.
+// the other. The parts are rolled by the same generators as RollRandomName.
 
 #include <cstdint>
 #include <string>
@@ -36,10 +36,9 @@ struct NameParts {
   std::string Name() const;
 };
 
-// What the desktop program's Random Name rolls, in its order: for a Dwarf the
-// parents first, then the name. The name equals GenerateRandomName's for the
-// same dice, after RollDwarfParents for a Dwarf. The human lists must be
-// filled. Races outside 0..3 roll nothing and give empty parts.
+// What Random Name rolls, in its order: for a Dwarf the parents first, then
+// the name, which equals RollRandomName's for the same dice. The human lists
+// must be filled. Races outside 0..3 roll nothing and give empty parts.
 NameParts RollNameParts(RaceIndex race, GenderIndex gender, RegionCode region);
 
 // Rolls one part anew, with the rolls that part takes in a whole name, and

@@ -1,14 +1,17 @@
 #include "names/Name.h"
-#include "names/TableLookup.h"
-#include "names/tables/WoodElfPrefixTable.h"
-#include "names/tables/WoodElfSuffixTable.h"
+#include "names/internal/CatalogueData.h"
 
 namespace tald {
 
+namespace {
+constexpr std::size_t kPrefixes = catalogue::IndexOf("WoodElfPrefixTable");
+constexpr std::size_t kSuffixes = catalogue::IndexOf("WoodElfSuffixTable");
+}  // namespace
+
 void RandomWoodElfCompound(std::string& word) {
   // The suffix is rolled first although it ends the word.
-  const std::string_view suffix = RollOnWeighted<WoodElfSuffixTable>();
-  word = RollOnWeighted<WoodElfPrefixTable>();
+  const std::string_view suffix = RollOn(catalogue::InForce<kSuffixes>());
+  word = RollOn(catalogue::InForce<kPrefixes>());
   word += suffix;
 }
 

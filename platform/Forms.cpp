@@ -54,6 +54,9 @@ void TForm::done(int result) {
     return;
   }
   QDialog::done(result);
+  if (action == caFree) {
+    deleteLater();
+  }
 }
 
 void TForm::closeEvent(QCloseEvent* event) {
@@ -70,6 +73,11 @@ void TForm::closeEvent(QCloseEvent* event) {
     return;
   }
   event->accept();
+  if (action == caFree) {
+    // Once the close has run its course; whoever holds the form learns of it through its
+    // destructor.
+    deleteLater();
+  }
 }
 
 void TForm::keyPressEvent(QKeyEvent* event) {

@@ -21,7 +21,7 @@ enum TModalResult : int {
 enum class TCloseAction {
   caNone,  // refuse: the form stays as it is
   caHide,  // hide it; a modal showing ends
-  caFree,  // close it for good
+  caFree,  // close it for good: the form is destroyed once the close has run
 };
 using enum TCloseAction;
 

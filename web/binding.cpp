@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/Choices.h"
 #include "dice/Dice.h"
-#include "names/NameLists.h"
+#include "names/Catalogue.h"
+#include "names/HumanLists.h"
 #include "names/NameParts.h"
 
 namespace {
@@ -86,12 +86,12 @@ void AppendField(std::string& out, std::string_view key, bool flag) {
 // `flag` is what the page needs to know of each choice: whether a race has regions (and Pick
 // a Name), whether a region has lists to pick from.
 template <typename Flag>
-void AppendChoices(std::string& out, std::span<const tald::cli::Choice> choices,
-                   std::string_view flag, Flag hasFlag) {
+void AppendChoices(std::string& out, std::span<const tald::Choice> choices, std::string_view flag,
+                   Flag hasFlag) {
   out += '[';
-  for (const tald::cli::Choice& choice : choices) {
+  for (const tald::Choice& choice : choices) {
     out += out.back() == '[' ? "{" : ",{";
-    AppendField(out, "word", choice.token);
+    AppendField(out, "word", choice.word);
     out += ',';
     AppendField(out, "caption", choice.caption);
     out += ',';
@@ -137,14 +137,14 @@ void AppendName(std::string& out, std::size_t id) {
   out += "]}";
 }
 
-const char* AnswerList(const tald::NameList& list) {
+const char* AnswerList(const tald::Table& list) {
   std::string& out = TheSession().answer;
   out = "[";
-  for (int position = 1; position <= list.Count(); ++position) {
+  for (int position = 1; position <= list.Sides(); ++position) {
     if (position > 1) {
       out += ',';
     }
-    AppendJson(out, list[position]);
+    AppendJson(out, list.TextOfFace(position));
   }
   out += ']';
   return out.c_str();
@@ -161,15 +161,14 @@ extern "C" {
 // {"races":[...],"genders":[...],"regions":[...]}: captions, command-line words and codes.
 EMSCRIPTEN_KEEPALIVE const char* tald_choices() {
   const auto isHuman = [](std::uint8_t race) { return race == tald::race::Human; };
-  // Norsca's humans have random forenames of their own but no lists to pick from.
-  const auto hasLists = [](std::uint8_t region) { return region != tald::region::Norsca; };
+  const auto pickable = [](std::uint8_t region) { return tald::RegionOf(region).pickable; };
   std::string& out = TheSession().answer;
   out = R"({"races":)";
-  AppendChoices(out, tald::cli::kRaces, "hasRegion", isHuman);
+  AppendChoices(out, tald::Races(), "hasRegion", isHuman);
   out += R"(,"genders":)";
-  AppendChoices(out, tald::cli::kGenders, "", isHuman);
+  AppendChoices(out, tald::Genders(), "", isHuman);
   out += R"(,"regions":)";
-  AppendChoices(out, tald::cli::kRegions, "canPick", hasLists);
+  AppendChoices(out, tald::RegionChoices(), "canPick", pickable);
   out += '}';
   return out.c_str();
 }
@@ -227,12 +226,12 @@ EMSCRIPTEN_KEEPALIVE const char* tald_reroll(int id, int part) {
 
 // The lists Pick a Name offers: the region's forenames of the gender, then its surnames.
 EMSCRIPTEN_KEEPALIVE const char* tald_forenames(int gender, int region) {
-  return AnswerList(tald::ListsOfRegion(static_cast<tald::RegionCode>(region))
-                        .Forenames(static_cast<tald::GenderIndex>(gender)));
+  const tald::Region& lists = tald::RegionOf(static_cast<tald::RegionCode>(region));
+  return AnswerList(lists.Forenames(static_cast<tald::GenderIndex>(gender)));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tald_surnames(int region) {
-  return AnswerList(tald::ListsOfRegion(static_cast<tald::RegionCode>(region)).surnames);
+  return AnswerList(*tald::RegionOf(static_cast<tald::RegionCode>(region)).surnames);
 }
 
 }  // extern "C"

@@ -2,13 +2,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
 #include "GuiFixture.h"
 #include "ModalHelper.h"
-#include "names/NameLists.h"
+#include "names/HumanLists.h"
 #include "platform/RadioGroup.h"
 #include "platform/Screen.h"
 #include "support/ScriptedDice.h"
@@ -344,11 +345,16 @@ class MainWindowTest : public QObject {
 
   void exitAnsweredYesCloses() {
     ModalAnswers question({[](QWidget* box) { PressMessageButton(box, QStringLiteral("Yes")); }});
+    const QPointer<TfrmMain> main = frmMain;
     Click(frmMain->btnExit);
     QVERIFY(question.AllAnswered());
     QTest::qWait(50);
     QCOMPARE(question.Seen().size(), std::size_t{1});
-    QVERIFY(!frmMain->isVisible());
+    QVERIFY(main.isNull() || !main->isVisible());
+    // Closed with caFree: the window is destroyed once its close has run, and the program's
+    // pointer to it with it, so the end of the program does not free it twice.
+    QTRY_VERIFY(main.isNull());
+    QCOMPARE(frmMain, nullptr);
   }
 };
 

@@ -21,8 +21,9 @@
 #include "GuiFixture.h"
 #include "app/Main.h"
 #include "dice/Dice.h"
-#include "names/NameLists.h"
+#include "names/HumanLists.h"
 #include "platform/RadioGroup.h"
+#include "support/Regions.h"
 
 namespace tald::testing {
 
@@ -746,7 +747,7 @@ void MonkeyWalk::Check(int number, int depth) {
   }
   // Code 0 until the Region group is first changed, then the item's code.
   const RegionCode region =
-      regionChosen_ && now.region >= 0 ? kRegionOfItem[now.region] : RegionCode{0};
+      regionChosen_ && now.region >= 0 ? kRegionOfItem[static_cast<std::size_t>(now.region)] : RegionCode{0};
   if (SelectedRegion != region) {
     Fail("the region code held is " + std::to_string(SelectedRegion) + ", but the groups say " +
          std::to_string(region));

@@ -1,103 +1,61 @@
 #include "NameForms.h"
 
-#include <array>
+#include <stdexcept>
+#include <string>
 
-#include "names/WeightedRow.h"
-#include "names/tables/BretonniaFemaleForenameEntries.h"
-#include "names/tables/BretonniaMaleForenameEntries.h"
-#include "names/tables/BretonniaSurnameEntries.h"
-#include "names/tables/DwarfFemaleForenameTable.h"
-#include "names/tables/DwarfMaleForenameTable.h"
-#include "names/tables/EmpireFemaleForenameEntries.h"
-#include "names/tables/EmpireFemaleForenameTable.h"
-#include "names/tables/EmpireMaleForenameEntries.h"
-#include "names/tables/EmpireMaleForenameTable.h"
-#include "names/tables/EmpireSurnameEntries.h"
-#include "names/tables/EstaliaFemaleForenameEntries.h"
-#include "names/tables/EstaliaMaleForenameEntries.h"
-#include "names/tables/EstaliaSurnameEntries.h"
-#include "names/tables/HalflingFemaleForenameTable.h"
-#include "names/tables/HalflingMaleForenameTable.h"
-#include "names/tables/HalflingSurnameTable.h"
-#include "names/tables/KislevFemaleForenameEntries.h"
-#include "names/tables/KislevMaleForenameEntries.h"
-#include "names/tables/KislevSurnameEntries.h"
-#include "names/tables/NorscaFemaleForenameTable.h"
-#include "names/tables/NorscaMaleForenameTable.h"
-#include "names/tables/TileaFemaleForenameEntries.h"
-#include "names/tables/TileaMaleForenameEntries.h"
-#include "names/tables/TileaSurnameEntries.h"
-#include "names/tables/WastelandFemaleForenameEntries.h"
-#include "names/tables/WastelandMaleForenameEntries.h"
-#include "names/tables/WastelandSurnameEntries.h"
-#include "names/tables/WoodElfPrefixTable.h"
-#include "names/tables/WoodElfSuffixTable.h"
+#include "names/Catalogue.h"
+#include "support/Regions.h"
 
 namespace tald::testing {
 
 namespace {
 
-template <std::size_t N>
-std::unordered_set<std::string_view> TextsOf(const std::array<WeightedRow, N>& table) {
-  std::unordered_set<std::string_view> texts;
-  for (const WeightedRow& row : table) {
-    texts.insert(row.text);
+// The constant texts of a catalogue table (never the lists the program fills from them).
+std::vector<std::string_view> TextsOf(const tald::Table& table) {
+  if (table.kind != TableKind::Weighted) {
+    return {table.texts.begin(), table.texts.end()};
+  }
+  std::vector<std::string_view> texts;
+  for (const WeightedRow& row : table.rows) {
+    texts.push_back(row.text);
   }
   return texts;
 }
 
-template <std::size_t N>
-std::unordered_set<std::string_view> TextsOf(const std::array<std::string_view, N>& table) {
-  return {table.begin(), table.end()};
+std::unordered_set<std::string_view> SetOf(std::string_view tableName) {
+  const tald::Table* table = FindTable(tableName);
+  if (table == nullptr) {
+    throw std::logic_error("no table " + std::string(tableName));
+  }
+  const std::vector<std::string_view> texts = TextsOf(*table);
+  return {texts.begin(), texts.end()};
 }
 
 std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
-// Index into the regions in the order they are built below.
-std::size_t RegionSlot(RegionCode region) {
-  switch (region) {
-    case region::Wasteland:
-      return 1;
-    case region::Bretonnia:
-      return 2;
-    case region::Kislev:
-      return 3;
-    case region::Tilea:
-      return 4;
-    case region::Estalia:
-      return 5;
-    default:  // the Empire, Norsca, 0 and every unknown code
-      return 0;
-  }
-}
-
 }  // namespace
 
 NameForms::NameForms()
-    : empireMaleRandom_(TextsOf(EmpireMaleForenameTable)),
-      empireFemaleRandom_(TextsOf(EmpireFemaleForenameTable)),
-      norscaMale_(TextsOf(NorscaMaleForenameTable)),
-      norscaFemale_(TextsOf(NorscaFemaleForenameTable)),
-      woodElfPrefixes_(TextsOf(WoodElfPrefixTable)),
-      woodElfSuffixes_(TextsOf(WoodElfSuffixTable)),
-      dwarfMale_(TextsOf(DwarfMaleForenameTable)),
-      dwarfFemale_(TextsOf(DwarfFemaleForenameTable)),
-      halflingMale_(TextsOf(HalflingMaleForenameTable)),
-      halflingFemale_(TextsOf(HalflingFemaleForenameTable)),
-      halflingSurnames_(TextsOf(HalflingSurnameTable)) {
-  // In the order of RegionSlot.
-  regions_.push_back(
-      MakeRegion(EmpireMaleForenameEntries, EmpireFemaleForenameEntries, EmpireSurnameEntries));
-  regions_.push_back(MakeRegion(WastelandMaleForenameEntries, WastelandFemaleForenameEntries,
-                                WastelandSurnameEntries));
-  regions_.push_back(MakeRegion(BretonniaMaleForenameEntries, BretonniaFemaleForenameEntries,
-                                BretonniaSurnameEntries));
-  regions_.push_back(
-      MakeRegion(KislevMaleForenameEntries, KislevFemaleForenameEntries, KislevSurnameEntries));
-  regions_.push_back(
-      MakeRegion(TileaMaleForenameEntries, TileaFemaleForenameEntries, TileaSurnameEntries));
-  regions_.push_back(
-      MakeRegion(EstaliaMaleForenameEntries, EstaliaFemaleForenameEntries, EstaliaSurnameEntries));
+    : empireMaleRandom_(SetOf("EmpireMaleForenameTable")),
+      empireFemaleRandom_(SetOf("EmpireFemaleForenameTable")),
+      norscaMale_(SetOf("NorscaMaleForenameTable")),
+      norscaFemale_(SetOf("NorscaFemaleForenameTable")),
+      woodElfPrefixes_(SetOf("WoodElfPrefixTable")),
+      woodElfSuffixes_(SetOf("WoodElfSuffixTable")),
+      dwarfMale_(SetOf("DwarfMaleForenameTable")),
+      dwarfFemale_(SetOf("DwarfFemaleForenameTable")),
+      halflingMale_(SetOf("HalflingMaleForenameTable")),
+      halflingFemale_(SetOf("HalflingFemaleForenameTable")),
+      halflingSurnames_(SetOf("HalflingSurnameTable")) {
+  // Every region with lists of its own, by its code.
+  for (const tald::Region& region : Regions()) {
+    const RegionCode code = region.choice.code;
+    if (ListsRegionOf(code) == code) {
+      regions_.emplace(code, MakeRegion(TextsOf(*region.maleForenames),
+                                        TextsOf(*region.femaleForenames),
+                                        TextsOf(*region.surnames)));
+    }
+  }
 }
 
 NameForms::Region NameForms::MakeRegion(std::span<const std::string_view> male,
@@ -114,7 +72,7 @@ NameForms::Region NameForms::MakeRegion(std::span<const std::string_view> male,
 }
 
 const NameForms::Region& NameForms::RegionOf(RegionCode region) const {
-  return regions_[RegionSlot(region)];
+  return regions_.at(ListsRegionOf(region));
 }
 
 const std::vector<std::string_view>& NameForms::PickForenames(GenderIndex gender,
@@ -154,7 +112,7 @@ std::string NameForms::RandomNameFault(RaceIndex race, GenderIndex gender, Regio
       const Set* forenames = nullptr;
       if (region == region::Norsca) {
         forenames = male ? &norscaMale_ : &norscaFemale_;
-      } else if (RegionSlot(region) == 0) {
+      } else if (ListsRegionOf(region) == region::Empire) {
         forenames = male ? &empireMaleRandom_ : &empireFemaleRandom_;
       } else {
         forenames = male ? &lists.maleSet : &lists.femaleSet;
@@ -239,7 +197,7 @@ std::string NameForms::DiceFault(RaceIndex race, GenderIndex gender, RegionCode 
     case race::Human:
       if (region == region::Norsca) {
         dice.push_back(male ? sizeOf(norscaMale_) : sizeOf(norscaFemale_));
-      } else if (RegionSlot(region) == 0) {
+      } else if (ListsRegionOf(region) == region::Empire) {
         dice.push_back(1000);
       } else {
         dice.push_back(sizeOf(PickForenames(gender, region)));

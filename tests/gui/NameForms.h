@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -70,7 +71,7 @@ class NameForms {
   const Region& RegionOf(RegionCode region) const;
   static std::string TwoPartFault(const Set& forenames, const Set& surnames, std::string_view name);
 
-  std::vector<Region> regions_;  // Empire, Wasteland, Bretonnia, Kislev, Tilea, Estalia
+  std::map<RegionCode, Region> regions_;  // every region with lists of its own
   Set empireMaleRandom_;
   Set empireFemaleRandom_;
   Set norscaMale_;

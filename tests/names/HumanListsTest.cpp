@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "names/NameLists.h"
+#include "names/HumanLists.h"
 #include "support/NameText.h"
 
 namespace tald {

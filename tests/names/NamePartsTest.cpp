@@ -114,7 +114,7 @@ TEST_F(NamePartsTest, EachRollIsShownWithWhatItWasForAndWhatItGave) {
   }
 }
 
-// The same seed through both ways of making a name, for every race, gender
+// The same seed through both ways of making a name (the other is every front end's), for every race, gender
 // and region: the parts must join to the dispatch's name, roll for roll.
 TEST_F(NamePartsTest, JoinedPartsAreTheDispatchsNamesForTheSameDice) {
   const RegionCode regions[] = {region::Empire,  region::Wasteland, region::Bretonnia,
@@ -133,10 +133,7 @@ TEST_F(NamePartsTest, JoinedPartsAreTheDispatchsNamesForTheSameDice) {
           std::string expected;
           {
             const ScopedRandomSource use(dispatchDice);
-            if (race == race::Dwarf) {
-              RollDwarfParents(mother, father);
-            }
-            GenerateRandomName(race, gender, region, mother, father, expected);
+            RollRandomName(race, gender, region, mother, father, expected);
           }
           const ScopedRandomSource use(partsDice);
           ASSERT_EQ(RollNameParts(race, gender, region).Name(), expected) << "name " << i;

@@ -19,19 +19,9 @@
 #include <vector>
 
 #include "dice/Dice.h"
+#include "names/Catalogue.h"
 #include "names/Name.h"
 #include "names/WeightedRow.h"
-#include "names/tables/DwarfFemaleForenameTable.h"
-#include "names/tables/DwarfMaleForenameTable.h"
-#include "names/tables/EmpireFemaleForenameTable.h"
-#include "names/tables/EmpireMaleForenameTable.h"
-#include "names/tables/HalflingFemaleForenameTable.h"
-#include "names/tables/HalflingMaleForenameTable.h"
-#include "names/tables/HalflingSurnameTable.h"
-#include "names/tables/NorscaFemaleForenameTable.h"
-#include "names/tables/NorscaMaleForenameTable.h"
-#include "names/tables/WoodElfPrefixTable.h"
-#include "names/tables/WoodElfSuffixTable.h"
 #include "support/Odds.h"
 
 namespace tald {
@@ -76,6 +66,28 @@ RowTally TallyOf(const NameList& list) {
     tally.Add(list[position], 1);
   }
   return tally;
+}
+
+// A table of the catalogue as the generators roll on it (a list as it was filled).
+RowTally TallyOf(const Table& table) {
+  switch (table.kind) {
+    case TableKind::List:
+      return TallyOf(*table.list);
+    case TableKind::Faces:
+      return TallyOf(table.texts);
+    case TableKind::Weighted:
+      break;
+  }
+  return TallyOf(table.rows);
+}
+
+RowTally TallyOf(std::string_view tableName) {
+  const Table* table = FindTable(tableName);
+  if (table == nullptr) {
+    ADD_FAILURE() << "no table " << tableName;
+    return {};
+  }
+  return TallyOf(*table);
 }
 
 // Names kept aside because their text could not be read, a few for the report.
@@ -158,43 +170,18 @@ TEST_F(Odds, HumanNamesOfEveryRegionAndGender) {
     RowTally female;
     RowTally surnames;
   };
-  Arm arms[] = {
-      {"the Empire",
-       {region::Empire, 0, 4, 9, 255},
-       TallyOf(EmpireMaleForenameTable),
-       TallyOf(EmpireFemaleForenameTable),
-       TallyOf(EmpireSurnames)},
-      {"the Wasteland",
-       {region::Wasteland},
-       TallyOf(WastelandMaleForenames),
-       TallyOf(WastelandFemaleForenames),
-       TallyOf(WastelandSurnames)},
-      {"Bretonnia",
-       {region::Bretonnia},
-       TallyOf(BretonniaMaleForenames),
-       TallyOf(BretonniaFemaleForenames),
-       TallyOf(BretonniaSurnames)},
-      {"Kislev",
-       {region::Kislev},
-       TallyOf(KislevMaleForenames),
-       TallyOf(KislevFemaleForenames),
-       TallyOf(KislevSurnames)},
-      {"Norsca",
-       {region::Norsca},
-       TallyOf(NorscaMaleForenameTable),
-       TallyOf(NorscaFemaleForenameTable),
-       TallyOf(EmpireSurnames)},
-      {"Tilea",
-       {region::Tilea},
-       TallyOf(TileaMaleForenames),
-       TallyOf(TileaFemaleForenames),
-       TallyOf(TileaSurnames)},
-      {"Estalia",
-       {region::Estalia},
-       TallyOf(EstaliaMaleForenames),
-       TallyOf(EstaliaFemaleForenames),
-       TallyOf(EstaliaSurnames)},
-  };
+  std::vector<Arm> arms;
+  for (const Region& region : Regions()) {
+    Arm arm{region.choice.caption.data(),
+            {region.choice.code},
+            TallyOf(*region.randomMaleForenames),
+            TallyOf(*region.randomFemaleForenames),
+            TallyOf(*region.surnames)};
+    if (region.choice.code == region::Empire) {
+      arm.codes.insert(arm.codes.end(), {0, 4, 9, 255});
+    }
+    arms.push_back(std::move(arm));
+  }
   std::uint64_t seed = 3100;
   for (Arm& arm : arms) {
     SCOPED_TRACE(arm.what);
@@ -252,8 +239,8 @@ TEST_F(Odds, WoodElfSyllablesWhateverTheGenderOrRegionAndWordsIndependent) {
   constexpr std::size_t kSyllableBins = 10;
   constexpr std::int64_t kIndependenceNames = 20000;
 
-  const RowTally prefixes = TallyOf(WoodElfPrefixTable);
-  const RowTally suffixes = TallyOf(WoodElfSuffixTable);
+  const RowTally prefixes = TallyOf("WoodElfPrefixTable");
+  const RowTally suffixes = TallyOf("WoodElfSuffixTable");
   const std::vector<std::size_t> wordPrefixBin = BinsOf(prefixes, kWordBins);
   const std::vector<std::size_t> wordSuffixBin = BinsOf(suffixes, kWordBins);
   const std::vector<std::size_t> prefixBin = BinsOf(prefixes, kSyllableBins);
@@ -269,8 +256,8 @@ TEST_F(Odds, WoodElfSyllablesWhateverTheGenderOrRegionAndWordsIndependent) {
     SCOPED_TRACE(gender == gender::Male ? "male" : "female");
     SeededSource source(++seed);
     ScopedRandomSource use(source);
-    RowTally prefix = TallyOf(WoodElfPrefixTable);
-    RowTally suffix = TallyOf(WoodElfSuffixTable);
+    RowTally prefix = TallyOf("WoodElfPrefixTable");
+    RowTally suffix = TallyOf("WoodElfSuffixTable");
     Unread unread;
     // Each name holds two words, so two draws on each table.
     const std::int64_t draws =
@@ -322,14 +309,14 @@ TEST_F(Odds, WoodElfSyllablesWhateverTheGenderOrRegionAndWordsIndependent) {
 // gives two on the male table and his mother one on the female, a daughter
 // the other way round.
 TEST_F(Odds, DwarfForenamesMarksAndFreshSurnames) {
-  RowTally male = TallyOf(DwarfMaleForenameTable);
-  RowTally female = TallyOf(DwarfFemaleForenameTable);
+  RowTally male = TallyOf("DwarfMaleForenameTable");
+  RowTally female = TallyOf("DwarfFemaleForenameTable");
   // Fresh surnames come in one name in 32, so their forenames are checked with
   // the fewer draws that leaves, about 4,800 of each gender: enough to catch
   // forenames drawn evenly over the rows rather than by their widths, not a
   // single face moved.
-  RowTally freshMale = TallyOf(DwarfMaleForenameTable);
-  RowTally freshFemale = TallyOf(DwarfFemaleForenameTable);
+  RowTally freshMale = TallyOf("DwarfMaleForenameTable");
+  RowTally freshFemale = TallyOf("DwarfFemaleForenameTable");
   RowTally motherMarks;
   RowTally fatherMarks;
   for (const char* mark : {"0", "1", "2", "3"}) {
@@ -420,9 +407,9 @@ TEST_F(Odds, HalflingForenamesSurnamesAndTheRareNickname) {
     SCOPED_TRACE(gender == gender::Male ? "male" : "female");
     SeededSource source(++seed);
     ScopedRandomSource use(source);
-    RowTally forenames = gender == gender::Male ? TallyOf(HalflingMaleForenameTable)
-                                                : TallyOf(HalflingFemaleForenameTable);
-    RowTally surnames = TallyOf(HalflingSurnameTable);
+    RowTally forenames = gender == gender::Male ? TallyOf("HalflingMaleForenameTable")
+                                                : TallyOf("HalflingFemaleForenameTable");
+    RowTally surnames = TallyOf("HalflingSurnameTable");
     Unread unread;
     std::int64_t nicknames = 0;
     const std::int64_t draws =
@@ -458,29 +445,29 @@ TEST_F(Odds, HalflingForenamesSurnamesAndTheRareNickname) {
 // face heavier, or lighter, at the expense of its neighbour, drawn as many
 // times as the tests draw at the least: every such fault must fail.
 TEST_F(Odds, TheCheckerCatchesTheNarrowestRowOneFaceOff) {
-  struct Table {
+  struct Case {
     const char* what;
     RowTally tally;
   };
-  Table tables[] = {
-      {"EmpireMaleForenameTable", TallyOf(EmpireMaleForenameTable)},
-      {"EmpireFemaleForenameTable", TallyOf(EmpireFemaleForenameTable)},
-      {"NorscaMaleForenameTable", TallyOf(NorscaMaleForenameTable)},
-      {"NorscaFemaleForenameTable", TallyOf(NorscaFemaleForenameTable)},
-      {"WastelandMaleForenames", TallyOf(WastelandMaleForenames)},
-      {"KislevFemaleForenames", TallyOf(KislevFemaleForenames)},
-      {"EmpireSurnames", TallyOf(EmpireSurnames)},
-      {"WastelandSurnames", TallyOf(WastelandSurnames)},
-      {"EstaliaSurnames", TallyOf(EstaliaSurnames)},
-      {"WoodElfPrefixTable", TallyOf(WoodElfPrefixTable)},
-      {"WoodElfSuffixTable", TallyOf(WoodElfSuffixTable)},
-      {"DwarfMaleForenameTable", TallyOf(DwarfMaleForenameTable)},
-      {"DwarfFemaleForenameTable", TallyOf(DwarfFemaleForenameTable)},
-      {"HalflingMaleForenameTable", TallyOf(HalflingMaleForenameTable)},
-      {"HalflingSurnameTable", TallyOf(HalflingSurnameTable)},
+  Case tables[] = {
+      {"EmpireMaleForenameTable", TallyOf("EmpireMaleForenameTable")},
+      {"EmpireFemaleForenameTable", TallyOf("EmpireFemaleForenameTable")},
+      {"NorscaMaleForenameTable", TallyOf("NorscaMaleForenameTable")},
+      {"NorscaFemaleForenameTable", TallyOf("NorscaFemaleForenameTable")},
+      {"WastelandMaleForenames", TallyOf("WastelandMaleForenames")},
+      {"KislevFemaleForenames", TallyOf("KislevFemaleForenames")},
+      {"EmpireSurnames", TallyOf("EmpireSurnames")},
+      {"WastelandSurnames", TallyOf("WastelandSurnames")},
+      {"EstaliaSurnames", TallyOf("EstaliaSurnames")},
+      {"WoodElfPrefixTable", TallyOf("WoodElfPrefixTable")},
+      {"WoodElfSuffixTable", TallyOf("WoodElfSuffixTable")},
+      {"DwarfMaleForenameTable", TallyOf("DwarfMaleForenameTable")},
+      {"DwarfFemaleForenameTable", TallyOf("DwarfFemaleForenameTable")},
+      {"HalflingMaleForenameTable", TallyOf("HalflingMaleForenameTable")},
+      {"HalflingSurnameTable", TallyOf("HalflingSurnameTable")},
   };
   std::uint64_t seed = 7100;
-  for (const Table& table : tables) {
+  for (const Case& table : tables) {
     const RowTally& truth = table.tally;
     std::size_t narrowest = 0;
     for (std::size_t row = 1; row < truth.Rows(); ++row) {

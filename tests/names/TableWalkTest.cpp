@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "names/TableLookup.h"
+#include "names/Catalogue.h"
 #include "names/tables/DwarfFemaleForenameTable.h"
 #include "names/tables/DwarfMaleForenameTable.h"
 #include "names/tables/EmpireFemaleForenameTable.h"
@@ -108,23 +108,24 @@ TEST(WeightedTables, AreContiguousWithinTheirWidthsAndWellFormed) {
 }
 
 // The face index behind every lookup must agree with the rows themselves.
-template <const auto& Table>
-void ExpectEveryFaceFindsItsRow(const char* name) {
-  SCOPED_TRACE(name);
-  for (const WeightedRow& row : Table) {
-    for (std::int32_t face = row.low; face <= row.high; ++face) {
-      ASSERT_EQ(LookUpWeighted<Table>(face), row.text) << face;
+TEST(WeightedTables, EveryFaceFindsTheRowThatHoldsIt) {
+  for (const Table& table : Tables()) {
+    if (table.kind != TableKind::Weighted) {
+      continue;
+    }
+    SCOPED_TRACE(std::string(table.name));
+    ASSERT_EQ(table.rowOfFace.size(), static_cast<std::size_t>(table.Sides()));
+    for (const WeightedRow& row : table.rows) {
+      for (std::int32_t face = row.low; face <= row.high; ++face) {
+        ASSERT_EQ(table.TextOfFace(face), row.text) << face;
+      }
     }
   }
 }
 
-TEST(WeightedTables, EveryFaceFindsTheRowThatHoldsIt) {
-  ExpectEveryFaceFindsItsRow<WoodElfPrefixTable>("WoodElfPrefixTable");
-  ExpectEveryFaceFindsItsRow<WoodElfSuffixTable>("WoodElfSuffixTable");
-  ExpectEveryFaceFindsItsRow<DwarfMaleForenameTable>("DwarfMaleForenameTable");
-  ExpectEveryFaceFindsItsRow<DwarfFemaleForenameTable>("DwarfFemaleForenameTable");
-  ExpectEveryFaceFindsItsRow<EmpireMaleForenameTable>("EmpireMaleForenameTable");
-  ExpectEveryFaceFindsItsRow<EmpireFemaleForenameTable>("EmpireFemaleForenameTable");
+// The text a roll of `face` gives on the catalogue's table of that name.
+std::string_view LookUp(std::string_view table, std::int32_t face) {
+  return FindTable(table)->TextOfFace(face);
 }
 
 struct FacesCase {
@@ -315,7 +316,7 @@ TEST(EmpireForenameTables, HoldTheirFixedRowsAndWidths) {
               {31, 32, "Alice"}, {66, 90, "Anna"}, {316, 340, "Eva"}, {351, 360, "Frida"},
               {571, 572, "Irene"}, {711, 712, "Luise"}, {719, 720, "Magda"},
               {936, 960, "Ursula"}, {991, 1000, "Mina"}});
-  EXPECT_EQ(LookUpWeighted<EmpireFemaleForenameTable>(91), "Astrid");
+  EXPECT_EQ(LookUp("EmpireFemaleForenameTable", 91), "Astrid");
   const auto female = Widths(EmpireFemaleForenameTable);
   EXPECT_EQ(CountOf(female, {25}), 3);
   EXPECT_EQ(CountOf(female, {2}), 4);
@@ -347,13 +348,12 @@ TEST(EmpireForenameTables, RelateToNorscaAndToEachOtherAsIntended) {
 }
 
 TEST(WeightedLookUp, BoundariesAreInclusiveOnBothSides) {
-  using LookUp = std::string_view (*)(std::int32_t);
-  constexpr LookUp male = &LookUpWeighted<EmpireMaleForenameTable>;
-  constexpr LookUp female = &LookUpWeighted<EmpireFemaleForenameTable>;
-  constexpr LookUp prefix = &LookUpWeighted<WoodElfPrefixTable>;
-  constexpr LookUp suffix = &LookUpWeighted<WoodElfSuffixTable>;
+  constexpr std::string_view male = "EmpireMaleForenameTable";
+  constexpr std::string_view female = "EmpireFemaleForenameTable";
+  constexpr std::string_view prefix = "WoodElfPrefixTable";
+  constexpr std::string_view suffix = "WoodElfSuffixTable";
   struct Case {
-    LookUp table;
+    std::string_view table;
     std::int32_t roll;
     std::string_view text;
   };
@@ -366,7 +366,33 @@ TEST(WeightedLookUp, BoundariesAreInclusiveOnBothSides) {
       {prefix, 100, "Yav(a)"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(c.table(c.roll), c.text) << c.roll;
+    EXPECT_EQ(LookUp(c.table, c.roll), c.text) << c.table << ' ' << c.roll;
+  }
+}
+
+// Every random-name table of the catalogue is walked above, and is exactly the data the walk
+// read: a table added to the catalogue without its case here, or a catalogue entry that points
+// at other rows than its name says, fails.
+TEST(Catalogue, HoldsEveryWalkedTableWithItsOwnData) {
+  std::set<std::string_view> walked;
+  for (const WeightedCase& c : kWeighted) {
+    const Table* table = FindTable(c.name);
+    ASSERT_NE(table, nullptr) << c.name;
+    EXPECT_EQ(table->kind, TableKind::Weighted) << c.name;
+    EXPECT_EQ(table->rows.data(), c.rows.data()) << c.name;
+    walked.insert(c.name);
+  }
+  for (const FacesCase& c : kFaces) {
+    const Table* table = FindTable(c.name);
+    ASSERT_NE(table, nullptr) << c.name;
+    EXPECT_EQ(table->kind, TableKind::Faces) << c.name;
+    EXPECT_EQ(table->texts.data(), c.texts.data()) << c.name;
+    walked.insert(c.name);
+  }
+  for (const Table& table : Tables()) {
+    if (table.kind != TableKind::List) {
+      EXPECT_TRUE(walked.contains(table.name)) << table.name << " is not walked";
+    }
   }
 }
 

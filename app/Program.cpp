@@ -6,7 +6,7 @@
 #include "about/About.h"
 #include "app/Main.h"
 #include "dice/Dice.h"
-#include "names/NameLists.h"
+#include "names/HumanLists.h"
 #include "picker/CPicker.h"
 #include "platform/Dialogs.h"
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "dice/Dice.h"
+#include "names/Catalogue.h"
 #include "names/WeightedRow.h"
 
 namespace tald {
@@ -31,21 +32,9 @@ inline constexpr auto kRowOfFace = [] {
   return rows;
 }();
 
-// The text of the row whose range holds `roll`, 1..DieOf(Table).
-template <const auto& Table>
-constexpr std::string_view LookUpWeighted(std::int32_t roll) {
-  return Table[kRowOfFace<Table>[static_cast<std::size_t>(roll - 1)]].text;
-}
-
-template <const auto& Table>
-std::string_view RollOnWeighted() {
-  return LookUpWeighted<Table>(RollDice(1, DieOf(Table)));
-}
-
-// One row per face: a roll of n picks the n-th text, counting from 1.
-template <std::size_t N>
-std::string_view RollOnFaces(const std::array<std::string_view, N>& table) {
-  return table[static_cast<std::size_t>(RollDice(1, static_cast<std::int32_t>(N)) - 1)];
+// One RollDice(1, N) on the table, N its die, and the text of the face rolled.
+inline std::string_view RollOn(const Table& table) {
+  return table.TextOfFace(RollDice(1, table.Sides()));
 }
 
 }  // namespace tald

@@ -1,0 +1,88 @@
+#include "names/Catalogue.h"
+
+#include "names/internal/CatalogueData.h"
+
+namespace tald {
+
+// The lists the catalogue's human entries fill, each as long as its constants.
+NameList EmpireMaleForenames(EmpireMaleForenameEntries.size());
+NameList EstaliaMaleForenames(EstaliaMaleForenameEntries.size());
+NameList BretonniaMaleForenames(BretonniaMaleForenameEntries.size());
+NameList TileaMaleForenames(TileaMaleForenameEntries.size());
+NameList KislevMaleForenames(KislevMaleForenameEntries.size());
+NameList WastelandMaleForenames(WastelandMaleForenameEntries.size());
+NameList EmpireFemaleForenames(EmpireFemaleForenameEntries.size());
+NameList EstaliaFemaleForenames(EstaliaFemaleForenameEntries.size());
+NameList BretonniaFemaleForenames(BretonniaFemaleForenameEntries.size());
+NameList TileaFemaleForenames(TileaFemaleForenameEntries.size());
+NameList KislevFemaleForenames(KislevFemaleForenameEntries.size());
+NameList WastelandFemaleForenames(WastelandFemaleForenameEntries.size());
+NameList EmpireSurnames(EmpireSurnameEntries.size());
+NameList EstaliaSurnames(EstaliaSurnameEntries.size());
+NameList BretonniaSurnames(BretonniaSurnameEntries.size());
+NameList TileaSurnames(TileaSurnameEntries.size());
+NameList KislevSurnames(KislevSurnameEntries.size());
+NameList WastelandSurnames(WastelandSurnameEntries.size());
+
+namespace catalogue {
+constinit std::array<Table, kTableCount> gTablesInForce = kTables;
+}  // namespace catalogue
+
+namespace {
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::span<const Table> Tables() { return catalogue::gTablesInForce; }
+
+const Table* FindTable(std::string_view name) {
+  for (const Table& table : Tables()) {
+    if (EqualsIgnoringCase(table.name, name)) {
+      return &table;
+    }
+  }
+  return nullptr;
+}
+
+std::string_view KindName(TableKind kind) {
+  switch (kind) {
+    case TableKind::List:
+      return "list";
+    case TableKind::Faces:
+      return "faces";
+    case TableKind::Weighted:
+      return "weighted";
+  }
+  return "";
+}
+
+std::span<const Choice> Races() { return catalogue::kRaces; }
+std::span<const Choice> Genders() { return catalogue::kGenders; }
+std::span<const Region> Regions() { return catalogue::kRegions; }
+std::span<const Choice> RegionChoices() { return catalogue::kRegionChoices; }
+
+const Region& RegionOf(RegionCode code) {
+  return catalogue::kRegions[catalogue::kRegionSlotOfCode[code]];
+}
+
+const Region* RegionOfItem(int item) {
+  if (item < 0 || item >= static_cast<int>(catalogue::kRegions.size())) {
+    return nullptr;
+  }
+  return &catalogue::kRegions[static_cast<std::size_t>(item)];
+}
+
+}  // namespace tald

@@ -1,0 +1,125 @@
+#pragma once
+
+// The catalogue: every name table and list of the program once, with what it serves, and the
+// human regions with their lists. Whatever shows, lists or walks the tables or the regions
+// (the main window's groups, the command line, the tests) loops over these instead of naming
+// them again.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "dice/Common.h"
+#include "names/HumanLists.h"
+#include "names/WeightedRow.h"
+
+namespace tald {
+
+enum class TableKind : std::uint8_t {
+  List,      // a human name list, filled at start-up and indexed by a roll of 1..count
+  Faces,     // a constant table with one text per face of its die
+  Weighted,  // a constant table of roll ranges
+};
+
+// The part of a name a table gives.
+enum class TableRole : std::uint8_t { Forename, Surname, Prefix, Suffix };
+
+// A table that serves both genders.
+inline constexpr GenderIndex kEitherGender = 0xFF;
+
+struct Table {
+  std::string_view name;  // as the code names it: "EmpireMaleForenames"
+  TableKind kind;
+  RaceIndex race;
+  GenderIndex gender;  // kEitherGender when it serves both
+  RegionCode region;   // the region of a human table; 0 for the other races
+  TableRole role;
+  NameList* list;                           // List: the list the program rolls on and picks from
+  std::span<const std::string_view> texts;  // List: the entries it is filled from; Faces
+  std::span<const WeightedRow> rows;        // Weighted
+  std::span<const std::uint8_t> rowOfFace;  // Weighted: the row of each face 1..Sides()
+
+  // The die rolled on the table.
+  std::int32_t Sides() const {
+    switch (kind) {
+      case TableKind::List:
+        return list->Count();
+      case TableKind::Faces:
+        return static_cast<std::int32_t>(texts.size());
+      case TableKind::Weighted:
+        break;
+    }
+    return rows.back().high;
+  }
+
+  // The text a roll of `face` (1..Sides()) gives.
+  std::string_view TextOfFace(std::int32_t face) const {
+    const auto at = static_cast<std::size_t>(face - 1);
+    switch (kind) {
+      case TableKind::List:
+        return (*list)[face];
+      case TableKind::Faces:
+        return texts[at];
+      case TableKind::Weighted:
+        break;
+    }
+    return rows[rowOfFace[at]].text;
+  }
+};
+
+// The human lists, then the random-name tables of each race, in the order they are declared.
+std::span<const Table> Tables();
+
+// The table or list of that name, ignoring letter case; null if there is none.
+const Table* FindTable(std::string_view name);
+
+// "list", "faces" or "weighted".
+std::string_view KindName(TableKind kind);
+
+// One value of the Race, Gender or Region group: the code the generators take, the caption the
+// desktop program shows and the word the command line takes.
+struct Choice {
+  std::uint8_t code;
+  std::string_view caption;
+  std::string_view word;
+};
+
+// In the item order of the main window's groups.
+std::span<const Choice> Races();
+std::span<const Choice> Genders();
+
+// A human region: its item of the Region group, the lists its humans are picked from (Norsca
+// has none of its own and picks from the Empire's), and the tables of its random forenames.
+// Random surnames always come from the region's surname list.
+struct Region {
+  Choice choice;
+  const Table* maleForenames;
+  const Table* femaleForenames;
+  const Table* surnames;
+  const Table* randomMaleForenames;
+  const Table* randomFemaleForenames;
+  bool pickable;  // offered to Pick a Name
+
+  const Table& Forenames(GenderIndex gender) const {
+    return gender == gender::Male ? *maleForenames : *femaleForenames;
+  }
+  const Table& RandomForenames(GenderIndex gender) const {
+    return gender == gender::Male ? *randomMaleForenames : *randomFemaleForenames;
+  }
+};
+
+// In the item order of the Region group.
+std::span<const Region> Regions();
+
+// The region of a code; every code the program does not know, the start value 0 among them,
+// is the Empire.
+const Region& RegionOf(RegionCode code);
+
+// The regions' own values, in the same order.
+std::span<const Choice> RegionChoices();
+
+// The region of an item of the Region group; null for an item outside it.
+const Region* RegionOfItem(int item);
+
+}  // namespace tald

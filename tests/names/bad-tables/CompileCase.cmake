@@ -1,0 +1,19 @@
+# Compiles BadTables.cpp with one fault and checks that the build stops with the message that
+# names the table and the fault; fault 0 must compile.
+execute_process(
+  COMMAND ${CXX} -std=c++20 -fsyntax-only -I${SOURCE_ROOT} -DTALD_FAULT=${FAULT}
+          ${CMAKE_CURRENT_LIST_DIR}/BadTables.cpp
+  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(FAULT EQUAL 0)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "a sound table did not compile:\n${err}")
+  endif()
+  return()
+endif()
+if(result EQUAL 0)
+  message(FATAL_ERROR "fault ${FAULT} compiled; expected: ${EXPECT}")
+endif()
+string(FIND "${err}" "${EXPECT}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "fault ${FAULT} failed without '${EXPECT}':\n${err}")
+endif()
