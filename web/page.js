@@ -109,6 +109,19 @@
     var dice = item.querySelector(".dice");
     dice.setAttribute("aria-label", "Dice of " + name.name);
     dice.replaceChildren();
+    item.diceShown = false;
+    if (showingDice()) {
+      fillDice(item, name);
+    }
+  }
+
+  function showingDice() {
+    return $("batch").classList.contains("show-dice");
+  }
+
+  // The dice are laid out only once asked for: most batches are never looked at that closely.
+  function fillDice(item, name) {
+    var dice = item.querySelector(".dice");
     name.rolls.forEach(function (roll) {
       var line = element("li");
       line.dataset.part = roll.part;
@@ -116,6 +129,7 @@
       line.appendChild(document.createTextNode(" " + rollText(roll)));
       dice.appendChild(line);
     });
+    item.diceShown = true;
   }
 
   function nameItem(name) {
@@ -298,6 +312,13 @@
     $("count").addEventListener("change", batchSize);
     $("show-dice").addEventListener("change", function (event) {
       $("batch").classList.toggle("show-dice", event.target.checked);
+      if (event.target.checked) {
+        $("batch").querySelectorAll("li.name").forEach(function (item, index) {
+          if (!item.diceShown) {
+            fillDice(item, shown[index]);
+          }
+        });
+      }
     });
     $("batch").addEventListener("click", function (event) {
       var button = event.target.closest("button");

@@ -4,8 +4,10 @@ navigation to the first name shown, and the time to roll and render a batch of 1
     scripts/web.sh && /usr/bin/python3 tests/web/bench.py [loads] [batches]
 """
 
+import os
 import statistics
 import sys
+import tempfile
 
 from browser import SITE, Browser, Server
 
@@ -30,6 +32,24 @@ def main():
     total = sum(p.stat().st_size for p in files)
     print("page size: %.1f KB (%s)" % (total / 1024, ", ".join(
         "%s %.1f KB" % (p.name, p.stat().st_size / 1024) for p in files)))
+
+    print("load average: %.1f %.1f %.1f on %d cores" % (os.getloadavg() + (os.cpu_count(),)))
+    # What the browser itself takes on this machine now: the figures below stand on it.
+    with tempfile.TemporaryDirectory() as blank:
+        with open(os.path.join(blank, "index.html"), "w", encoding="utf-8") as page:
+            page.write("<!doctype html><title>blank</title><p>blank")
+        server = Server(blank)
+        browser = Browser()
+        try:
+            empty = []
+            for _ in range(loads):
+                browser.open_plain(server.url + "index.html")
+                empty.append(browser.driver.execute_script(
+                    "return performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd"))
+            print("an empty page, for comparison, loaded after: " + figures(empty))
+        finally:
+            browser.quit()
+            server.stop()
 
     server = Server()
     browser = Browser()

@@ -59,11 +59,14 @@ class Browser:
         self.driver = webdriver.Chrome(options=options, service=service)
         self.driver.set_window_size(width, height)
 
-    def open(self, url):
-        """Loads the page and waits until it has shown its first names."""
+    def open_plain(self, url):
         # A new hash alone would not load the page again.
         self.driver.get("about:blank")
         self.driver.get(url)
+
+    def open(self, url):
+        """Loads the page and waits until it has shown its first names."""
+        self.open_plain(url)
         self.wait_ready()
 
     def wait_ready(self):
