@@ -3,7 +3,9 @@
 
 var TaldCoreApi = (function () {
   function load() {
-    return TaldCore().then(function (module) {
+    // Compiled while the page loads, the module comes back ready; a build that compiles it
+    // apart hands back a promise of it. Either way the page goes on once it is there.
+    return Promise.resolve(TaldCore()).then(function (module) {
       function ask(answer) {
         return JSON.parse(module.UTF8ToString(answer));
       }

@@ -6,6 +6,7 @@ import os
 import pathlib
 import re
 import subprocess
+import unicodedata
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -402,7 +403,6 @@ class PageTest(unittest.TestCase):
 
 
 def strip_accents(text):
-    import unicodedata
     return "".join(c for c in unicodedata.normalize("NFD", text) if unicodedata.category(c) != "Mn")
 
 
