@@ -16,7 +16,10 @@ var TaldHistory = (function () {
     }
   }
 
+  var saving = false;
+
   function save() {
+    saving = false;
     try {
       localStorage.setItem(KEY, JSON.stringify(names));
     } catch (e) {
@@ -24,12 +27,27 @@ var TaldHistory = (function () {
     }
   }
 
+  // Written once the names are on screen rather than before, and at the latest when the page
+  // is left.
+  function saveSoon() {
+    if (!saving) {
+      saving = true;
+      window.setTimeout(save, 0);
+    }
+  }
+
+  window.addEventListener("pagehide", function () {
+    if (saving) {
+      save();
+    }
+  });
+
   return {
     all: function () { return names.slice(); },
     // `added` in the order rolled; the newest goes first.
     add: function (added) {
       names = added.slice().reverse().concat(names).slice(0, LIMIT);
-      save();
+      saveSoon();
     },
     clear: function () {
       names = [];

@@ -132,10 +132,11 @@
     item.diceShown = true;
   }
 
-  function nameItem(name) {
+  // One name's element, made once per batch and copied for each name: cheaper than building
+  // every name's elements one by one.
+  function namePattern() {
     var parts = state.race.parts;
     var item = element("li", "name");
-    item.dataset.id = String(name.id);
     var line = element("div", "name-line");
     line.appendChild(element("span", "text"));
     var actions = element("span", "name-actions");
@@ -151,6 +152,12 @@
     line.appendChild(actions);
     item.appendChild(line);
     item.appendChild(element("ul", "dice"));
+    return item;
+  }
+
+  function nameItem(pattern, name) {
+    var item = pattern.cloneNode(true);
+    item.dataset.id = String(name.id);
     fillName(item, name);
     return item;
   }
@@ -199,12 +206,13 @@
   function roll(count) {
     var fragment = document.createDocumentFragment();
     var added = [];
+    var pattern = namePattern();
     count = Math.min(count, TaldState.MAX_SHOWN - shown.length);
     core.nextNames(state.race.code, state.gender.code, state.region.code, count)
       .forEach(function (name) {
         shown.push(name);
         added.push(name.name);
-        fragment.appendChild(nameItem(name));
+        fragment.appendChild(nameItem(pattern, name));
       });
     $("batch").appendChild(fragment);
     if (!firstShown && added.length > 0) {

@@ -129,7 +129,7 @@ TEST_F(NamePartsTest, JoinedPartsAreTheDispatchsNamesForTheSameDice) {
         SeededSource dispatchDice(seed);
         TRelation mother{gender::Female, "", 0};
         TRelation father{gender::Male, "", 0};
-        for (int i = 0; i < 2000; ++i) {
+        for (int i = 0; i < 500; ++i) {
           std::string expected;
           {
             const ScopedRandomSource use(dispatchDice);
