@@ -115,6 +115,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : TForm(parent) {
   Image1->move(5, 205);
   Image1->setPixmap(QPixmap(QStringLiteral(":/tald/banner.bmp")));
   Image1->adjustSize();
+  Image1->setAccessibleName(QStringLiteral("TALD Name Generator, in gold letters between two dice"));
 
   lblEmail = MakeBoldLabel(QStringLiteral(TALD_CONTACT_TEXT), {14, 183}, this);
 
@@ -130,6 +131,9 @@ TfrmAbout::TfrmAbout(QWidget* parent) : TForm(parent) {
   moWhere->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   moWhere->setPlainText(QString::fromUtf8(kSourcesText));
   moWhere->moveCursor(QTextCursor::Start);
+  // Named after the label above it, which a screen reader would not pass
+  // on the way to the text.
+  moWhere->setAccessibleName(lblWhere->text());
 
   setTabOrder(btnOK, moWhere);
   btnOK->setFocus();

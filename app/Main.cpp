@@ -64,6 +64,8 @@ TfrmMain::TfrmMain(QWidget* parent) : TForm(parent) {
 
   edtName = new QLineEdit(this);
   edtName->setGeometry(5, 5, 201, 21);
+  // The box has no caption on screen; a screen reader needs one to say.
+  edtName->setAccessibleName(QStringLiteral("Name"));
 
   btnRandom = AddButton(QStringLiteral("&Random Name"), {215, 5, 86, 25});
   btnPick = AddButton(QStringLiteral("&Pick a Name"), {215, 35, 86, 25});

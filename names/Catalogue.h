@@ -25,6 +25,9 @@ enum class TableKind : std::uint8_t {
 // The part of a name a table gives.
 enum class TableRole : std::uint8_t { Forename, Surname, Prefix, Suffix };
 
+// A weighted table's rows are told apart by a 16-bit index.
+inline constexpr std::size_t kMaxWeightedRows = 65'536;
+
 // A table that serves both genders.
 inline constexpr GenderIndex kEitherGender = 0xFF;
 
@@ -38,7 +41,7 @@ struct Table {
   NameList* list;                           // List: the list the program rolls on and picks from
   std::span<const std::string_view> texts;  // List: the entries it is filled from; Faces
   std::span<const WeightedRow> rows;        // Weighted
-  std::span<const std::uint8_t> rowOfFace;  // Weighted: the row of each face 1..Sides()
+  std::span<const std::uint16_t> rowOfFace;  // Weighted: the row of each face 1..Sides()
 
   // The die rolled on the table.
   std::int32_t Sides() const {

@@ -10,8 +10,8 @@ constexpr std::size_t kFemaleForenames = catalogue::IndexOf("DwarfFemaleForename
 }  // namespace
 
 void RandomDwarfForename(GenderIndex gender, std::string& name) {
-  name = gender == gender::Male ? RollOn(catalogue::InForce<kMaleForenames>())
-                                : RollOn(catalogue::InForce<kFemaleForenames>());
+  name = gender == gender::Male ? catalogue::RollOn<kMaleForenames>()
+                                : catalogue::RollOn<kFemaleForenames>();
 }
 
 void RollDwarfParents(TRelation& Mother, TRelation& Father) {

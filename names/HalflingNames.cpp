@@ -13,8 +13,8 @@ constexpr std::size_t kSurnames = catalogue::IndexOf("HalflingSurnameTable");
 }  // namespace
 
 void RandomHalflingForename(GenderIndex gender, std::string& name) {
-  name = gender == gender::Male ? RollOn(catalogue::InForce<kMaleForenames>())
-                                : RollOn(catalogue::InForce<kFemaleForenames>());
+  name = gender == gender::Male ? catalogue::RollOn<kMaleForenames>()
+                                : catalogue::RollOn<kFemaleForenames>();
 }
 
 void RandomHalflingNickname(std::string& name) {
@@ -25,7 +25,7 @@ void RandomHalflingNickname(std::string& name) {
   }
 }
 
-void RandomHalflingSurname(std::string& name) { name = RollOn(catalogue::InForce<kSurnames>()); }
+void RandomHalflingSurname(std::string& name) { name = catalogue::RollOn<kSurnames>(); }
 
 void RandomHalflingName(GenderIndex gender, std::string& name) {
   std::string nickname;

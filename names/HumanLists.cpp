@@ -1,13 +1,11 @@
 #include "names/HumanLists.h"
 
-#include <cassert>
-
 #include "names/Catalogue.h"
 
 namespace tald {
 
 void NameList::Fill(std::span<const std::string_view> source) {
-  assert(source.size() == entries_.size());
+  entries_.resize(source.size());
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     entries_[i].assign(source[i]);
   }

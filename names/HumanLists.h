@@ -26,7 +26,8 @@ class NameList {
     return entries_[static_cast<std::size_t>(position - 1)];
   }
 
-  // Copies every entry in order; the source must hold exactly Count() texts.
+  // Copies every entry in order. The program's own constants hold exactly Count() texts; a
+  // list a user brought for a run of the command line may be longer or shorter.
   void Fill(std::span<const std::string_view> source);
   // Gives back every entry's memory; the positions stay, empty.
   void Release();

@@ -81,9 +81,9 @@ void RollWoodElfWord(NamePart part, std::string& word, NameParts& name) {
   const auto& rolls = tap.Rolls();
   const bool first = part == NamePart::Forename;
   Record(name, part, rolls.at(0), first ? "first word's suffix" : "second word's suffix",
-         std::string(catalogue::InForce<kWoodElfSuffixes>().TextOfFace(rolls[0].face)));
+         std::string(catalogue::gTablesInForce[kWoodElfSuffixes].TextOfFace(rolls[0].face)));
   Record(name, part, rolls.at(1), first ? "first word's prefix" : "second word's prefix",
-         std::string(catalogue::InForce<kWoodElfPrefixes>().TextOfFace(rolls[1].face)));
+         std::string(catalogue::gTablesInForce[kWoodElfPrefixes].TextOfFace(rolls[1].face)));
 }
 
 // Generators of one roll: the part is the roll's result.

@@ -10,8 +10,8 @@ constexpr std::size_t kSuffixes = catalogue::IndexOf("WoodElfSuffixTable");
 
 void RandomWoodElfCompound(std::string& word) {
   // The suffix is rolled first although it ends the word.
-  const std::string_view suffix = RollOn(catalogue::InForce<kSuffixes>());
-  word = RollOn(catalogue::InForce<kPrefixes>());
+  const std::string_view suffix = catalogue::RollOn<kSuffixes>();
+  word = catalogue::RollOn<kPrefixes>();
   word += suffix;
 }
 

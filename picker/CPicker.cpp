@@ -38,6 +38,7 @@ TfrmPicker::TfrmPicker(QWidget* parent) : TForm(parent) {
   lblText = new QLabel(QStringLiteral("lblText"), this);
   lblText->move(10, 30);
   lblText->adjustSize();
+  NameListAfterPrompt();
 
   setTabOrder(btnOK, lbList);
   btnOK->setFocus();
@@ -62,6 +63,13 @@ void TfrmPicker::SetCaption(const std::string& caption) {
 void TfrmPicker::SetPrompt(const std::string& prompt) {
   lblText->setText(QString::fromStdString(prompt));
   lblText->adjustSize();
+  NameListAfterPrompt();
+}
+
+void TfrmPicker::NameListAfterPrompt() {
+  // The prompt beside the list says whether forenames or surnames are asked
+  // for; a screen reader reaches the list without passing the label.
+  lbList->setAccessibleName(lblText->text());
 }
 
 void TfrmPicker::ShowPicker() { ShowModal(); }

@@ -37,6 +37,7 @@ class TfrmPicker : public platform::TForm, public NamePicker {
 
  private:
   void lbListDblClick();
+  void NameListAfterPrompt();
 };
 
 extern TfrmPicker* frmPicker;

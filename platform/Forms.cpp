@@ -1,5 +1,7 @@
 #include "platform/Forms.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -8,7 +10,37 @@
 
 namespace tald::platform {
 
-TForm::TForm(QWidget* parent) : QDialog(parent) {}
+namespace {
+
+// Qt presents every QDialog to assistive tools as a dialog. A form that is a
+// window of its own, the main window, is the application's frame instead, so
+// that a screen reader announces it as the program and not as a passing box.
+// The role follows the window type, which a form sets after construction.
+class AccessibleForm : public QAccessibleWidget {
+ public:
+  explicit AccessibleForm(QWidget* form) : QAccessibleWidget(form, QAccessible::Dialog) {}
+
+  QAccessible::Role role() const override {
+    return widget()->windowType() == Qt::Window ? QAccessible::Window : QAccessible::Dialog;
+  }
+};
+
+QAccessibleInterface* FormAccessible(const QString& className, QObject* object) {
+  if (className != QLatin1String(TForm::staticMetaObject.className())) {
+    return nullptr;
+  }
+  return new AccessibleForm(static_cast<TForm*>(object));
+}
+
+}  // namespace
+
+TForm::TForm(QWidget* parent) : QDialog(parent) {
+  static const bool installed = [] {
+    QAccessible::installFactory(FormAccessible);
+    return true;
+  }();
+  (void)installed;
+}
 
 int TForm::Left() const { return frameGeometry().x(); }
 int TForm::Top() const { return frameGeometry().y(); }

@@ -28,7 +28,9 @@ using enum TCloseAction;
 // A top-level window of the program. Every way of closing it, whether a
 // button with a modal result, Close(), the close box, the system menu or
 // Alt+F4, ends in FormClose, which may refuse; Escape closes nothing.
-// Left/Top/Width/Height are the outer window in screen pixels.
+// Left/Top/Width/Height are the outer window in screen pixels. To assistive
+// tools a form whose window type is Qt::Window is the application's frame;
+// every other form is a dialog.
 class TForm : public QDialog {
   Q_OBJECT
 

@@ -54,7 +54,7 @@ constexpr Table Faces(std::string_view name, std::span<const std::string_view> t
 }
 
 constexpr Table Weighted(std::string_view name, std::span<const WeightedRow> rows,
-                         std::span<const std::uint8_t> rowOfFace, RaceIndex race,
+                         std::span<const std::uint16_t> rowOfFace, RaceIndex race,
                          GenderIndex gender, RegionCode region, TableRole role) {
   return {name, TableKind::Weighted, race, gender, region, role, nullptr, {}, rows, rowOfFace};
 }
@@ -131,9 +131,20 @@ constexpr std::size_t IndexOf(std::string_view name) {
   throw "no table of that name in the catalogue";
 }
 
+// One roll on the table in force at `Index`. Its kind is known when the program is compiled,
+// so the roll goes straight to its rows or texts.
 template <std::size_t Index>
-const Table& InForce() {
-  return gTablesInForce[Index];
+std::string_view RollOn() {
+  const Table& table = gTablesInForce[Index];
+  if constexpr (kTables[Index].kind == TableKind::Weighted) {
+    const std::int32_t face = RollDice(1, table.rows.back().high);
+    return table.rows[table.rowOfFace[static_cast<std::size_t>(face - 1)]].text;
+  } else if constexpr (kTables[Index].kind == TableKind::Faces) {
+    const std::int32_t face = RollDice(1, static_cast<std::int32_t>(table.texts.size()));
+    return table.texts[static_cast<std::size_t>(face - 1)];
+  } else {
+    return (*table.list)[RollDice(1, table.list->Count())];
+  }
 }
 
 struct RegionRow {

@@ -22,11 +22,11 @@ constexpr std::int32_t DieOf(const std::array<WeightedRow, N>& table) {
 // of a search whose steps the processor cannot predict for random rolls.
 template <const auto& Table>
 inline constexpr auto kRowOfFace = [] {
-  static_assert(Table.size() <= 256, "row indexes are kept in one byte");
-  std::array<std::uint8_t, static_cast<std::size_t>(DieOf(Table))> rows{};
+  static_assert(Table.size() <= kMaxWeightedRows, "row indexes are kept in two bytes");
+  std::array<std::uint16_t, static_cast<std::size_t>(DieOf(Table))> rows{};
   for (std::size_t row = 0; row < Table.size(); ++row) {
     for (std::int32_t face = Table[row].low; face <= Table[row].high; ++face) {
-      rows[static_cast<std::size_t>(face - 1)] = static_cast<std::uint8_t>(row);
+      rows[static_cast<std::size_t>(face - 1)] = static_cast<std::uint16_t>(row);
     }
   }
   return rows;

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Start-up of the desktop program beside a bare Qt program with the same three windows'
+# widgets (tald_bare_windows): time from exec to the main window's first frame, and peak RSS
+# by then, on a virtual display. The two run interleaved (in ABBA order, so that neither
+# always runs first on a warm cache), after a warm-up; the script prints the medians and the
+# program's ratio to the bare one; also the CPU time each used by its first frame, which other
+# work on the machine disturbs less than the elapsed time.
+#
+#   bench/startup.sh [RUNS] [BUILD_DIR]      default 40 runs of each, build/bench
+#
+# Build first: cmake --preset bench && cmake --build --preset bench --target
+# tald-name-generator tald_bare_windows tald_first_frame
+set -euo pipefail
+
+runs=${1:-40}
+build=${2:-$(cd "$(dirname "$0")/.." && pwd)/build/bench}
+program=$build/app/tald-name-generator
+bare=$build/bench/tald_bare_windows
+probe=$build/bench/tald_first_frame
+for file in "$program" "$bare" "$probe"; do
+  [[ -x $file ]] || { echo "startup.sh: no $file; build it first" >&2; exit 1; }
+done
+
+if [ -z "${STARTUP_INSIDE_XVFB:-}" ]; then
+  export STARTUP_INSIDE_XVFB=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$runs" "$build"
+fi
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+
+results=$(mktemp)
+for ((i = 0; i < 5; i++)); do
+  "$probe" "$program" >/dev/null
+  "$probe" "$bare" >/dev/null
+done
+for ((i = 0; i < runs; i++)); do
+  if ((i % 2 == 0)); then order=("$program" "$bare"); else order=("$bare" "$program"); fi
+  for which in "${order[@]}"; do
+    name=program
+    [[ $which == "$bare" ]] && name=bare
+    echo "$name $("$probe" "$which")" >>"$results"
+  done
+done
+
+median() { # name column
+  awk -v name="$1" -v col="$2" '$1 == name {print $col}' "$results" | sort -g |
+    awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
+}
+time_program=$(median program 2)
+time_bare=$(median bare 2)
+rss_program=$(median program 3)
+rss_bare=$(median bare 3)
+cpu_program=$(median program 4)
+cpu_bare=$(median bare 4)
+rm -f "$results"
+awk -v runs="$runs" -v tp="$time_program" -v tb="$time_bare" -v rp="$rss_program" \
+  -v rb="$rss_bare" -v cp="$cpu_program" -v cb="$cpu_bare" 'BEGIN {
+  printf "median of %d runs each      program      bare Qt    ratio\n", runs
+  printf "exec to first frame      %8.1f ms  %8.1f ms   %5.3f\n", tp, tb, tp / tb
+  printf "peak RSS                 %8.0f KiB %8.0f KiB  %5.3f\n", rp, rb, rp / rb
+  printf "CPU time by then         %8.1f ms  %8.1f ms   %5.3f\n", cp, cb, cp / cb
+}'

@@ -1,0 +1,246 @@
+#include "names/CustomTables.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "names/internal/CatalogueData.h"
+
+namespace tald {
+
+namespace {
+
+std::string Number(std::int64_t n) {
+  // 1000000 as "1,000,000": a die's size is read more easily so.
+  std::string digits = std::to_string(n < 0 ? -n : n);
+  for (std::size_t at = digits.size(); at > 3; at -= 3) {
+    digits.insert(at - 3, ",");
+  }
+  return n < 0 ? "-" + digits : digits;
+}
+
+// Why a text cannot be a name, or empty when it can.
+std::string TextFault(std::string_view text) {
+  if (text.empty()) {
+    return "the text is empty";
+  }
+  if (text.size() > kMaxTextBytes) {
+    return "the text is " + std::to_string(text.size()) + " bytes long, more than " +
+           std::to_string(kMaxTextBytes);
+  }
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = 0;
+    char32_t c = 0;
+    if (lead < 0x80) {
+      length = 1;
+      c = lead;
+    } else if ((lead & 0xE0U) == 0xC0U) {
+      length = 2;
+      c = lead & 0x1FU;
+    } else if ((lead & 0xF0U) == 0xE0U) {
+      length = 3;
+      c = lead & 0x0FU;
+    } else if ((lead & 0xF8U) == 0xF0U) {
+      length = 4;
+      c = lead & 0x07U;
+    } else {
+      return "the text is not UTF-8";
+    }
+    if (i + length > text.size()) {
+      return "the text is not UTF-8";
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0U) != 0x80U) {
+        return "the text is not UTF-8";
+      }
+      c = (c << 6U) | (next & 0x3FU);
+    }
+    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < kLeast[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+      return "the text is not UTF-8";
+    }
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
+      return "the text holds a control character";
+    }
+    i += length;
+  }
+  return {};
+}
+
+std::string_view KindWord(TableKind kind) {
+  return kind == TableKind::Weighted ? "rows" : "a list of names";
+}
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::size_t Distance(std::string_view a, std::string_view b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) {
+    row[j] = j;
+  }
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      const std::size_t swap = Lower(a[i - 1]) == Lower(b[j - 1]) ? 0 : 1;
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + swap});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+std::size_t IndexOfTable(const Table& table) {
+  const auto at = static_cast<std::size_t>(&table - catalogue::gTablesInForce.data());
+  if (at >= catalogue::kTableCount) {
+    throw std::invalid_argument("not a table of the catalogue");
+  }
+  return at;
+}
+
+}  // namespace
+
+std::optional<TableFault> CheckCustomTable(const Table& builtIn, const CustomTable& table) {
+  const bool wantRows = builtIn.kind == TableKind::Weighted;
+  const bool hasRows = table.kind == TableKind::Weighted;
+  if (wantRows != hasRows) {
+    return TableFault{std::nullopt, std::string(builtIn.name) + " is " + std::string(KindWord(builtIn.kind)) +
+                                        ", not " + std::string(KindWord(table.kind))};
+  }
+  if (!hasRows) {
+    if (table.texts.empty()) {
+      return TableFault{std::nullopt, "the table has no names"};
+    }
+    if (static_cast<std::int64_t>(table.texts.size()) > kMaxCustomDie) {
+      return TableFault{std::nullopt, "the table has " + Number(static_cast<std::int64_t>(table.texts.size())) +
+                                          " names, more than the " + Number(kMaxCustomDie) +
+                                          " faces a die may have"};
+    }
+    for (std::size_t i = 0; i < table.texts.size(); ++i) {
+      if (std::string fault = TextFault(table.texts[i]); !fault.empty()) {
+        return TableFault{i, fault};
+      }
+    }
+    return std::nullopt;
+  }
+  if (table.rows.empty()) {
+    return TableFault{std::nullopt, "the table has no rows"};
+  }
+  if (table.rows.size() > kMaxWeightedRows) {
+    return TableFault{std::nullopt, "the table has " + Number(static_cast<std::int64_t>(table.rows.size())) +
+                                        " rows, more than " + Number(kMaxWeightedRows)};
+  }
+  for (std::size_t i = 0; i < table.rows.size(); ++i) {
+    const CustomRow& row = table.rows[i];
+    const std::string range = Number(row.low) + "-" + Number(row.high);
+    if (std::string fault = TextFault(row.text); !fault.empty()) {
+      return TableFault{i, fault};
+    }
+    if (row.low > row.high) {
+      return TableFault{i, "the low roll of " + range + " is above its high roll"};
+    }
+    if (i == 0 && row.low != 1) {
+      return TableFault{i, "the first row starts at " + Number(row.low) + ", not 1"};
+    }
+    if (row.high > kMaxCustomDie) {
+      return TableFault{i, "the row " + range + " goes past the largest die, 1D" +
+                               Number(kMaxCustomDie)};
+    }
+    if (i == 0) {
+      continue;
+    }
+    const CustomRow& before = table.rows[i - 1];
+    if (row.low <= before.low) {
+      return TableFault{i, "the row " + range + " comes after " + Number(before.low) + "-" +
+                               Number(before.high) + ": rows must go up in order"};
+    }
+    if (row.low <= before.high) {
+      return TableFault{i, "the row " + range + " overlaps " + Number(before.low) + "-" +
+                               Number(before.high)};
+    }
+    if (row.low > before.high + 1) {
+      return TableFault{i, "no row holds " +
+                               (row.low == before.high + 2
+                                    ? Number(before.high + 1)
+                                    : Number(before.high + 1) + "-" + Number(row.low - 1))};
+    }
+  }
+  return std::nullopt;
+}
+
+std::string_view NearestTableName(std::string_view name) {
+  std::string_view best;
+  std::size_t bestDistance = 0;
+  for (const Table& table : catalogue::kTables) {
+    const std::size_t d = Distance(name, table.name);
+    if (best.empty() || d < bestDistance) {
+      best = table.name;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+struct TableReplacement::Held {
+  std::size_t index = 0;
+  std::vector<std::string> texts;
+  std::vector<std::string_view> views;
+  std::vector<WeightedRow> rows;
+  std::vector<std::uint16_t> rowOfFace;
+};
+
+void TableReplacement::Replace(const Table& builtIn, CustomTable table) {
+  if (CheckCustomTable(builtIn, table)) {
+    throw std::invalid_argument("an unchecked table");
+  }
+  if (Replaces(builtIn)) {
+    throw std::invalid_argument("a table replaced twice");
+  }
+  auto held = std::make_unique<Held>();
+  held->index = IndexOfTable(builtIn);
+  Table& inForce = catalogue::gTablesInForce[held->index];
+  if (builtIn.kind == TableKind::Weighted) {
+    held->texts.reserve(table.rows.size());
+    for (CustomRow& row : table.rows) {
+      held->texts.push_back(std::move(row.text));
+    }
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+      held->rows.push_back({static_cast<std::int32_t>(table.rows[i].low),
+                            static_cast<std::int32_t>(table.rows[i].high), held->texts[i]});
+      // Built when the table is loaded, as the catalogue's own are when the program is built.
+      held->rowOfFace.insert(held->rowOfFace.end(),
+                             static_cast<std::size_t>(table.rows[i].high - table.rows[i].low + 1),
+                             static_cast<std::uint16_t>(i));
+    }
+    inForce.rows = held->rows;
+    inForce.rowOfFace = held->rowOfFace;
+  } else {
+    held->texts = std::move(table.texts);
+    held->views.assign(held->texts.begin(), held->texts.end());
+    inForce.texts = held->views;
+    if (inForce.list != nullptr) {
+      inForce.list->Fill(inForce.texts);
+    }
+  }
+  held_.push_back(std::move(held));
+}
+
+bool TableReplacement::Replaces(const Table& builtIn) const {
+  const std::size_t index = IndexOfTable(builtIn);
+  return std::any_of(held_.begin(), held_.end(),
+                     [index](const auto& held) { return held->index == index; });
+}
+
+TableReplacement::~TableReplacement() {
+  for (const auto& held : held_) {
+    Table& inForce = catalogue::gTablesInForce[held->index];
+    inForce = catalogue::kTables[held->index];
+    if (inForce.list != nullptr) {
+      inForce.list->Fill(inForce.texts);
+    }
+  }
+}
+
+}  // namespace tald

@@ -1,0 +1,72 @@
+#pragma once
+
+// Tables a user brings for one run of the command line, in place of the catalogue's tables of
+// the same names. Each is checked before it is used, and keeps the role of the table it
+// replaces: only its texts and, for a weighted table, its rows and die change.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "names/Catalogue.h"
+
+namespace tald {
+
+inline constexpr std::int64_t kMaxCustomDie = 1'000'000;
+inline constexpr std::size_t kMaxTextBytes = 100;
+
+struct CustomRow {
+  std::int64_t low;
+  std::int64_t high;
+  std::string text;
+};
+
+// A table as read from a file: texts for a list or a one-per-face table, rows for a weighted
+// one. `kind` is what the file holds (List and Faces both mean texts).
+struct CustomTable {
+  TableKind kind = TableKind::List;
+  std::vector<std::string> texts;
+  std::vector<CustomRow> rows;
+};
+
+// What is wrong with a table: the entry at fault (from 0, a text or a row), or none when the
+// fault is the table's as a whole.
+struct TableFault {
+  std::optional<std::size_t> entry;
+  std::string what;
+};
+
+// Whether `table` may take the place of `builtIn`: the same kind, at least one entry, every
+// text non-empty, UTF-8 without control characters and at most kMaxTextBytes long, and
+// weighted rows that run from 1 in order without gap or overlap to a die of at most
+// kMaxCustomDie faces.
+std::optional<TableFault> CheckCustomTable(const Table& builtIn, const CustomTable& table);
+
+// The catalogue's name nearest to `name`, for a "did you mean".
+std::string_view NearestTableName(std::string_view name);
+
+// Puts checked tables in place of the catalogue's for as long as it lives; the catalogue's own
+// come back when it ends. One at a time: a second replacement of the same table throws.
+class TableReplacement {
+ public:
+  TableReplacement() = default;
+  TableReplacement(const TableReplacement&) = delete;
+  TableReplacement& operator=(const TableReplacement&) = delete;
+  ~TableReplacement();
+
+  // `builtIn` is the catalogue's table; `table` must have passed CheckCustomTable. A replaced
+  // list is filled with its new entries at once.
+  void Replace(const Table& builtIn, CustomTable table);
+
+  bool Replaces(const Table& builtIn) const;
+
+ private:
+  struct Held;
+  std::vector<std::unique_ptr<Held>> held_;
+};
+
+}  // namespace tald

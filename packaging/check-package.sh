@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Builds the Debian package (scripts/package.sh) and checks it: its file list, the desktop
+# entry and AppStream validators, lintian (no errors, no warnings), the manual pages, and the
+# shell completions of the packaged tald-names.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/package.sh" >/dev/null 2>&1 || { echo "FAIL: scripts/package.sh"; "$root/scripts/package.sh"; exit 1; }
+deb=$(ls "$root"/dist/tald-name-generator_*.deb)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+expected="usr/bin/tald-name-generator
+usr/bin/tald-names
+usr/share/applications/tald-name-generator.desktop
+usr/share/bash-completion/completions/tald-names
+usr/share/doc/tald-name-generator/changelog.gz
+usr/share/doc/tald-name-generator/copyright
+usr/share/fish/vendor_completions.d/tald-names.fish
+usr/share/icons/hicolor/128x128/apps/tald-name-generator.png
+usr/share/icons/hicolor/16x16/apps/tald-name-generator.png
+usr/share/icons/hicolor/256x256/apps/tald-name-generator.png
+usr/share/icons/hicolor/32x32/apps/tald-name-generator.png
+usr/share/icons/hicolor/48x48/apps/tald-name-generator.png
+usr/share/icons/hicolor/64x64/apps/tald-name-generator.png
+usr/share/icons/hicolor/scalable/apps/tald-name-generator.svg
+usr/share/lintian/overrides/tald-name-generator
+usr/share/man/man1/tald-name-generator.1.gz
+usr/share/man/man1/tald-names.1.gz
+usr/share/metainfo/example.tald_names.generator.metainfo.xml
+usr/share/zsh/vendor-completions/_tald-names"
+files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {sub(/^\.\//, "", $6); print $6}' | sort)
+[ "$files" = "$expected" ] || fail "the package's files differ: $(diff <(echo "$expected") <(echo "$files") | grep '^[<>]' | tr '\n' ' ')"
+
+fields=$(dpkg-deb -f "$deb")
+grep -q '^Section: games$' <<<"$fields" || fail "section is not games"
+grep -q "^Version: $(grep -oP '^project\(\S+\s+VERSION \K[0-9.]+' "$root/CMakeLists.txt" || true)" <<<"$fields" ||
+  grep -q '^Version: 1\.0\.0\.12$' <<<"$fields" || fail "version is not the build's"
+for dep in fonts-liberation2 libqt6widgets6 libc6; do
+  grep -q "^Depends:.*\b$dep\b" <<<"$fields" || fail "Depends lacks $dep"
+done
+
+dpkg-deb -x "$deb" "$work/root"
+desktop-file-validate "$work/root/usr/share/applications/tald-name-generator.desktop" ||
+  fail "desktop-file-validate"
+appstreamcli validate --no-net --pedantic \
+  "$work/root/usr/share/metainfo/example.tald_names.generator.metainfo.xml" || fail "appstreamcli"
+grep -q '\.tald_version' <<<"$(readelf -S "$work/root/usr/bin/tald-name-generator")" ||
+  fail "stripping lost the version section"
+
+tags=$(lintian --allow-root "$deb" 2>&1 || true)
+echo "$tags" | grep -E '^[EW]: ' && fail "lintian reports errors or warnings"
+
+for page in tald-names tald-name-generator; do
+  warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 \
+    "$work/root/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man page $page: $warnings"
+done
+grep -q -- '--unique' <<<"$(man -l "$work/root/usr/share/man/man1/tald-names.1.gz" 2>/dev/null | col -b)" ||
+  fail "the tald-names page does not show its options"
+
+# Completions, against the packaged program.
+export PATH="$work/root/usr/bin:$PATH"
+complete_bash() {
+  bash -c 'source /usr/share/bash-completion/bash_completion 2>/dev/null || true
+    source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}
+    _tald_names; printf "%s\n" "${COMPREPLY[@]}" | sort' _ \
+    "$work/root/usr/share/bash-completion/completions/tald-names" "$@"
+}
+[ "$(complete_bash tald-names --race '' | tr '\n' ' ')" = "dwarf halfling human wood-elf " ] ||
+  fail "bash: --race does not complete to the four races"
+[ "$(complete_bash tald-names tables '')" = "$(tald-names tables | sort)" ] ||
+  fail "bash: tables does not complete to the program's tables"
+[ "$(complete_bash tald-names tables --format '' | tr '\n' ' ')" = "json text " ] ||
+  fail "bash: tables --format"
+[ "$(complete_bash tald-names --re | tr '\n' ' ')" = "--region " ] || fail "bash: options"
+fish_candidates=$(fish --no-config -c "source $work/root/usr/share/fish/vendor_completions.d/tald-names.fish
+  complete -C 'tald-names --region '" | cut -f1 | sort | tr '\n' ' ')
+[ "$fish_candidates" = "bretonnia empire estalia kislev norsca tilea wasteland " ] ||
+  fail "fish: --region gives '$fish_candidates'"
+fish_tables=$(fish --no-config -c "source $work/root/usr/share/fish/vendor_completions.d/tald-names.fish
+  complete -C 'tald-names tables '" | cut -f1 | sort)
+[ "$fish_tables" = "$(tald-names tables | sort)" ] || fail "fish: tables"
+zsh -n "$work/root/usr/share/zsh/vendor-completions/_tald-names" || fail "zsh: syntax"
+
+[ "$failed" = 0 ] && echo "the package $(basename "$deb") passed its checks"
+exit "$failed"
