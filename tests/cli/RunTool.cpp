@@ -41,7 +41,7 @@ struct Child {
   int err = -1;
 };
 
-Child Spawn(const std::vector<std::string>& arguments) {
+Child Spawn(const std::vector<std::string>& arguments, const ToolStreams& streams = {}) {
   Pipe out;
   Pipe err;
   posix_spawn_file_actions_t actions;
@@ -51,6 +51,12 @@ Child Spawn(const std::vector<std::string>& arguments) {
   posix_spawn_file_actions_adddup2(&actions, err.write, 2);
   posix_spawn_file_actions_addclose(&actions, out.read);
   posix_spawn_file_actions_addclose(&actions, err.read);
+  if (!streams.out.empty()) {
+    posix_spawn_file_actions_addopen(&actions, 1, streams.out.c_str(), O_WRONLY, 0);
+  }
+  if (!streams.err.empty()) {
+    posix_spawn_file_actions_addopen(&actions, 2, streams.err.c_str(), O_WRONLY, 0);
+  }
   std::vector<std::string> words{TALD_NAMES_BINARY};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
@@ -111,8 +117,8 @@ void Collect(Child& child, ToolRun& run, bool stopAtLine) {
 
 }  // namespace
 
-ToolRun RunTool(const std::vector<std::string>& arguments) {
-  Child child = Spawn(arguments);
+ToolRun RunTool(const std::vector<std::string>& arguments, const ToolStreams& streams) {
+  Child child = Spawn(arguments, streams);
   ToolRun run;
   Collect(child, run, false);
   return run;

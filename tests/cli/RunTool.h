@@ -13,8 +13,15 @@ struct ToolRun {
   std::string err;
 };
 
+// Files that take the place of the pipes, such as /dev/full, whose every write fails; empty
+// for the pipe.
+struct ToolStreams {
+  std::string out;
+  std::string err;
+};
+
 // Runs the binary with these arguments (not counting the program name) and no input.
-ToolRun RunTool(const std::vector<std::string>& arguments);
+ToolRun RunTool(const std::vector<std::string>& arguments, const ToolStreams& streams = {});
 
 // Runs it with standard output going into a pipe whose reader closes it after the first line,
 // as `tald-names ... | head -1` does. `out` holds what was read up to that point.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -10,13 +11,18 @@
 
 #include "RunTool.h"
 #include "dice/Dice.h"
+#include "names/Catalogue.h"
 #include "names/Name.h"
+#include "support/GeneratorCases.h"
+#include "support/PinnedSeeds.h"
 
 namespace tald {
 namespace {
 
+using testing::GeneratorCase;
 using testing::RunTool;
 using testing::ToolRun;
+using testing::ToolStreams;
 using Args = std::vector<std::string>;
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -81,40 +87,63 @@ std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
   return rows;
 }
 
+// The words the command line takes for a case, or nothing for a gender or region code that
+// it has no word for (those cases run in-process only).
+std::optional<Args> WordsFor(const GeneratorCase& c) {
+  if (c.gender != gender::Male && c.gender != gender::Female) {
+    return std::nullopt;
+  }
+  Args args{"--race", std::string(Races()[c.race].word), "--gender",
+            std::string(Genders()[c.gender].word)};
+  if (c.race == race::Human && c.region != 0) {
+    const Region& region = RegionOf(c.region);
+    if (region.choice.code != c.region) {
+      return std::nullopt;
+    }
+    args.insert(args.end(), {"--region", std::string(region.choice.word)});
+  }
+  std::string dice;
+  for (const std::int64_t roll : c.rolls) {
+    dice += (dice.empty() ? "" : ",") + std::to_string(roll);
+  }
+  args.insert(args.end(), {"--dice", dice});
+  return args;
+}
+
+TEST(Tool, GivenDiceGiveTheGeneratorsNames) {
+  for (const GeneratorCase& c : testing::GeneratorCases()) {
+    const std::optional<Args> args = WordsFor(c);
+    if (!args) {
+      continue;
+    }
+    SCOPED_TRACE(Joined(*args));
+    const ToolRun run = RunTool(*args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, c.name + "\n");
+    EXPECT_EQ(run.err, "");
+  }
+}
+
 struct DiceCase {
   Args args;
   std::string names;
 };
 
-TEST(Tool, GivenDiceGiveTheGeneratorsNames) {
+TEST(Tool, TakesCaptionsAnyCaseAndBlanksAndGivesOneNameAfterAnother) {
   const DiceCase cases[] = {
-      {{"--dice", "8,1", "--region", "norsca"}, "Rolf Adorf\n"},
       {{"--dice", "17 242", "--region", "Norsca", "--gender", "FEMALE"}, "Frida Zischer\n"},
-      {{"--dice", "41,1", "--region", "estalia"}, "José \"Pepe\" Aguilar\n"},
       {{"--dice", "1", "3", "--region", "The Wasteland"}, "Adriaan van Aalst\n"},
-      {{"--dice", "1,1"}, "Adam Adorf\n"},
+      {{"--race", "Wood Elf", "--gender", "female", "--dice", "1,99,3,100"},
+       "Yav(a)alion Yav(a)alion\n"},
+      {{"--race", "HALFLING", "--gender", "female", "--dice", "85,50,31"}, "Willa Clickingheels\n"},
+      // Names take the rolls one after another, each as many as it needs.
       {{"--dice", "14,1,15,1,249,1,250,1", "-n", "4"},
        "Adolf Adorf\nAdolphus Adorf\nEckhard Adorf\nEckhardt Adorf\n"},
       {{"--dice", "90,210,91,211,1000,242", "-n", "3", "--gender", "female"},
        "Anna Vogler\nAstrid von Aschendorf\nMina Zischer\n"},
-      {{"--dice", "1000,242", "--region", "empire"}, "Wolmar Zischer\n"},
-      {{"--race", "wood-elf", "--dice", "4,20,13,13"}, "Eldi(r)andar(a) Ca(l)ane\n"},
-      {{"--race", "Wood Elf", "--gender", "female", "--dice", "1,99,3,100"},
-       "Yav(a)alion Yav(a)alion\n"},
-      {{"--race", "dwarf", "--dice", "1,1,54,2,1"}, "Alaric Bel(e)golsson\n"},
-      {{"--race", "dwarf", "--gender", "female", "--dice", "24,1,54,4,1"},
-       "Alrika Askimasdottir\n"},
-      {{"--race", "dwarf", "--dice", "1,3,108,1,994"}, "Zamnil Brond(i)sson\n"},
-      {{"--race", "dwarf", "--dice", "1,1,10,1,10,51"}, "Algrim Algrimsson\n"},
-      {{"--race", "dwarf", "--dice", "1,1,10,1,10,50,1000"}, "Algrim Zamnilsnev\n"},
-      {{"--race", "dwarf", "--gender", "female", "--dice", "1,1,1,1,995,1,527"},
-       "Zylra Karstinsniz\n"},
-      // Names take the rolls one after another, each as many as it needs.
+      // Each Dwarf rolls parents of his own.
       {{"--race", "dwarf", "-n", "2", "--dice", "1,1,54,2,1,1,1,10,1,10,50,1000"},
        "Alaric Bel(e)golsson\nAlgrim Zamnilsnev\n"},
-      {{"--race", "halfling", "--dice", "102,1,47"}, "Winton \"Scrumper\" Winterfoot\n"},
-      {{"--race", "halfling", "--dice", "1,2,1"}, "Harbull Furfoot\n"},
-      {{"--race", "HALFLING", "--gender", "female", "--dice", "85,50,31"}, "Willa Clickingheels\n"},
   };
   for (const DiceCase& c : cases) {
     SCOPED_TRACE(Joined(c.args));
@@ -127,9 +156,8 @@ TEST(Tool, GivenDiceGiveTheGeneratorsNames) {
 
 TEST(Tool, SeededNamesAreTheDesktopProgramsForTheSameRolls) {
   FillNameLists();
-  for (const RaceIndex race : {race::Human, race::WoodElf, race::Dwarf, race::Halfling}) {
-    const char* races[] = {"human", "wood-elf", "dwarf", "halfling"};
-    SCOPED_TRACE(races[race]);
+  for (const Choice& race : Races()) {
+    SCOPED_TRACE(std::string(race.word));
     SeededSource source(42);
     const ScopedRandomSource use(source);
     TRelation mother{gender::Female, "", 0};
@@ -137,14 +165,31 @@ TEST(Tool, SeededNamesAreTheDesktopProgramsForTheSameRolls) {
     std::string expected;
     std::string name;
     for (int i = 0; i < 300; ++i) {
-      if (race == race::Dwarf) {
-        RollDwarfParents(mother, father);
-      }
-      GenerateRandomName(race, gender::Female, region::Empire, mother, father, name);
+      RollRandomName(race.code, gender::Female, region::Empire, mother, father, name);
       expected += name + '\n';
     }
-    const ToolRun run =
-        RunTool({"--race", races[race], "--gender", "female", "-n", "300", "--seed", "42"});
+    const ToolRun run = RunTool(
+        {"--race", std::string(race.word), "--gender", "female", "-n", "300", "--seed", "42"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, expected);
+  }
+}
+
+TEST(Tool, PinnedSeedsKeepTheirNames) {
+  for (const testing::PinnedSeed& pinned : testing::PinnedSeeds()) {
+    Args args{"--race",   std::string(Races()[pinned.race].word),
+              "--gender", std::string(Genders()[pinned.gender].word),
+              "--seed",   std::to_string(pinned.seed),
+              "-n",       std::to_string(pinned.names.size())};
+    if (pinned.race == race::Human) {
+      args.insert(args.end(), {"--region", std::string(RegionOf(pinned.region).choice.word)});
+    }
+    SCOPED_TRACE(Joined(args));
+    std::string expected;
+    for (const std::string_view name : pinned.names) {
+      expected += std::string(name) + '\n';
+    }
+    const ToolRun run = RunTool(args);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, expected);
   }
@@ -426,6 +471,43 @@ TEST(Tool, AReaderThatStopsEarlyEndsTheRunQuietly) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_FALSE(run.out.empty());
+  }
+}
+
+// /dev/full refuses every write. Output that cannot be written ends the run with status 1 and
+// one line on standard error; a mistake whose report cannot be written still ends with
+// status 2 and writes no names.
+TEST(Tool, WritesThatFailGiveTheirStatus) {
+  const ToolStreams fullOut{"/dev/full", ""};
+  const ToolStreams fullErr{"", "/dev/full"};
+  const ToolStreams fullBoth{"/dev/full", "/dev/full"};
+  const struct {
+    Args args;
+    ToolStreams streams;
+    int status;
+    bool reported;
+  } cases[] = {
+      {{"-n", "1"}, fullOut, 1, true},
+      {{"--race", "dwarf", "-n", "100000", "--format", "csv"}, fullOut, 1, true},
+      {{"--dice", "8,1", "--region", "norsca", "--format", "json"}, fullOut, 1, true},
+      {{"tables", "--format", "json"}, fullOut, 1, true},
+      {{"--help"}, fullOut, 1, true},
+      {{"-n", "1"}, fullBoth, 1, false},
+      {{"--race", "elf"}, fullErr, 2, false},
+      {{"--dice", "8", "--region", "norsca"}, fullErr, 2, false},
+      {{"--race", "elf"}, fullBoth, 2, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Joined(c.args) + "> " + c.streams.out + " 2> " + c.streams.err);
+    const ToolRun run = RunTool(c.args, c.streams);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, "");
+    if (c.reported) {
+      EXPECT_EQ(run.err.rfind("tald-names: ", 0), 0U) << run.err;
+      EXPECT_EQ(Lines(run.err).size(), 1U) << run.err;
+    } else {
+      EXPECT_EQ(run.err, "");
+    }
   }
 }
 
