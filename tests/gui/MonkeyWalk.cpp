@@ -18,10 +18,12 @@
 #include <chrono>
 #include <condition_variable>
 
+#include "about/About.h"
 #include "app/Lifetime.h"
 #include "app/Main.h"
 #include "dice/Dice.h"
 #include "names/HumanLists.h"
+#include "picker/CPicker.h"
 #include "platform/RadioGroup.h"
 #include "support/Regions.h"
 
