@@ -15,6 +15,7 @@
 #include "names/Name.h"
 #include "support/GeneratorCases.h"
 #include "support/PinnedSeeds.h"
+#include "support/TableFacts.h"
 
 namespace tald {
 namespace {
@@ -361,77 +362,41 @@ TEST(Tool, CsvHasAHeaderAndQuotesWhereNamesNeedIt) {
   }
 }
 
-struct TableCount {
-  const char* name;
-  const char* kind;
-  int sides;
-  std::size_t size;
-};
-
+// Every table of the catalogue, in its order, with the figures the tests know it by.
 TEST(Tool, TablesJsonHoldsEveryTableInDeclarationOrder) {
-  const TableCount expected[] = {
-      {"EmpireMaleForenames", "list", 109, 109},
-      {"EstaliaMaleForenames", "list", 76, 76},
-      {"BretonniaMaleForenames", "list", 63, 63},
-      {"TileaMaleForenames", "list", 73, 73},
-      {"KislevMaleForenames", "list", 49, 49},
-      {"WastelandMaleForenames", "list", 114, 114},
-      {"EmpireFemaleForenames", "list", 83, 83},
-      {"EstaliaFemaleForenames", "list", 62, 62},
-      {"BretonniaFemaleForenames", "list", 87, 87},
-      {"TileaFemaleForenames", "list", 54, 54},
-      {"KislevFemaleForenames", "list", 25, 25},
-      {"WastelandFemaleForenames", "list", 77, 77},
-      {"EmpireSurnames", "list", 242, 242},
-      {"EstaliaSurnames", "list", 47, 47},
-      {"BretonniaSurnames", "list", 86, 86},
-      {"TileaSurnames", "list", 117, 117},
-      {"KislevSurnames", "list", 101, 101},
-      {"WastelandSurnames", "list", 530, 530},
-      {"EmpireMaleForenameTable", "weighted", 1000, 160},
-      {"EmpireFemaleForenameTable", "weighted", 1000, 113},
-      {"NorscaMaleForenameTable", "faces", 8, 8},
-      {"NorscaFemaleForenameTable", "faces", 17, 17},
-      {"WoodElfPrefixTable", "weighted", 100, 45},
-      {"WoodElfSuffixTable", "weighted", 100, 45},
-      {"DwarfMaleForenameTable", "weighted", 1000, 118},
-      {"DwarfFemaleForenameTable", "weighted", 1000, 51},
-      {"HalflingMaleForenameTable", "faces", 102, 102},
-      {"HalflingFemaleForenameTable", "faces", 85, 85},
-      {"HalflingSurnameTable", "faces", 47, 47},
-  };
   const ToolRun run = RunTool({"tables", "--format", "json"});
   ASSERT_EQ(run.status, 0);
   const auto tables = nlohmann::json::parse(run.out).at("tables");
-  ASSERT_EQ(tables.size(), std::size(expected));
+  ASSERT_EQ(tables.size(), Tables().size());
   std::vector<std::string> names;
   for (std::size_t i = 0; i < tables.size(); ++i) {
     const auto& table = tables[i];
-    const TableCount& want = expected[i];
-    SCOPED_TRACE(want.name);
-    names.push_back(want.name);
-    EXPECT_EQ(table["name"], want.name);
-    EXPECT_EQ(table["kind"], want.kind);
-    EXPECT_EQ(table["sides"], want.sides);
-    if (std::string(want.kind) == "weighted") {
+    const std::string name(Tables()[i].name);
+    SCOPED_TRACE(name);
+    names.push_back(name);
+    const testing::TableFact* want = testing::FactOf(name);
+    ASSERT_NE(want, nullptr);
+    EXPECT_EQ(table["name"], name);
+    EXPECT_EQ(table["kind"], want->kind);
+    EXPECT_EQ(table["sides"], want->sides);
+    if (want->kind == "weighted") {
       const auto& rows = table.at("rows");
-      ASSERT_EQ(rows.size(), want.size);
+      ASSERT_EQ(rows.size(), want->rows);
       int next = 1;
       for (const auto& row : rows) {
         EXPECT_EQ(row["low"], next);
         EXPECT_FALSE(row["text"].get<std::string>().empty());
         next = row["high"].get<int>() + 1;
       }
-      EXPECT_EQ(next - 1, want.sides);
+      EXPECT_EQ(next - 1, want->sides);
     } else {
-      ASSERT_EQ(table.at("entries").size(), want.size);
+      ASSERT_EQ(table.at("entries").size(), want->rows);
       for (const auto& entry : table["entries"]) {
         EXPECT_FALSE(entry.get<std::string>().empty());
       }
     }
   }
   // Spot checks against the rows the names come from.
-  EXPECT_EQ(tables[0]["entries"].size(), 109U);
   EXPECT_EQ(tables[12]["entries"][0], "Adorf");
   EXPECT_EQ(tables[18]["rows"][0], nlohmann::json::parse(R"({"low":1,"high":2,"text":"Adam"})"));
   EXPECT_EQ(tables[20]["entries"][7], "Rolf");
@@ -448,7 +413,9 @@ TEST(Tool, NamedTablesPrintTheirRows) {
   const ToolRun run = RunTool({"tables", "norscamaleforenametable", "WoodElfPrefixTable"});
   ASSERT_EQ(run.status, 0);
   const std::vector<std::string> lines = Lines(run.out);
-  ASSERT_EQ(lines.size(), 1U + 8U + 1U + 1U + 45U);
+  const std::size_t norsca = testing::FactOf("NorscaMaleForenameTable")->rows;
+  const std::size_t prefixes = testing::FactOf("WoodElfPrefixTable")->rows;
+  ASSERT_EQ(lines.size(), 1U + norsca + 1U + 1U + prefixes);
   EXPECT_EQ(lines[0], "NorscaMaleForenameTable (faces, 1D8)");
   EXPECT_EQ(lines[8], "8\tRolf");
   EXPECT_EQ(lines[9], "");
@@ -459,7 +426,7 @@ TEST(Tool, NamedTablesPrintTheirRows) {
   const ToolRun json = RunTool({"tables", "EmpireSurnames", "--format", "json"});
   const auto tables = nlohmann::json::parse(json.out).at("tables");
   ASSERT_EQ(tables.size(), 1U);
-  EXPECT_EQ(tables[0]["entries"].size(), 242U);
+  EXPECT_EQ(tables[0]["entries"].size(), testing::FactOf("EmpireSurnames")->rows);
 }
 
 TEST(Tool, AReaderThatStopsEarlyEndsTheRunQuietly) {

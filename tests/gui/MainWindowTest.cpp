@@ -16,11 +16,13 @@
 #include "platform/RadioGroup.h"
 #include "support/Regions.h"
 #include "support/ScriptedDice.h"
+#include "support/TableFacts.h"
 
 using namespace tald;
 using tald::platform::TRadioGroup;
 using tald::testing::ModalAnswers;
 using tald::testing::PressMessageButton;
+using tald::testing::FactOf;
 using tald::testing::ScriptedDice;
 
 class MainWindowTest : public QObject {
@@ -266,9 +268,9 @@ class MainWindowTest : public QObject {
     QVERIFY(answers.AllAnswered());
     QCOMPARE(selectedAtShow[0], -1);
     QCOMPARE(selectedAtShow[1], -1);
-    QCOMPARE(forenameRows, 25);
+    QCOMPARE(forenameRows, static_cast<int>(FactOf("KislevFemaleForenames")->rows));
     QCOMPARE(secondCaption, QStringLiteral("Zhanna who?"));
-    QCOMPARE(surnameRows, 101);
+    QCOMPARE(surnameRows, static_cast<int>(FactOf("KislevSurnames")->rows));
     QCOMPARE(frmMain->edtName->text(), QStringLiteral("Zhanna Antonov"));
     Click(frmMain->GenderGroup, 0);
     Click(frmMain->RegionGroup, 0);
