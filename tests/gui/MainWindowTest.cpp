@@ -19,10 +19,10 @@
 #include "support/TableFacts.h"
 
 using namespace tald;
+using tald::testing::FactOf;
 using tald::platform::TRadioGroup;
 using tald::testing::ModalAnswers;
 using tald::testing::PressMessageButton;
-using tald::testing::FactOf;
 using tald::testing::ScriptedDice;
 
 class MainWindowTest : public QObject {

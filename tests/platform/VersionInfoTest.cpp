@@ -544,9 +544,9 @@ TEST_F(ElfFiles, ReadFilesAndRunFromPathsPastTwoHundredAndSixtyCharacters) {
   const std::filesystem::path program = dir / "version-test";
   std::filesystem::copy_file("/proc/self/exe", program);
   const std::string log = (*dir_ / "long-path.log").string();
-  const std::string command = "'" + program.string() +
-                              "' --gtest_filter='ModuleFileName.*:VersionInfo.ReadsTheRunning*' >'" +
-                              log + "' 2>&1";
+  const std::string command =
+      "'" + program.string() +
+      "' --gtest_filter='ModuleFileName.*:VersionInfo.ReadsTheRunning*' >'" + log + "' 2>&1";
   const int status = std::system(command.c_str());
   std::ifstream said(log);
   EXPECT_EQ(status, 0) << std::string(std::istreambuf_iterator<char>(said), {});

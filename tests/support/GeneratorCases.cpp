@@ -47,18 +47,33 @@ const GeneratorCase kCases[] = {
 
     // Dwarfs: the parents are rolled first; the surname is a parent's forename, or rarely a
     // fresh one when neither parent is marked.
-    {race::Dwarf, M, region::Kislev, {1, 1, 54, 2, 1}, "Alaric Bel(e)golsson",
+    {race::Dwarf,
+     M,
+     region::Kislev,
+     {1, 1, 54, 2, 1},
+     "Alaric Bel(e)golsson",
      {1000, 4, 1000, 4, 1000}},
-    {race::Dwarf, F, region::Kislev, {24, 1, 54, 4, 1}, "Alrika Askimasdottir",
+    {race::Dwarf,
+     F,
+     region::Kislev,
+     {24, 1, 54, 4, 1},
+     "Alrika Askimasdottir",
      {1000, 4, 1000, 4, 1000}},
     // A mark on the mother alone decides for a son too.
     {race::Dwarf, M, 0, {1, 3, 108, 1, 994}, "Zamnil Brond(i)sson", {1000, 4, 1000, 4, 1000}},
     // Both unmarked: 51 gives the parent's name, 50 a fresh one.
-    {race::Dwarf, M, 0, {1, 1, 10, 1, 10, 51}, "Algrim Algrimsson",
-     {1000, 4, 1000, 4, 1000, 100}},
-    {race::Dwarf, M, 0, {1, 1, 10, 1, 10, 50, 1000}, "Algrim Zamnilsnev",
+    {race::Dwarf, M, 0, {1, 1, 10, 1, 10, 51}, "Algrim Algrimsson", {1000, 4, 1000, 4, 1000, 100}},
+    {race::Dwarf,
+     M,
+     0,
+     {1, 1, 10, 1, 10, 50, 1000},
+     "Algrim Zamnilsnev",
      {1000, 4, 1000, 4, 1000, 100, 1000}},
-    {race::Dwarf, F, 0, {1, 1, 1, 1, 995, 1, 527}, "Zylra Karstinsniz",
+    {race::Dwarf,
+     F,
+     0,
+     {1, 1, 1, 1, 995, 1, 527},
+     "Zylra Karstinsniz",
      {1000, 4, 1000, 4, 1000, 100, 1000}},
 
     // Halflings: forename, a nickname on one roll in fifty, surname.
