@@ -542,7 +542,8 @@ TEST_F(ElfFiles, ReadFilesAndRunFromPathsPastTwoHundredAndSixtyCharacters) {
 
   // A copy of this program, run from there, finds its whole path and its own block.
   const std::filesystem::path program = dir / "version-test";
-  std::filesystem::copy_file("/proc/self/exe", program);
+  // Copied from the file the link names: under valgrind the link itself cannot be read.
+  std::filesystem::copy_file(std::filesystem::read_symlink("/proc/self/exe"), program);
   const std::string log = (*dir_ / "long-path.log").string();
   const std::string command =
       "'" + program.string() +
