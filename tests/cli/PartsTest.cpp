@@ -42,10 +42,7 @@ TEST(RollPlan, NamesARollForEveryDieTheLongestNameOfEachRaceRolls) {
     TRelation mother{gender::Female, "", 0};
     TRelation father{gender::Male, "", 0};
     std::string name;
-    if (c.race == race::Dwarf) {
-      RollDwarfParents(mother, father);
-    }
-    GenerateRandomName(c.race, gender::Male, region::Empire, mother, father, name);
+    RollRandomName(c.race, gender::Male, region::Empire, mother, father, name);
     EXPECT_EQ(dice.Unused(), 0U);
     EXPECT_EQ(RollPurposes(c.race).size(), dice.Calls().size());
     EXPECT_EQ(RollPurpose(c.race, dice.Calls().size()), "");
