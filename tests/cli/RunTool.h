@@ -22,7 +22,7 @@ struct ToolStreams {
 
 // How the binary is started and read, for the runs that test its edges.
 struct RunOptions {
-  ToolStreams streams;
+  ToolStreams streams{};
   // Close that stream's pipe once its first line has come, as `| head -1` does.
   enum class Stop { Never, AfterFirstOutLine, AfterFirstErrLine } stop = Stop::Never;
   // Hand standard output over as a pipe left non-blocking, as some parents do.
