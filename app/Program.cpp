@@ -6,12 +6,9 @@
 #include <QPixmap>
 #include <cstdint>
 
-#include "about/About.h"
-#include "app/Main.h"
+#include "app/Lifetime.h"
 #include "app/WindowIconPixels.h"
 #include "dice/Dice.h"
-#include "names/HumanLists.h"
-#include "picker/CPicker.h"
 #include "platform/Dialogs.h"
 #include "platform/Font.h"
 
@@ -47,17 +44,8 @@ int main(int argc, char* argv[]) {
   tald::SetDiceMessageSink(
       [](const std::string& message) { tald::platform::ShowMessage(QString::fromStdString(message)); });
 
-  tald::frmMain = new tald::TfrmMain;
-  tald::frmAbout = new tald::TfrmAbout;
-  tald::frmPicker = new tald::TfrmPicker;
-
-  tald::frmMain->show();
+  tald::StartProgram();
   const int status = QApplication::exec();
-
-  delete tald::frmPicker;
-  delete tald::frmAbout;
-  delete tald::frmMain;
-  tald::ReleaseParents();
-  tald::ReleaseNameLists();
+  tald::EndProgram();
   return status;
 }

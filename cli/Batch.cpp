@@ -82,186 +82,246 @@ std::uint64_t StallLimit(std::size_t distinct) { return 10'000 + 20 * std::uint6
 // so a batch that wants nearly every one could otherwise run for many minutes.
 constexpr std::uint64_t kMaxUniqueTries = 20'000'000;
 
-// The common case, plain names from seeded dice, kept to the bare loop: a name, a line break,
-// and a block written whenever one is full.
-void StreamPlainNames(NameMaker& maker, std::uint32_t count, Output& out) {
-  std::string name;
-  name.reserve(64);
-  std::string text;
-  text.reserve(kBlockSize + 256);
-  for (std::uint32_t made = 0; made < count; ++made) {
-    maker.Make(name);
-    text += name;
-    text += '\n';
-    if (text.size() >= kBlockSize) {
-      out.Write(text);
-      text.clear();
+// The rolls of a name, kept until --unique has taken the name: a name turned down takes its
+// rolls with it, so they are only put into words once it is kept.
+struct ShownRoll {
+  std::int32_t count;
+  std::int32_t sides;
+  std::int32_t total;
+};
+
+// One batch of names, from checking what was asked to the last block written.
+class Batch {
+ public:
+  Batch(const NameRequest& request, Output& out, Output& rollsOut)
+      : request_(request),
+        out_(out),
+        rolls_(rollsOut),
+        maker_{request},
+        recordRolls_(FormatShowsRolls(request.format)),
+        // The user's own dice may not make the batch, and --unique or --exclude may not find
+        // enough names: such a batch is written only when it is complete.
+        holdBack_(request.dice.has_value() || request.unique || request.exclude.has_value()) {}
+
+  void Write() {
+    ReadExcluded();
+    RefuseMoreThanTheTablesMake();
+    RandomSource& source = Source();
+    const ScopedRandomSource use(source);
+    // The common case, plain names from seeded dice, runs the loop with nothing else in it.
+    if (!scripted_ && !request_.unique && !excluded_ && !request_.showRolls && !recordRolls_) {
+      Loop<true>();
+    } else {
+      Loop<false>();
     }
   }
-  out.Write(text);
-  out.Flush();
-}
 
-}  // namespace
+ private:
+  void ReadExcluded() {
+    if (!request_.exclude) {
+      return;
+    }
+    excluded_ = ReadNameFile(*request_.exclude,
+                             MakeableNames(request_.race, request_.gender, request_.region));
+    notExcluded_ = " that are not in " + *request_.exclude;
+  }
 
-void WriteNames(const NameRequest& request, Output& out, Output& rollsOut) {
-  if (request.race == race::Human) {
-    FillNameLists();
-  }
-  std::optional<ExcludedNames> excluded;
-  // " that are not in FILE", for the messages of a batch with names to leave out.
-  std::string notExcluded;
-  if (request.exclude) {
-    excluded = ReadNameFile(*request.exclude,
-                            MakeableNames(request.race, request.gender, request.region));
-    notExcluded = " that are not in " + *request.exclude;
-  }
-  if (request.unique || excluded) {
-    const std::uint64_t all = CountRandomNames(request.race, request.gender, request.region);
-    const std::uint64_t gone = excluded ? excluded->makeable : 0;
+  // The names of --exclude that the tables can make are counted out of those left.
+  void RefuseMoreThanTheTablesMake() const {
+    if (!request_.unique && !excluded_) {
+      return;
+    }
+    const std::uint64_t all = CountRandomNames(request_.race, request_.gender, request_.region);
+    const std::uint64_t gone = excluded_ ? excluded_->makeable : 0;
     const std::uint64_t available = all > gone ? all - gone : 0;
-    if (request.unique && request.count > available) {
+    if (request_.unique && request_.count > available) {
       throw UsageError("--unique: the tables gave only " + Plural(available, "different name") +
-                       notExcluded + ", every one they can make, fewer than the " +
-                       std::to_string(request.count) + " asked for with -n");
+                       notExcluded_ + ", every one they can make, fewer than the " +
+                       std::to_string(request_.count) + " asked for with -n");
     }
     if (available == 0) {
       throw UsageError("--exclude: every one of the " + Plural(all, "different name") +
-                       " the tables can make is in " + *request.exclude);
+                       " the tables can make is in " + *request_.exclude);
     }
   }
-  std::optional<SeededSource> seeded;
-  std::optional<ScriptedRolls> scripted;
-  RandomSource* source = nullptr;
-  if (request.dice) {
-    source = &scripted.emplace(*request.dice);
-  } else {
-    source = &seeded.emplace(request.seed ? *request.seed : ClockSeed());
-  }
-  const ScopedRandomSource use(*source);
-  NameMaker maker{request};
-  const bool recordRolls = FormatShowsRolls(request.format);
-  if (!scripted && !request.unique && !excluded && !request.showRolls && !recordRolls) {
-    StreamPlainNames(maker, request.count, out);
-    return;
+
+  RandomSource& Source() {
+    if (request_.dice) {
+      return scripted_.emplace(*request_.dice);
+    }
+    return seeded_.emplace(request_.seed ? *request_.seed : ClockSeed());
   }
 
-  // The user's own dice may not make the batch, and --unique or --exclude may not find enough
-  // names: such a batch is written only when it is complete.
-  RollWriter rolls(rollsOut);
-  const bool holdBack = request.dice.has_value() || request.unique || excluded.has_value();
-  HeldOutput heldNames;
-  HeldOutput heldRolls;
-  Output& namesTo = holdBack ? static_cast<Output&>(heldNames) : out;
-  Output& rollsTo = holdBack ? static_cast<Output&>(heldRolls) : rolls;
-
-  // The name and its rolls live across the batch, so their memory is reused name after name.
-  NameRecord record;
-  record.name.reserve(64);
-  std::string text;
-  text.reserve(kBlockSize + 4096);
-  std::string rollText;
-  // The rolls of the name being made, for --rolls: a name that --unique turns down takes its
-  // rolls with it, so they are only put into words once the name is kept.
-  struct ShownRoll {
-    std::int32_t count;
-    std::int32_t sides;
-    std::int32_t total;
-  };
-  std::vector<ShownRoll> nameRolls;
-  std::optional<ScopedRollObserver> watch;
-  if (recordRolls || request.showRolls) {
-    watch.emplace([&](std::int32_t count, std::int32_t sides, std::int32_t total) {
-      if (recordRolls) {
+  void WatchRolls(NameRecord& record) {
+    if (!recordRolls_ && !request_.showRolls) {
+      return;
+    }
+    watch_.emplace([this, &record](std::int32_t count, std::int32_t sides, std::int32_t total) {
+      if (recordRolls_) {
         record.rolls.push_back({sides, total});
       }
-      if (request.showRolls && rolls.Open()) {
-        nameRolls.push_back({count, sides, total});
+      if (request_.showRolls && rolls_.Open()) {
+        nameRolls_.push_back({count, sides, total});
       }
     });
   }
-  const auto writeBlocks = [&] {
-    rollsTo.Write(rollText);
-    rollText.clear();
-    namesTo.Write(text);
-    text.clear();
-  };
 
-  SeenNames seen;
-  std::uint64_t tries = 0;
-  std::uint64_t triesSinceNew = 0;
+  Output& NamesTo() { return holdBack_ ? static_cast<Output&>(heldNames_) : out_; }
+  Output& RollsTo() { return holdBack_ ? static_cast<Output&>(heldRolls_) : rolls_; }
 
-  AppendNamesStart(request, text);
-  for (std::uint32_t made = 0; made < request.count;) {
-    if (request.unique && (tries >= kMaxUniqueTries || triesSinceNew >= StallLimit(seen.Size()))) {
-      throw UsageError("--unique: the tables gave only " + Plural(seen.Size(), "different name") +
-                       notExcluded + " in " + std::to_string(tries) + " tries, fewer than the " +
-                       std::to_string(request.count) + " asked for with -n");
+  // The name of this place in the batch from the user's own dice, or why they do not make it.
+  void MakeFromGivenDice(std::uint32_t made, std::string& name) {
+    const std::size_t usedBefore = scripted_->Used();
+    try {
+      maker_.Make(name);
+    } catch (const ScriptedRollError& error) {
+      const std::size_t index = scripted_->Used() - usedBefore;
+      if (error.Exhausted()) {
+        throw UsageError(
+            DescribeMissingRoll(request_.race, index, error.Sides(), made + 1, request_.count));
+      }
+      throw UsageError(DescribeBadFace(request_.race, index, error.Face(), error.Sides(),
+                                       made + 1, request_.count));
     }
-    if (excluded && triesSinceNew >= StallLimit(0)) {
-      throw UsageError("--exclude: " + std::to_string(triesSinceNew) +
-                       " tries in a row gave only names in " + *request.exclude +
+  }
+
+  // Whether the name just made is kept: never one of --exclude's, and under --unique only a
+  // new one. The search gives up once tries stop bringing names it may keep.
+  bool Kept(const std::string& name) {
+    if (!request_.unique && !excluded_) {
+      return true;
+    }
+    if (request_.unique &&
+        (tries_ >= kMaxUniqueTries || triesSinceNew_ >= StallLimit(seen_.Size()))) {
+      throw UsageError("--unique: the tables gave only " + Plural(seen_.Size(), "different name") +
+                       notExcluded_ + " in " + std::to_string(tries_) + " tries, fewer than the " +
+                       std::to_string(request_.count) + " asked for with -n");
+    }
+    if (!request_.unique && triesSinceNew_ >= StallLimit(0)) {
+      throw UsageError("--exclude: " + std::to_string(triesSinceNew_) +
+                       " tries in a row gave only names in " + *request_.exclude +
                        "; the few names left are too rare to find");
     }
-    record.rolls.clear();
-    nameRolls.clear();
-    if (scripted) {
-      const std::size_t usedBefore = scripted->Used();
-      try {
-        maker.Make(record.name);
-      } catch (const ScriptedRollError& error) {
-        const std::size_t index = scripted->Used() - usedBefore;
-        if (error.Exhausted()) {
-          throw UsageError(
-              DescribeMissingRoll(request.race, index, error.Sides(), made + 1, request.count));
+    ++tries_;
+    // A name turned down is made again, with new rolls.
+    if ((excluded_ && excluded_->names.Contains(name)) ||
+        (request_.unique && !seen_.Insert(name))) {
+      ++triesSinceNew_;
+      return false;
+    }
+    triesSinceNew_ = 0;
+    return true;
+  }
+
+  void AppendKept(std::uint32_t made, NameRecord& record, std::string& text) {
+    for (const ShownRoll& roll : nameRolls_) {
+      rollText_ += DiceRollMessage(roll.count, roll.sides, roll.total);
+      rollText_ += '\n';
+    }
+    record.mother = maker_.mother.Forename;
+    record.father = maker_.father.Forename;
+    AppendName(request_, record, made == 0, text);
+  }
+
+  void WriteBlocks(std::string& text) {
+    if (!rollText_.empty()) {
+      RollsTo().Write(rollText_);
+      rollText_.clear();
+    }
+    NamesTo().Write(text);
+    text.clear();
+  }
+
+  void RefuseLeftOverDice() const {
+    if (scripted_ && scripted_->Remaining() > 0) {
+      throw UsageError(
+          "--dice: " + Plural(scripted_->Remaining(), "roll") + " left over (" +
+          (request_.count == 1 ? std::string("the name") : "the " + Plural(request_.count, "name")) +
+          " used " + std::to_string(scripted_->Used()) + " of the " +
+          std::to_string(request_.dice->size()) + " given)");
+    }
+  }
+
+  // The one loop of every batch. Plain, it is a name, a line break and a block written whenever
+  // one is full; otherwise each name may come from given dice, be turned down by --unique, and
+  // bring its rolls.
+  template <bool Plain>
+  void Loop() {
+    // The name and its rolls live across the batch, so their memory is reused name after name;
+    // held here rather than in the batch, so the compiler keeps them at hand.
+    NameRecord record;
+    record.name.reserve(64);
+    std::string text;
+    text.reserve(kBlockSize + 4096);
+    if constexpr (!Plain) {
+      WatchRolls(record);
+      AppendNamesStart(request_, text);
+    }
+    for (std::uint32_t made = 0; made < request_.count;) {
+      if constexpr (Plain) {
+        maker_.Make(record.name);
+        text += record.name;
+        text += '\n';
+      } else {
+        record.rolls.clear();
+        nameRolls_.clear();
+        if (scripted_) {
+          MakeFromGivenDice(made, record.name);
+        } else {
+          maker_.Make(record.name);
         }
-        throw UsageError(DescribeBadFace(request.race, index, error.Face(), error.Sides(), made + 1,
-                                         request.count));
+        if (!Kept(record.name)) {
+          continue;
+        }
+        AppendKept(made, record, text);
       }
-    } else {
-      maker.Make(record.name);
-    }
-    if (excluded && excluded->names.Contains(record.name)) {
-      // Made again with new rolls; the rolls of this one go with it.
-      ++tries;
-      ++triesSinceNew;
-      continue;
-    }
-    if (request.unique) {
-      ++tries;
-      if (!seen.Insert(record.name)) {
-        ++triesSinceNew;
-        continue;
+      ++made;
+      if (text.size() >= kBlockSize || rollText_.size() >= kBlockSize) {
+        WriteBlocks(text);
       }
-      triesSinceNew = 0;
     }
-    for (const ShownRoll& roll : nameRolls) {
-      rollText += DiceRollMessage(roll.count, roll.sides, roll.total);
-      rollText += '\n';
+    if constexpr (!Plain) {
+      RefuseLeftOverDice();
+      AppendNamesEnd(request_, text);
     }
-    record.mother = maker.mother.Forename;
-    record.father = maker.father.Forename;
-    AppendName(request, record, made == 0, text);
-    ++made;
-    if (text.size() >= kBlockSize || rollText.size() >= kBlockSize) {
-      writeBlocks();
+    WriteBlocks(text);
+    if constexpr (!Plain) {
+      if (holdBack_) {
+        heldRolls_.SendTo(rolls_);
+        heldNames_.SendTo(out_);
+      }
+      rolls_.Flush();
     }
+    out_.Flush();
   }
-  if (scripted && scripted->Remaining() > 0) {
-    throw UsageError(
-        "--dice: " + Plural(scripted->Remaining(), "roll") + " left over (" +
-        (request.count == 1 ? std::string("the name") : "the " + Plural(request.count, "name")) +
-        " used " + std::to_string(scripted->Used()) + " of the " +
-        std::to_string(request.dice->size()) + " given)");
+
+  const NameRequest& request_;
+  Output& out_;
+  RollWriter rolls_;
+  NameMaker maker_;
+  const bool recordRolls_;
+  const bool holdBack_;
+  std::optional<SeededSource> seeded_;
+  std::optional<ScriptedRolls> scripted_;
+  std::optional<ScopedRollObserver> watch_;
+  HeldOutput heldNames_;
+  HeldOutput heldRolls_;
+  std::vector<ShownRoll> nameRolls_;
+  std::string rollText_;
+  SeenNames seen_;
+  std::optional<ExcludedNames> excluded_;
+  std::string notExcluded_;  // " that are not in FILE", for the messages of --exclude
+  std::uint64_t tries_ = 0;
+  std::uint64_t triesSinceNew_ = 0;
+};
+
+}  // namespace
+
+void WriteNames(const NameRequest& request, Output& out, Output& rolls) {
+  if (request.race == race::Human) {
+    FillNameLists();
   }
-  AppendNamesEnd(request, text);
-  writeBlocks();
-  if (holdBack) {
-    heldRolls.SendTo(rolls);
-    heldNames.SendTo(out);
-  }
-  rolls.Flush();
-  out.Flush();
+  Batch(request, out, rolls).Write();
 }
 
 void WriteTables(const TablesRequest& request, Output& out) {

@@ -8,8 +8,6 @@ namespace tald::cli {
 
 namespace {
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 std::int64_t ParseFace(std::string_view word) {
@@ -24,18 +22,6 @@ std::int64_t ParseFace(std::string_view word) {
 }
 
 }  // namespace
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) {
-      return false;
-    }
-  }
-  return true;
-}
 
 const Choice* FindChoice(std::span<const Choice> choices, std::string_view text) {
   for (const Choice& choice : choices) {

@@ -49,8 +49,6 @@ const Choice& ChoiceOfCode(std::span<const Choice> choices, std::uint8_t code);
 // "human, wood-elf, dwarf or halfling".
 std::string AllowedTokens(std::span<const Choice> choices);
 
-// Equal but for the case of ASCII letters.
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 // The die faces of --dice: whole numbers split at commas and blanks, across any number of
 // arguments, with no empty place between two commas. Whether each fits its die is only known

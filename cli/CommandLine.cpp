@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <limits>
+#include <map>
 #include <optional>
 
 #include "cli/Numbers.h"
@@ -14,19 +15,32 @@ namespace {
 #define TALD_VERSION "unknown"
 #endif
 
-// Accepts a choice's token or caption in any letter case and leaves its token in place.
-CLI::Validator OneOf(std::span<const Choice> choices, std::string what) {
-  std::string allowed = AllowedTokens(choices);
+// Accepts a choice's word or caption in any letter case and leaves its word in place. CLI11's
+// own transformer does the matching; the message is ours, naming what would do.
+CLI::Validator OneOf(std::span<const Choice> choices, const std::string& what) {
+  std::map<std::string, std::string> words;
+  for (const Choice& choice : choices) {
+    words.emplace(choice.word, choice.word);
+    words.emplace(choice.caption, choice.word);
+  }
+  const CLI::CheckedTransformer match(words, CLI::ignore_case);
+  const std::string allowed = AllowedTokens(choices);
   return CLI::Validator(
-      [choices, what, allowed](std::string& value) -> std::string {
-        const Choice* choice = FindChoice(choices, value);
-        if (choice == nullptr) {
-          return "'" + value + "' is not " + what + "; use " + allowed;
+      [match, what, allowed](std::string& value) -> std::string {
+        const std::string typed = value;
+        if (!match(value).empty()) {
+          return "'" + typed + "' is not " + what + "; use " + allowed;
         }
-        value = std::string(choice->word);
         return {};
       },
       allowed, what);
+}
+
+// "human (the default), wood-elf, dwarf or halfling", from the catalogue's order.
+std::string ChoicesHelp(std::span<const Choice> choices) {
+  std::string help = AllowedTokens(choices);
+  const std::string first(choices.front().word);
+  return help.insert(first.size(), " (the default)");
 }
 
 // The value of a number option, from `low` to `high`. CLI11 hands the text over as typed, so
@@ -41,8 +55,8 @@ std::uint64_t WholeNumber(const CLI::Option& option, const std::string& text, st
   return *number;
 }
 
-std::uint8_t CodeOf(std::span<const Choice> choices, const std::string& token) {
-  return FindChoice(choices, token)->code;
+std::uint8_t CodeOf(std::span<const Choice> choices, const std::string& word) {
+  return FindChoice(choices, word)->code;
 }
 
 // --tables and --table, which names and `tables` both take.
@@ -61,8 +75,157 @@ void AddTableOptions(CLI::App& app, TableSources& sources) {
       ->allow_extra_args(false);
 }
 
-void Append(std::vector<std::string>& to, const std::vector<std::string>& more) {
-  to.insert(to.end(), more.begin(), more.end());
+// What the options for names hold once parsed, and the options themselves.
+struct NameOptions {
+  std::string race{kRaces.front().word};
+  std::string gender{kGenders.front().word};
+  std::string region{kRegions.front().word};
+  std::string format = "text";
+  std::string count = "1";
+  std::string seed;
+  std::vector<std::string> dice;
+  bool showRolls = false;
+  bool unique = false;
+  TableSources tables;
+  std::string exclude;
+  CLI::Option* regionOption = nullptr;
+  CLI::Option* countOption = nullptr;
+  CLI::Option* seedOption = nullptr;
+  CLI::Option* diceOption = nullptr;
+  CLI::Option* excludeOption = nullptr;
+  std::vector<CLI::Option*> all;  // every option that is for names alone
+};
+
+CLI::Option* ChoiceOption(CLI::App& app, const std::string& name, std::string& value,
+                          std::span<const Choice> choices, const std::string& what,
+                          const std::string& help, const std::string& typeName) {
+  return app.add_option(name, value, help)
+      ->transform(OneOf(choices, what))
+      ->option_text(typeName)
+      ->type_name(typeName);
+}
+
+void AddNameOptions(CLI::App& app, NameOptions& options) {
+  options.all = {
+      ChoiceOption(app, "--race", options.race, kRaces, "a race", ChoicesHelp(kRaces), "RACE"),
+      ChoiceOption(app, "--gender", options.gender, kGenders, "a gender", ChoicesHelp(kGenders),
+                   "GENDER"),
+      options.regionOption =
+          ChoiceOption(app, "--region", options.region, kRegions, "a region",
+                       "For Human names: " + ChoicesHelp(kRegions), "REGION"),
+      options.countOption =
+          app.add_option("-n,--count", options.count,
+                         "How many names, one a line: 1 (the default) to " +
+                             std::to_string(kMaxCount))
+              ->option_text("COUNT")
+              ->type_name("COUNT"),
+      options.seedOption =
+          app.add_option("--seed", options.seed,
+                         "Seed of the dice, 0 to 18446744073709551615: the same seed and "
+                         "options give the same names. Without it, the clock seeds them")
+              ->option_text("N")
+              ->type_name("N"),
+  };
+  options.diceOption = app.add_option("--dice", options.dice,
+                                      "Your own rolls, in the order the names take them, "
+                                      "separated by commas or blanks")
+                           ->option_text("LIST")
+                           ->type_name("LIST")
+                           ->excludes(options.seedOption);
+  options.all.push_back(options.diceOption);
+  options.all.push_back(app.add_flag("--rolls", options.showRolls,
+                                     "Every roll on standard error, as 'Dice roll of 1D8 = 5'"));
+  options.all.push_back(
+      app.add_flag("--unique", options.unique, "No name twice in the batch")
+          ->excludes(options.diceOption));
+  options.all.push_back(ChoiceOption(app, "--format", options.format, kNameFormats,
+                                     "a format for names", ChoicesHelp(kNameFormats), "FORMAT"));
+  options.excludeOption = app.add_option("--exclude", options.exclude,
+                                         "Names never to print, one a line, as the tool prints "
+                                         "them (its own output will do); a name in it is rolled "
+                                         "again")
+                              ->option_text("FILE")
+                              ->type_name("FILE");
+  options.all.push_back(options.excludeOption);
+  // The tables in force serve names and `tables` alike.
+  AddTableOptions(app, options.tables);
+}
+
+struct TablesOptions {
+  std::vector<std::string> names;
+  std::string format = "text";
+  TableSources tables;
+};
+
+CLI::App* AddTablesCommand(CLI::App& app, TablesOptions& options, const NameOptions& names) {
+  CLI::App* tables = app.add_subcommand("tables", "List the name tables, or print the named ones");
+  tables->add_option("TABLE", options.names, "Tables to print, by their names in the list");
+  ChoiceOption(*tables, "--format", options.format, kTableFormats, "a format for tables",
+               ChoicesHelp(kTableFormats) + " (roll tables for a virtual tabletop's Import Data)",
+               "FORMAT");
+  AddTableOptions(*tables, options.tables);
+  for (CLI::Option* option : names.all) {
+    tables->excludes(option);
+  }
+  return tables;
+}
+
+NameRequest NameRequestOf(const NameOptions& options) {
+  NameRequest request;
+  request.race = CodeOf(kRaces, options.race);
+  request.gender = CodeOf(kGenders, options.gender);
+  request.region = CodeOf(kRegions, options.region);
+  if (options.regionOption->count() > 0 && request.race != race::Human) {
+    throw UsageError("--region: only Human names have a region, and --race is " + options.race);
+  }
+  request.count =
+      static_cast<std::uint32_t>(WholeNumber(*options.countOption, options.count, 1, kMaxCount));
+  if (options.seedOption->count() > 0) {
+    request.seed = WholeNumber(*options.seedOption, options.seed, 0,
+                               std::numeric_limits<std::uint64_t>::max());
+  }
+  if (options.diceOption->count() > 0) {
+    request.dice = ParseDiceList(options.dice);
+  }
+  request.showRolls = options.showRolls;
+  request.unique = options.unique;
+  request.format = static_cast<Format>(CodeOf(kNameFormats, options.format));
+  request.tables = options.tables;
+  if (options.excludeOption->count() > 0) {
+    request.exclude = options.exclude;
+  }
+  return request;
+}
+
+// Runs CLI11's parser: a message to print for --help and --version, or nothing to go on with.
+std::optional<Message> Parse(CLI::App& app, const CLI::App& tables, int argc,
+                             const char* const* argv) {
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    return Message{app.help()};
+  } catch (const CLI::CallForAllHelp&) {
+    return Message{app.help("", CLI::AppFormatMode::All)};
+  } catch (const CLI::CallForVersion& version) {
+    return Message{std::string(version.what()) + "\n"};
+  } catch (const CLI::ExcludesError& error) {
+    // "tables excludes --race": said in the tool's words.
+    const std::string what = error.what();
+    const std::string prefix = tables.get_name() + " excludes ";
+    if (what.rfind(prefix, 0) == 0) {
+      throw UsageError("tables: " + what.substr(prefix.size()) +
+                       " is for names; tables takes table names, --format, --tables and "
+                       "--table");
+    }
+    throw UsageError(what);
+  } catch (const CLI::ParseError& error) {
+    // A subcommand's help comes through here too, as CallForHelp of the subcommand.
+    if (error.get_exit_code() == 0) {
+      return Message{tables.parsed() ? tables.help() : app.help()};
+    }
+    throw UsageError(error.what());
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -82,132 +245,26 @@ Command ParseCommandLine(int argc, const char* const* argv) {
       "  tald-names --dice 8,1 --region norsca\n"
       "  tald-names tables --format json");
 
-  std::string raceToken = "human";
-  std::string genderToken = "male";
-  std::string regionToken = "empire";
-  std::string formatToken = "text";
-  std::string countText = "1";
-  std::string seedText;
-  std::vector<std::string> diceArguments;
-  bool showRolls = false;
-  bool unique = false;
-  TableSources tableSources;
-  std::string excludeFile;
+  NameOptions names;
+  AddNameOptions(app, names);
+  TablesOptions tablesOptions;
+  const CLI::App* tables = AddTablesCommand(app, tablesOptions, names);
 
-  auto* race =
-      app.add_option("--race", raceToken, "human (the default), wood-elf, dwarf or halfling")
-          ->transform(OneOf(kRaces, "a race"))
-          ->option_text("RACE")
-          ->type_name("RACE");
-  auto* gender = app.add_option("--gender", genderToken, "male (the default) or female")
-                     ->transform(OneOf(kGenders, "a gender"))
-                     ->option_text("GENDER")
-                     ->type_name("GENDER");
-  auto* region = app.add_option("--region", regionToken,
-                                "For Human names: empire (the default), bretonnia, estalia, "
-                                "kislev, norsca, tilea or wasteland")
-                     ->transform(OneOf(kRegions, "a region"))
-                     ->option_text("REGION")
-                     ->type_name("REGION");
-  auto* countOption =
-      app.add_option("-n,--count", countText,
-                     "How many names, one a line: 1 (the default) to 10000000")
-          ->option_text("COUNT")
-          ->type_name("COUNT");
-  auto* seedOption =
-      app.add_option("--seed", seedText,
-                     "Seed of the dice, 0 to 18446744073709551615: the same seed and "
-                     "options give the same names. Without it, the clock seeds them")
-          ->option_text("N")
-          ->type_name("N");
-  auto* dice = app.add_option("--dice", diceArguments,
-                              "Your own rolls, in the order the names take them, separated by "
-                              "commas or blanks")
-                   ->option_text("LIST")
-                   ->type_name("LIST")
-                   ->excludes(seedOption);
-  auto* rollsFlag =
-      app.add_flag("--rolls", showRolls, "Every roll on standard error, as 'Dice roll of 1D8 = 5'");
-  auto* uniqueFlag = app.add_flag("--unique", unique, "No name twice in the batch")->excludes(dice);
-  auto* format = app.add_option("--format", formatToken, "text (the default), csv or json")
-                     ->transform(OneOf(kNameFormats, "a format for names"))
-                     ->option_text("FORMAT")
-                     ->type_name("FORMAT");
-  AddTableOptions(app, tableSources);
-  auto* exclude = app.add_option("--exclude", excludeFile,
-                                 "Names never to print, one a line, as the tool prints them "
-                                 "(its own output will do); a name in it is rolled again")
-                      ->option_text("FILE")
-                      ->type_name("FILE");
-
-  auto* tables = app.add_subcommand("tables", "List the name tables, or print the named ones");
-  std::vector<std::string> tableNames;
-  std::string tablesFormatToken = "text";
-  tables->add_option("TABLE", tableNames, "Tables to print, by their names in the list");
-  TableSources tablesSources;
-  AddTableOptions(*tables, tablesSources);
-  tables->add_option("--format", tablesFormatToken,
-                     "text (the default), json, or foundry: roll tables for a virtual "
-                     "tabletop's Import Data")
-      ->transform(OneOf(kTableFormats, "a format for tables"))
-      ->option_text("FORMAT")
-      ->type_name("FORMAT");
-
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    return Message{app.help()};
-  } catch (const CLI::CallForAllHelp&) {
-    return Message{app.help("", CLI::AppFormatMode::All)};
-  } catch (const CLI::CallForVersion& version) {
-    return Message{std::string(version.what()) + "\n"};
-  } catch (const CLI::ParseError& error) {
-    // A subcommand's help comes through here too, as CallForHelp of the subcommand.
-    if (error.get_exit_code() == 0) {
-      return Message{tables->parsed() ? tables->help() : app.help()};
-    }
-    throw UsageError(error.what());
+  if (std::optional<Message> message = Parse(app, *tables, argc, argv)) {
+    return *message;
   }
-
   if (tables->parsed()) {
-    for (const CLI::Option* option :
-         {race, gender, region, countOption, seedOption, dice, rollsFlag, uniqueFlag, format,
-          exclude}) {
-      if (option->count() > 0) {
-        throw UsageError("tables: " + option->get_name() +
-                         " is for names; tables takes table names, --format, --tables and "
-                         "--table");
-      }
-    }
-    Append(tableSources.jsonFiles, tablesSources.jsonFiles);
-    Append(tableSources.textTables, tablesSources.textTables);
-    return TablesRequest{tableNames, static_cast<Format>(CodeOf(kTableFormats, tablesFormatToken)),
-                         std::move(tableSources)};
+    // Files of tables may come before the command as well as after it.
+    TableSources sources = names.tables;
+    const TableSources& after = tablesOptions.tables;
+    sources.jsonFiles.insert(sources.jsonFiles.end(), after.jsonFiles.begin(), after.jsonFiles.end());
+    sources.textTables.insert(sources.textTables.end(), after.textTables.begin(),
+                              after.textTables.end());
+    return TablesRequest{tablesOptions.names,
+                         static_cast<Format>(CodeOf(kTableFormats, tablesOptions.format)),
+                         std::move(sources)};
   }
-
-  NameRequest request;
-  request.race = CodeOf(kRaces, raceToken);
-  request.gender = CodeOf(kGenders, genderToken);
-  request.region = CodeOf(kRegions, regionToken);
-  if (region->count() > 0 && request.race != race::Human) {
-    throw UsageError("--region: only Human names have a region, and --race is " + raceToken);
-  }
-  request.count = static_cast<std::uint32_t>(WholeNumber(*countOption, countText, 1, kMaxCount));
-  if (seedOption->count() > 0) {
-    request.seed =
-        WholeNumber(*seedOption, seedText, 0, std::numeric_limits<std::uint64_t>::max());
-  }
-  if (dice->count() > 0) {
-    request.dice = ParseDiceList(diceArguments);
-  }
-  request.showRolls = showRolls;
-  request.unique = unique;
-  request.format = static_cast<Format>(CodeOf(kNameFormats, formatToken));
-  request.tables = std::move(tableSources);
-  if (exclude->count() > 0) {
-    request.exclude = excludeFile;
-  }
-  return request;
+  return NameRequestOf(names);
 }
 
 Command ParseCommandLine(const std::vector<std::string>& arguments) {

@@ -77,6 +77,9 @@ std::span<const Table> Tables();
 // The table or list of that name, ignoring letter case; null if there is none.
 const Table* FindTable(std::string_view name);
 
+// Equal but for the case of ASCII letters: how tables and choices are found by name.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
 // "list", "faces" or "weighted".
 std::string_view KindName(TableKind kind);
 

@@ -44,6 +44,7 @@ struct Child {
 };
 
 Child Spawn(const std::vector<std::string>& arguments, const RunOptions& options) {
+  const ToolStreams& streams = options.streams;
   Pipe out;
   Pipe err;
   if (options.nonBlockingOut) {
@@ -56,6 +57,12 @@ Child Spawn(const std::vector<std::string>& arguments, const RunOptions& options
   posix_spawn_file_actions_adddup2(&actions, err.write, 2);
   posix_spawn_file_actions_addclose(&actions, out.read);
   posix_spawn_file_actions_addclose(&actions, err.read);
+  if (!streams.out.empty()) {
+    posix_spawn_file_actions_addopen(&actions, 1, streams.out.c_str(), O_WRONLY, 0);
+  }
+  if (!streams.err.empty()) {
+    posix_spawn_file_actions_addopen(&actions, 2, streams.err.c_str(), O_WRONLY, 0);
+  }
   std::vector<std::string> words;
   if (options.addressSpaceKiB > 0) {
     words = {"/bin/sh", "-c",
@@ -125,6 +132,12 @@ void Collect(Child& child, ToolRun& run, const RunOptions& options) {
 }
 
 }  // namespace
+
+ToolRun RunTool(const std::vector<std::string>& arguments, const ToolStreams& streams) {
+  RunOptions options;
+  options.streams = streams;
+  return RunTool(arguments, options);
+}
 
 ToolRun RunTool(const std::vector<std::string>& arguments, const RunOptions& options) {
   Child child = Spawn(arguments, options);

@@ -13,8 +13,16 @@ struct ToolRun {
   std::string err;
 };
 
+// Files that take the place of the pipes, such as /dev/full, whose every write fails; empty
+// for the pipe.
+struct ToolStreams {
+  std::string out;
+  std::string err;
+};
+
 // How the binary is started and read, for the runs that test its edges.
 struct RunOptions {
+  ToolStreams streams{};
   // Close that stream's pipe once its first line has come, as `| head -1` does.
   enum class Stop { Never, AfterFirstOutLine, AfterFirstErrLine } stop = Stop::Never;
   // Hand standard output over as a pipe left non-blocking, as some parents do.
@@ -27,6 +35,7 @@ struct RunOptions {
 
 // Runs the binary with these arguments (not counting the program name) and no input.
 ToolRun RunTool(const std::vector<std::string>& arguments, const RunOptions& options = {});
+ToolRun RunTool(const std::vector<std::string>& arguments, const ToolStreams& streams);
 
 // The lines of a text, without their line breaks.
 std::vector<std::string> Lines(const std::string& text);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -10,15 +11,21 @@
 
 #include "RunTool.h"
 #include "dice/Dice.h"
+#include "names/Catalogue.h"
 #include "names/Name.h"
+#include "support/GeneratorCases.h"
+#include "support/PinnedSeeds.h"
+#include "support/TableFacts.h"
 
 namespace tald {
 namespace {
 
+using testing::GeneratorCase;
 using testing::Joined;
 using testing::Lines;
 using testing::RunTool;
 using testing::ToolRun;
+using testing::ToolStreams;
 using Args = std::vector<std::string>;
 
 // RFC 4180: fields split at commas, quoted fields may hold commas, line breaks and doubled
@@ -66,41 +73,65 @@ std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
   return rows;
 }
 
+// The words the command line takes for a case, or nothing for a gender or region code that
+// it has no word for (those cases run in-process only).
+std::optional<Args> WordsFor(const GeneratorCase& c) {
+  if (c.gender != gender::Male && c.gender != gender::Female) {
+    return std::nullopt;
+  }
+  Args args{"--race", std::string(Races()[c.race].word), "--gender",
+            std::string(Genders()[c.gender].word)};
+  if (c.race == race::Human && c.region != 0) {
+    const Region& region = RegionOf(c.region);
+    if (region.choice.code != c.region) {
+      return std::nullopt;
+    }
+    args.insert(args.end(), {"--region", std::string(region.choice.word)});
+  }
+  std::string dice;
+  for (const std::int64_t roll : c.rolls) {
+    dice += (dice.empty() ? "" : ",") + std::to_string(roll);
+  }
+  args.insert(args.end(), {"--dice", dice});
+  return args;
+}
+
+TEST(Tool, GivenDiceGiveTheGeneratorsNames) {
+  for (const GeneratorCase& c : testing::GeneratorCases()) {
+    const std::optional<Args> args = WordsFor(c);
+    if (!args) {
+      continue;
+    }
+    SCOPED_TRACE(Joined(*args));
+    const ToolRun run = RunTool(*args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, c.name + "\n");
+    EXPECT_EQ(run.err, "");
+  }
+}
+
 struct DiceCase {
   Args args;
   std::string names;
 };
 
-TEST(Tool, GivenDiceGiveTheGeneratorsNames) {
+TEST(Tool, TakesCaptionsAnyCaseAndBlanksAndGivesOneNameAfterAnother) {
   const DiceCase cases[] = {
-      {{"--dice", "8,1", "--region", "norsca"}, "Rolf Adorf\n"},
+      // A leading zero is still the decimal typed.
       {{"--dice", "08,01", "--region", "norsca"}, "Rolf Adorf\n"},
       {{"--dice", "17 242", "--region", "Norsca", "--gender", "FEMALE"}, "Frida Zischer\n"},
-      {{"--dice", "41,1", "--region", "estalia"}, "José \"Pepe\" Aguilar\n"},
       {{"--dice", "1", "3", "--region", "The Wasteland"}, "Adriaan van Aalst\n"},
-      {{"--dice", "1,1"}, "Adam Adorf\n"},
+      {{"--race", "Wood Elf", "--gender", "female", "--dice", "1,99,3,100"},
+       "Yav(a)alion Yav(a)alion\n"},
+      {{"--race", "HALFLING", "--gender", "female", "--dice", "85,50,31"}, "Willa Clickingheels\n"},
+      // Names take the rolls one after another, each as many as it needs.
       {{"--dice", "14,1,15,1,249,1,250,1", "-n", "4"},
        "Adolf Adorf\nAdolphus Adorf\nEckhard Adorf\nEckhardt Adorf\n"},
       {{"--dice", "90,210,91,211,1000,242", "-n", "3", "--gender", "female"},
        "Anna Vogler\nAstrid von Aschendorf\nMina Zischer\n"},
-      {{"--dice", "1000,242", "--region", "empire"}, "Wolmar Zischer\n"},
-      {{"--race", "wood-elf", "--dice", "4,20,13,13"}, "Eldi(r)andar(a) Ca(l)ane\n"},
-      {{"--race", "Wood Elf", "--gender", "female", "--dice", "1,99,3,100"},
-       "Yav(a)alion Yav(a)alion\n"},
-      {{"--race", "dwarf", "--dice", "1,1,54,2,1"}, "Alaric Bel(e)golsson\n"},
-      {{"--race", "dwarf", "--gender", "female", "--dice", "24,1,54,4,1"},
-       "Alrika Askimasdottir\n"},
-      {{"--race", "dwarf", "--dice", "1,3,108,1,994"}, "Zamnil Brond(i)sson\n"},
-      {{"--race", "dwarf", "--dice", "1,1,10,1,10,51"}, "Algrim Algrimsson\n"},
-      {{"--race", "dwarf", "--dice", "1,1,10,1,10,50,1000"}, "Algrim Zamnilsnev\n"},
-      {{"--race", "dwarf", "--gender", "female", "--dice", "1,1,1,1,995,1,527"},
-       "Zylra Karstinsniz\n"},
-      // Names take the rolls one after another, each as many as it needs.
+      // Each Dwarf rolls parents of his own.
       {{"--race", "dwarf", "-n", "2", "--dice", "1,1,54,2,1,1,1,10,1,10,50,1000"},
        "Alaric Bel(e)golsson\nAlgrim Zamnilsnev\n"},
-      {{"--race", "halfling", "--dice", "102,1,47"}, "Winton \"Scrumper\" Winterfoot\n"},
-      {{"--race", "halfling", "--dice", "1,2,1"}, "Harbull Furfoot\n"},
-      {{"--race", "HALFLING", "--gender", "female", "--dice", "85,50,31"}, "Willa Clickingheels\n"},
   };
   for (const DiceCase& c : cases) {
     SCOPED_TRACE(Joined(c.args));
@@ -113,9 +144,8 @@ TEST(Tool, GivenDiceGiveTheGeneratorsNames) {
 
 TEST(Tool, SeededNamesAreTheDesktopProgramsForTheSameRolls) {
   FillNameLists();
-  for (const RaceIndex race : {race::Human, race::WoodElf, race::Dwarf, race::Halfling}) {
-    const char* races[] = {"human", "wood-elf", "dwarf", "halfling"};
-    SCOPED_TRACE(races[race]);
+  for (const Choice& race : Races()) {
+    SCOPED_TRACE(std::string(race.word));
     SeededSource source(42);
     const ScopedRandomSource use(source);
     TRelation mother{gender::Female, "", 0};
@@ -123,14 +153,31 @@ TEST(Tool, SeededNamesAreTheDesktopProgramsForTheSameRolls) {
     std::string expected;
     std::string name;
     for (int i = 0; i < 300; ++i) {
-      if (race == race::Dwarf) {
-        RollDwarfParents(mother, father);
-      }
-      GenerateRandomName(race, gender::Female, region::Empire, mother, father, name);
+      RollRandomName(race.code, gender::Female, region::Empire, mother, father, name);
       expected += name + '\n';
     }
-    const ToolRun run =
-        RunTool({"--race", races[race], "--gender", "female", "-n", "300", "--seed", "42"});
+    const ToolRun run = RunTool(
+        {"--race", std::string(race.word), "--gender", "female", "-n", "300", "--seed", "42"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, expected);
+  }
+}
+
+TEST(Tool, PinnedSeedsKeepTheirNames) {
+  for (const testing::PinnedSeed& pinned : testing::PinnedSeeds()) {
+    Args args{"--race",   std::string(Races()[pinned.race].word),
+              "--gender", std::string(Genders()[pinned.gender].word),
+              "--seed",   std::to_string(pinned.seed),
+              "-n",       std::to_string(pinned.names.size())};
+    if (pinned.race == race::Human) {
+      args.insert(args.end(), {"--region", std::string(RegionOf(pinned.region).choice.word)});
+    }
+    SCOPED_TRACE(Joined(args));
+    std::string expected;
+    for (const std::string_view name : pinned.names) {
+      expected += std::string(name) + '\n';
+    }
+    const ToolRun run = RunTool(args);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, expected);
   }
@@ -360,77 +407,41 @@ TEST(Tool, CsvHasAHeaderAndQuotesWhereNamesNeedIt) {
   }
 }
 
-struct TableCount {
-  const char* name;
-  const char* kind;
-  int sides;
-  std::size_t size;
-};
-
+// Every table of the catalogue, in its order, with the figures the tests know it by.
 TEST(Tool, TablesJsonHoldsEveryTableInDeclarationOrder) {
-  const TableCount expected[] = {
-      {"EmpireMaleForenames", "list", 109, 109},
-      {"EstaliaMaleForenames", "list", 76, 76},
-      {"BretonniaMaleForenames", "list", 63, 63},
-      {"TileaMaleForenames", "list", 73, 73},
-      {"KislevMaleForenames", "list", 49, 49},
-      {"WastelandMaleForenames", "list", 114, 114},
-      {"EmpireFemaleForenames", "list", 83, 83},
-      {"EstaliaFemaleForenames", "list", 62, 62},
-      {"BretonniaFemaleForenames", "list", 87, 87},
-      {"TileaFemaleForenames", "list", 54, 54},
-      {"KislevFemaleForenames", "list", 25, 25},
-      {"WastelandFemaleForenames", "list", 77, 77},
-      {"EmpireSurnames", "list", 242, 242},
-      {"EstaliaSurnames", "list", 47, 47},
-      {"BretonniaSurnames", "list", 86, 86},
-      {"TileaSurnames", "list", 117, 117},
-      {"KislevSurnames", "list", 101, 101},
-      {"WastelandSurnames", "list", 530, 530},
-      {"EmpireMaleForenameTable", "weighted", 1000, 160},
-      {"EmpireFemaleForenameTable", "weighted", 1000, 113},
-      {"NorscaMaleForenameTable", "faces", 8, 8},
-      {"NorscaFemaleForenameTable", "faces", 17, 17},
-      {"WoodElfPrefixTable", "weighted", 100, 45},
-      {"WoodElfSuffixTable", "weighted", 100, 45},
-      {"DwarfMaleForenameTable", "weighted", 1000, 118},
-      {"DwarfFemaleForenameTable", "weighted", 1000, 51},
-      {"HalflingMaleForenameTable", "faces", 102, 102},
-      {"HalflingFemaleForenameTable", "faces", 85, 85},
-      {"HalflingSurnameTable", "faces", 47, 47},
-  };
   const ToolRun run = RunTool({"tables", "--format", "json"});
   ASSERT_EQ(run.status, 0);
   const auto tables = nlohmann::json::parse(run.out).at("tables");
-  ASSERT_EQ(tables.size(), std::size(expected));
+  ASSERT_EQ(tables.size(), Tables().size());
   std::vector<std::string> names;
   for (std::size_t i = 0; i < tables.size(); ++i) {
     const auto& table = tables[i];
-    const TableCount& want = expected[i];
-    SCOPED_TRACE(want.name);
-    names.push_back(want.name);
-    EXPECT_EQ(table["name"], want.name);
-    EXPECT_EQ(table["kind"], want.kind);
-    EXPECT_EQ(table["sides"], want.sides);
-    if (std::string(want.kind) == "weighted") {
+    const std::string name(Tables()[i].name);
+    SCOPED_TRACE(name);
+    names.push_back(name);
+    const testing::TableFact* want = testing::FactOf(name);
+    ASSERT_NE(want, nullptr);
+    EXPECT_EQ(table["name"], name);
+    EXPECT_EQ(table["kind"], want->kind);
+    EXPECT_EQ(table["sides"], want->sides);
+    if (want->kind == "weighted") {
       const auto& rows = table.at("rows");
-      ASSERT_EQ(rows.size(), want.size);
+      ASSERT_EQ(rows.size(), want->rows);
       int next = 1;
       for (const auto& row : rows) {
         EXPECT_EQ(row["low"], next);
         EXPECT_FALSE(row["text"].get<std::string>().empty());
         next = row["high"].get<int>() + 1;
       }
-      EXPECT_EQ(next - 1, want.sides);
+      EXPECT_EQ(next - 1, want->sides);
     } else {
-      ASSERT_EQ(table.at("entries").size(), want.size);
+      ASSERT_EQ(table.at("entries").size(), want->rows);
       for (const auto& entry : table["entries"]) {
         EXPECT_FALSE(entry.get<std::string>().empty());
       }
     }
   }
   // Spot checks against the rows the names come from.
-  EXPECT_EQ(tables[0]["entries"].size(), 109U);
   EXPECT_EQ(tables[12]["entries"][0], "Adorf");
   EXPECT_EQ(tables[18]["rows"][0], nlohmann::json::parse(R"({"low":1,"high":2,"text":"Adam"})"));
   EXPECT_EQ(tables[20]["entries"][7], "Rolf");
@@ -447,7 +458,9 @@ TEST(Tool, NamedTablesPrintTheirRows) {
   const ToolRun run = RunTool({"tables", "norscamaleforenametable", "WoodElfPrefixTable"});
   ASSERT_EQ(run.status, 0);
   const std::vector<std::string> lines = Lines(run.out);
-  ASSERT_EQ(lines.size(), 1U + 8U + 1U + 1U + 45U);
+  const std::size_t norsca = testing::FactOf("NorscaMaleForenameTable")->rows;
+  const std::size_t prefixes = testing::FactOf("WoodElfPrefixTable")->rows;
+  ASSERT_EQ(lines.size(), 1U + norsca + 1U + 1U + prefixes);
   EXPECT_EQ(lines[0], "NorscaMaleForenameTable (faces, 1D8)");
   EXPECT_EQ(lines[8], "8\tRolf");
   EXPECT_EQ(lines[9], "");
@@ -458,7 +471,7 @@ TEST(Tool, NamedTablesPrintTheirRows) {
   const ToolRun json = RunTool({"tables", "EmpireSurnames", "--format", "json"});
   const auto tables = nlohmann::json::parse(json.out).at("tables");
   ASSERT_EQ(tables.size(), 1U);
-  EXPECT_EQ(tables[0]["entries"].size(), 242U);
+  EXPECT_EQ(tables[0]["entries"].size(), testing::FactOf("EmpireSurnames")->rows);
 }
 
 TEST(Tool, AReaderThatStopsEarlyEndsTheRunQuietly) {
@@ -516,6 +529,43 @@ TEST(Tool, RunningOutOfMemoryIsOneLineAndStatusOne) {
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "tald-names: not enough memory\n");
 #endif
+}
+
+// /dev/full refuses every write. Output that cannot be written ends the run with status 1 and
+// one line on standard error; a mistake whose report cannot be written still ends with
+// status 2 and writes no names.
+TEST(Tool, WritesThatFailGiveTheirStatus) {
+  const ToolStreams fullOut{"/dev/full", ""};
+  const ToolStreams fullErr{"", "/dev/full"};
+  const ToolStreams fullBoth{"/dev/full", "/dev/full"};
+  const struct {
+    Args args;
+    ToolStreams streams;
+    int status;
+    bool reported;
+  } cases[] = {
+      {{"-n", "1"}, fullOut, 1, true},
+      {{"--race", "dwarf", "-n", "100000", "--format", "csv"}, fullOut, 1, true},
+      {{"--dice", "8,1", "--region", "norsca", "--format", "json"}, fullOut, 1, true},
+      {{"tables", "--format", "json"}, fullOut, 1, true},
+      {{"--help"}, fullOut, 1, true},
+      {{"-n", "1"}, fullBoth, 1, false},
+      {{"--race", "elf"}, fullErr, 2, false},
+      {{"--dice", "8", "--region", "norsca"}, fullErr, 2, false},
+      {{"--race", "elf"}, fullBoth, 2, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Joined(c.args) + "> " + c.streams.out + " 2> " + c.streams.err);
+    const ToolRun run = RunTool(c.args, c.streams);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, "");
+    if (c.reported) {
+      EXPECT_EQ(run.err.rfind("tald-names: ", 0), 0U) << run.err;
+      EXPECT_EQ(Lines(run.err).size(), 1U) << run.err;
+    } else {
+      EXPECT_EQ(run.err, "");
+    }
+  }
 }
 
 TEST(Tool, HelpAndVersionGoToStandardOutput) {

@@ -33,6 +33,61 @@ TEST(SeededSource, GivesTheSameRollsForTheSameSeedEverywhere) {
   EXPECT_EQ(rolls, (std::vector<std::int32_t>{940, 692, 970, 650, 305, 763, 130, 513}));
 }
 
+// For the program's dice the rejection step runs less than once in ten million draws, so no
+// other test depends on it. For 2^31 + 1 faces nearly half the draws fall below the threshold:
+// pinned faces and the number of draws they took show that those draws are thrown back.
+TEST(UniformBelow, ThrowsBackTheDrawsThatWouldFavourTheLowFaces) {
+  constexpr std::uint32_t kFaces = (std::uint32_t{1} << 31) + 1;
+  Pcg32 engine(42, 54);
+  std::vector<std::uint32_t> faces;
+  for (int i = 0; i < 8; ++i) {
+    faces.push_back(UniformBelow(engine, kFaces));
+  }
+  EXPECT_EQ(faces, (std::vector<std::uint32_t>{1034156548, 1561237912, 1710665783, 1930401837,
+                                               2090608072, 249567996, 1992045587, 470884878}));
+  // Eight faces from fourteen draws: the engine stands where fourteen steps leave it.
+  Pcg32 reference(42, 54);
+  for (int i = 0; i < 14; ++i) {
+    reference.Next();
+  }
+  EXPECT_EQ(engine.Next(), reference.Next());
+}
+
+// The one test of this program that calls Randomize, so its first call here is the run's first.
+TEST(Randomize, SeedsFromTheClockOnceAndThenLeavesTheSequenceAlone) {
+  constexpr int kRolls = 8;
+  const auto roll = [](RandomSource* source) {
+    std::vector<std::int32_t> rolls;
+    for (int i = 0; i < kRolls; ++i) {
+      rolls.push_back(source == nullptr ? RollDice(1, 1000)
+                                        : static_cast<std::int32_t>(source->Below(1000)) + 1);
+    }
+    return rolls;
+  };
+  const std::uint64_t before = ClockSeed();
+  Randomize();
+  const std::uint64_t after = ClockSeed();
+  const std::vector<std::int32_t> first = roll(nullptr);
+  Randomize();
+  const std::vector<std::int32_t> next = roll(nullptr);
+
+  // The seed is a clock reading taken between `before` and `after`; the one whose dice begin
+  // as the program's did must go on as they went on.
+  bool found = false;
+  for (std::uint64_t seed = before; seed <= after && !found; ++seed) {
+    SeededSource candidate(seed);
+    if (static_cast<std::int32_t>(candidate.Below(1000)) + 1 != first[0]) {
+      continue;
+    }
+    candidate.Reseed(seed);
+    if (roll(&candidate) == first) {
+      found = true;
+      EXPECT_EQ(next, roll(&candidate)) << "the second Randomize moved the sequence";
+    }
+  }
+  EXPECT_TRUE(found) << "no clock reading between the calls seeds the dice that came out";
+}
+
 TEST(RollDice, CountsAndSides) {
   {
     ScriptedDice dice{1};

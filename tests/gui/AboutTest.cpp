@@ -9,7 +9,6 @@
 
 #include "ModalHelper.h"
 #include "about/About.h"
-#include "platform/Screen.h"
 
 using namespace tald;
 using tald::testing::ModalAnswers;
@@ -22,8 +21,9 @@ class AboutTest : public QObject {
   void cleanupTestCase() { delete frmAbout; }
 
   void centresItselfWhenCreated() {
-    QCOMPARE(frmAbout->Left(), platform::ScreenWidth() / 2 - frmAbout->Width() / 2);
-    QCOMPARE(frmAbout->Top(), platform::ScreenHeight() / 2 - frmAbout->Height() / 2);
+    // On the offscreen platform's screen of 800 x 800, before the window is framed:
+    // 800 / 2 - 394 / 2 and 800 / 2 - 234 / 2.
+    QCOMPARE(QPoint(frmAbout->Left(), frmAbout->Top()), QPoint(203, 283));
   }
 
   void showsTheVersionOfItsOwnExecutableOnce() {

@@ -7,14 +7,19 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "GuiFixture.h"
 #include "ModalHelper.h"
+#include "about/About.h"
+#include "app/Lifetime.h"
+#include "app/Main.h"
 #include "names/HumanLists.h"
+#include "picker/CPicker.h"
 #include "platform/RadioGroup.h"
-#include "platform/Screen.h"
+#include "support/Regions.h"
 #include "support/ScriptedDice.h"
+#include "support/TableFacts.h"
 
 using namespace tald;
+using tald::testing::FactOf;
 using tald::platform::TRadioGroup;
 using tald::testing::ModalAnswers;
 using tald::testing::PressMessageButton;
@@ -32,8 +37,8 @@ class MainWindowTest : public QObject {
   static void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
  private slots:
-  void initTestCase() { tald::testing::CreateForms(); }
-  void cleanupTestCase() { tald::testing::DestroyForms(); }
+  void initTestCase() { StartProgram(); }
+  void cleanupTestCase() { EndProgram(); }
 
   void startsWithTheFirstItemsAndEverythingEnabled() {
     for (TRadioGroup* group : {frmMain->RaceGroup, frmMain->GenderGroup, frmMain->RegionGroup}) {
@@ -61,11 +66,10 @@ class MainWindowTest : public QObject {
   }
 
   void isCentredOnTheScreenWhenCreated() {
-    // A fresh window, before the platform has framed it: its outer size is
-    // what the window knows when it centres itself.
+    // A fresh window, before the platform has framed it, on the offscreen platform's screen of
+    // 800 x 800: 800 / 2 - 307 / 2 and 800 / 2 - 195 / 2, each half rounded toward zero.
     TfrmMain window;
-    QCOMPARE(window.Left(), platform::ScreenWidth() / 2 - window.Width() / 2);
-    QCOMPARE(window.Top(), platform::ScreenHeight() / 2 - window.Height() / 2);
+    QCOMPARE(QPoint(window.Left(), window.Top()), QPoint(247, 303));
   }
 
   void hasItsDesignedWindow() {
@@ -201,10 +205,9 @@ class MainWindowTest : public QObject {
 
   void regionItemsStoreTheirCodes() {
     Click(frmMain->RaceGroup, 0);
-    const RegionCode codes[] = {1, 3, 8, 5, 6, 7, 2};
     for (int item = 6; item >= 0; --item) {
       Click(frmMain->RegionGroup, item);
-      QCOMPARE(SelectedRegion, codes[item]);
+      QCOMPARE(SelectedRegion, tald::testing::kRegionOfItem[static_cast<std::size_t>(item)]);
     }
   }
 
@@ -219,13 +222,22 @@ class MainWindowTest : public QObject {
     QCOMPARE(Mother.Forename, std::string("Alrika"));
     QCOMPARE(Mother.Mark, 1);
     QCOMPARE(Father.Forename, std::string("Bel(e)gol"));
+    {
+      // The second name rolls new parents too: Askima, unmarked, and Brond(i), marked.
+      ScriptedDice dice{24, 1, 108, 2, 10};
+      Click(frmMain->btnRandom);
+      QCOMPARE(frmMain->edtName->text(), QStringLiteral("Algrim Brond(i)sson"));
+      QCOMPARE(dice.Dice(), (std::vector<std::int32_t>{1000, 4, 1000, 4, 1000}));
+    }
+    QCOMPARE(Mother.Forename, std::string("Askima"));
+    QCOMPARE(Father.Forename, std::string("Brond(i)"));
     Click(frmMain->RaceGroup, 1);
     {
       ScriptedDice dice{13, 13, 13, 13};
       Click(frmMain->btnRandom);
       QCOMPARE(frmMain->edtName->text(), QStringLiteral("Ca(l)ane Ca(l)ane"));
     }
-    QCOMPARE(Father.Forename, std::string("Bel(e)gol"));
+    QCOMPARE(Father.Forename, std::string("Brond(i)"));
     Click(frmMain->RaceGroup, 0);
   }
 
@@ -239,20 +251,26 @@ class MainWindowTest : public QObject {
     QString secondCaption;
     int forenameRows = 0;
     int surnameRows = 0;
+    // Each showing starts with no row selected: the user must choose again for the surname.
+    int selectedAtShow[2] = {0, 0};
     ModalAnswers answers({[&](QWidget*) {
                             forenameRows = frmPicker->lbList->count();
+                            selectedAtShow[0] = frmPicker->ItemIndex();
                             choose(24);
                           },
                           [&](QWidget*) {
                             secondCaption = frmPicker->windowTitle();
                             surnameRows = frmPicker->lbList->count();
+                            selectedAtShow[1] = frmPicker->ItemIndex();
                             choose(0);
                           }});
     Click(frmMain->btnPick);
     QVERIFY(answers.AllAnswered());
-    QCOMPARE(forenameRows, 25);
+    QCOMPARE(selectedAtShow[0], -1);
+    QCOMPARE(selectedAtShow[1], -1);
+    QCOMPARE(forenameRows, static_cast<int>(FactOf("KislevFemaleForenames")->rows));
     QCOMPARE(secondCaption, QStringLiteral("Zhanna who?"));
-    QCOMPARE(surnameRows, 101);
+    QCOMPARE(surnameRows, static_cast<int>(FactOf("KislevSurnames")->rows));
     QCOMPARE(frmMain->edtName->text(), QStringLiteral("Zhanna Antonov"));
     Click(frmMain->GenderGroup, 0);
     Click(frmMain->RegionGroup, 0);
@@ -275,46 +293,66 @@ class MainWindowTest : public QObject {
     QVERIFY(!frmAbout->isVisible());
   }
 
+  // Each row: the letter, the window its button opens (answered at once) and what the edit
+  // box shows afterwards; it holds "kept" before the key.
+  void altWithTheUnderlinedLetterPressesTheButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("opens");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Alt+R, Random Name") << int{Qt::Key_R} << "" << "Adam Zischer";
+    QTest::newRow("Alt+P, Pick a Name") << int{Qt::Key_P} << "picker" << "Armin Adorf";
+    QTest::newRow("Alt+A, About") << int{Qt::Key_A} << "about" << "kept";
+    QTest::newRow("Alt+X, Exit") << int{Qt::Key_X} << "question" << "kept";
+  }
+
   void altWithTheUnderlinedLetterPressesTheButton() {
+    QFETCH(int, key);
+    QFETCH(QString, opens);
+    QFETCH(QString, name);
     Click(frmMain->RaceGroup, 0);
     Click(frmMain->GenderGroup, 0);
     Click(frmMain->RegionGroup, 0);
-    // A closed modal window may leave no window active; shortcuts need one.
-    const auto activate = [] {
-      QApplication::setActiveWindow(frmMain);
-      frmMain->edtName->setFocus();
-      return QTest::qWaitForWindowActive(frmMain);
-    };
-    QVERIFY(activate());
-    {
-      ScriptedDice dice{2, 242};
-      // A mnemonic presses its button visibly, a moment after the key.
-      QTest::keyClick(frmMain->edtName, Qt::Key_R, Qt::AltModifier);
-      QTRY_COMPARE(frmMain->edtName->text(), QStringLiteral("Adam Zischer"));
-    }
+    frmMain->edtName->setText(QStringLiteral("kept"));
     const auto choose = [](QWidget*) {
       frmPicker->lbList->setCurrentRow(0);
       QTest::mouseClick(frmPicker->btnOK, Qt::LeftButton);
     };
-    ModalAnswers pick({choose, choose});
-    QVERIFY(activate());
-    QTest::keyClick(frmMain->edtName, Qt::Key_P, Qt::AltModifier);
-    QTRY_COMPARE(frmMain->edtName->text(), QStringLiteral("Armin Adorf"));
-    QVERIFY(pick.AllAnswered());
+    std::vector<ModalAnswers::Answer> answers;
+    QWidget* expected = nullptr;
+    if (opens == "picker") {
+      answers = {choose, choose};
+      expected = frmPicker;
+    } else if (opens == "about") {
+      answers = {[](QWidget*) { QTest::mouseClick(frmAbout->btnOK, Qt::LeftButton); }};
+      expected = frmAbout;
+    } else if (opens == "question") {
+      answers = {[](QWidget* box) { PressMessageButton(box, QStringLiteral("No")); }};
+    }
     QWidget* shown = nullptr;
-    ModalAnswers about({[&](QWidget* modal) {
-      shown = modal;
-      QTest::mouseClick(frmAbout->btnOK, Qt::LeftButton);
-    }});
-    QVERIFY(activate());
-    QTest::keyClick(frmMain->edtName, Qt::Key_A, Qt::AltModifier);
-    QTRY_VERIFY(about.AllAnswered());
-    QCOMPARE(shown, static_cast<QWidget*>(frmAbout));
-    ModalAnswers question({[](QWidget* box) { PressMessageButton(box, QStringLiteral("No")); }});
-    QVERIFY(activate());
-    QTest::keyClick(frmMain->edtName, Qt::Key_X, Qt::AltModifier);
-    QTRY_VERIFY(question.AllAnswered());
-    QCOMPARE(question.Seen()[0].text, QStringLiteral("Are you sure you want to Exit?"));
+    if (!answers.empty()) {
+      const ModalAnswers::Answer first = answers.front();
+      answers.front() = [&shown, first](QWidget* modal) {
+        shown = modal;
+        first(modal);
+      };
+    }
+    ScriptedDice dice{2, 242};
+    ModalAnswers modal(std::move(answers));
+    // A closed modal window may leave no window active; shortcuts need one.
+    QApplication::setActiveWindow(frmMain);
+    frmMain->edtName->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(frmMain));
+    // A mnemonic presses its button visibly, a moment after the key.
+    QTest::keyClick(frmMain->edtName, static_cast<Qt::Key>(key), Qt::AltModifier);
+    QTRY_VERIFY(modal.AllAnswered());
+    QTRY_COMPARE(frmMain->edtName->text(), name);
+    if (expected != nullptr) {
+      QCOMPARE(shown, expected);
+    } else if (opens == "question") {
+      QCOMPARE(modal.Seen()[0].text, QStringLiteral("Are you sure you want to Exit?"));
+    } else {
+      QCOMPARE(shown, nullptr);
+    }
     QVERIFY(frmMain->isVisible());
   }
 

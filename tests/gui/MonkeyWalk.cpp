@@ -18,10 +18,12 @@
 #include <chrono>
 #include <condition_variable>
 
-#include "GuiFixture.h"
+#include "about/About.h"
+#include "app/Lifetime.h"
 #include "app/Main.h"
 #include "dice/Dice.h"
 #include "names/HumanLists.h"
+#include "picker/CPicker.h"
 #include "platform/RadioGroup.h"
 #include "support/Regions.h"
 
@@ -599,12 +601,9 @@ MonkeyWalk::Action MonkeyWalk::RequestClose(QWidget* window) {
 // ------------------------------------------------------- the program's life
 
 void MonkeyWalk::StartProgram() {
-  // A new run of the program starts from its units' start values.
-  SelectedRace = race::Human;
-  SelectedGender = gender::Male;
-  SelectedRegion = 0;
-  ReleaseParents();
-  CreateForms();
+  // Through the entry's own start, so that a program started again after its end shows
+  // whether that end left anything behind.
+  tald::StartProgram();
   Attach();
   last_ = Observe();
   regionChosen_ = false;
@@ -616,12 +615,7 @@ void MonkeyWalk::StartProgram() {
   exitConfirmed_ = false;
 }
 
-void MonkeyWalk::EndProgram() {
-  // What the program's entry does once its message loop has ended.
-  DestroyForms();
-  ReleaseParents();
-  ReleaseNameLists();
-}
+void MonkeyWalk::EndProgram() { tald::EndProgram(); }
 
 void MonkeyWalk::Attach() {
   // Connected after the program's own handlers, so they run after them.

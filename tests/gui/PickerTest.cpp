@@ -29,7 +29,7 @@ void ChooseAndConfirm(int row) {
 }
 
 // The ways a user can ask the dialog to close.
-enum class Path { OkButton, EnterOnOk, CloseBox, DoubleClickBelowRows };
+enum class Path { OkButton, EnterOnOk, CloseBox, DoubleClickBelowRows, DoubleClickOnThirdRow };
 
 void Ask(Path path) {
   switch (path) {
@@ -48,6 +48,11 @@ void Ask(Path path) {
                          QPoint(20, frmPicker->lbList->viewport()->height() - 4));
       QTest::qWait(20);
       break;
+    case Path::DoubleClickOnThirdRow: {
+      const QRect row = frmPicker->lbList->visualItemRect(frmPicker->lbList->item(2));
+      QTest::mouseDClick(frmPicker->lbList->viewport(), Qt::LeftButton, {}, row.center());
+      break;
+    }
   }
 }
 
@@ -91,67 +96,63 @@ class PickerTest : public QObject {
     QVERIFY(frmPicker->lblText->width() >= frmPicker->lblText->sizeHint().width());
   }
 
-  void refusesToCloseWithoutAChoice_data() {
+  // Each row: how the user asks the dialog to close, the row selected before (-1 none), and
+  // either the modal result and the row it closes with, or a refusal (result 0): a message,
+  // the dialog still open with its rows, closed only once the user chooses the third row.
+  void closesOnlyOnceARowIsChosen_data() {
     QTest::addColumn<Path>("path");
-    QTest::newRow("OK") << Path::OkButton;
-    QTest::newRow("Enter on OK") << Path::EnterOnOk;
-    QTest::newRow("close box") << Path::CloseBox;
-    QTest::newRow("double-click") << Path::DoubleClickBelowRows;
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("row");
+    QTest::newRow("OK, no row") << Path::OkButton << -1 << 0 << 2;
+    QTest::newRow("Enter on OK, no row") << Path::EnterOnOk << -1 << 0 << 2;
+    QTest::newRow("close box, no row") << Path::CloseBox << -1 << 0 << 2;
+    QTest::newRow("double-click below the rows") << Path::DoubleClickBelowRows << -1 << 0 << 2;
+    QTest::newRow("OK") << Path::OkButton << 1 << int{platform::mrOK} << 1;
+    QTest::newRow("Enter on OK") << Path::EnterOnOk << 1 << int{platform::mrOK} << 1;
+    QTest::newRow("close box") << Path::CloseBox << 1 << int{platform::mrCancel} << 1;
+    QTest::newRow("double-click on a row")
+        << Path::DoubleClickOnThirdRow << -1 << int{platform::mrCancel} << 2;
   }
 
-  void refusesToCloseWithoutAChoice() {
+  void closesOnlyOnceARowIsChosen() {
     QFETCH(Path, path);
+    QFETCH(int, selected);
+    QFETCH(int, result);
+    QFETCH(int, row);
+    const bool refused = result == 0;
     Fill({"Ada", "Agnes", "Anna"});
     bool stillOpen = false;
     int rowsAfter = 0;
-    ModalAnswers answers({[&](QWidget*) {
-                            Ask(path);
-                            stillOpen = frmPicker->isVisible();
-                            rowsAfter = frmPicker->lbList->count();
-                            ChooseAndConfirm(2);
-                          },
-                          [](QWidget* box) { PressMessageButton(box, QStringLiteral("OK")); }});
-    frmPicker->ShowModal();
-    QVERIFY(answers.AllAnswered());
-    QCOMPARE(answers.Seen()[1].text, QStringLiteral("You must select an item from the list."));
-    QCOMPARE(answers.Seen()[1].icon, static_cast<int>(QMessageBox::Information));
-    QVERIFY(stillOpen);
-    QCOMPARE(rowsAfter, 3);
-    QCOMPARE(frmPicker->windowTitle(), QStringLiteral("Forename?"));
-    QCOMPARE(frmPicker->ItemIndex(), 2);
-  }
-
-  void closesOnAnyPathOnceARowIsChosen_data() {
-    QTest::addColumn<Path>("path");
-    QTest::addColumn<int>("result");
-    QTest::newRow("OK") << Path::OkButton << int{platform::mrOK};
-    QTest::newRow("Enter on OK") << Path::EnterOnOk << int{platform::mrOK};
-    QTest::newRow("close box") << Path::CloseBox << int{platform::mrCancel};
-  }
-
-  void closesOnAnyPathOnceARowIsChosen() {
-    QFETCH(Path, path);
-    QFETCH(int, result);
-    Fill({"Ada", "Agnes", "Anna"});
-    ModalAnswers answers({[&](QWidget*) {
-      frmPicker->lbList->setCurrentRow(1);
+    std::vector<ModalAnswers::Answer> answers{[&](QWidget*) {
+      if (selected >= 0) {
+        frmPicker->lbList->setCurrentRow(selected);
+      }
       Ask(path);
-    }});
-    QCOMPARE(frmPicker->ShowModal(), result);
-    QVERIFY(answers.AllAnswered());
+      if (refused) {
+        stillOpen = frmPicker->isVisible();
+        rowsAfter = frmPicker->lbList->count();
+        ChooseAndConfirm(2);
+      }
+    }};
+    if (refused) {
+      answers.emplace_back([](QWidget* box) { PressMessageButton(box, QStringLiteral("OK")); });
+    }
+    ModalAnswers modal(std::move(answers));
+    const int got = frmPicker->ShowModal();
+    QVERIFY(modal.AllAnswered());
     QVERIFY(!frmPicker->isVisible());
-    QCOMPARE(frmPicker->ItemIndex(), 1);
-  }
-
-  void aDoubleClickOnARowChoosesItAndCloses() {
-    Fill({"Ada", "Agnes", "Anna"});
-    ModalAnswers answers({[](QWidget*) {
-      const QRect row = frmPicker->lbList->visualItemRect(frmPicker->lbList->item(2));
-      QTest::mouseDClick(frmPicker->lbList->viewport(), Qt::LeftButton, {}, row.center());
-    }});
-    QCOMPARE(frmPicker->ShowModal(), int{platform::mrCancel});
-    QVERIFY(answers.AllAnswered());
-    QCOMPARE(frmPicker->ItemIndex(), 2);
+    QCOMPARE(frmPicker->ItemIndex(), row);
+    QCOMPARE(frmPicker->windowTitle(), QStringLiteral("Forename?"));
+    if (refused) {
+      QCOMPARE(got, int{platform::mrOK});
+      QCOMPARE(modal.Seen()[1].text, QStringLiteral("You must select an item from the list."));
+      QCOMPARE(modal.Seen()[1].icon, static_cast<int>(QMessageBox::Information));
+      QVERIFY(stillOpen);
+      QCOMPARE(rowsAfter, 3);
+    } else {
+      QCOMPARE(got, result);
+    }
   }
 
   void escapeAndEnterOnTheListDoNothing() {

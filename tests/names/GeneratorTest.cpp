@@ -2,14 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "names/Name.h"
+#include "support/GeneratorCases.h"
+#include "support/PinnedSeeds.h"
 #include "support/ScriptedDice.h"
 
 namespace tald {
 namespace {
 
+using testing::GeneratorCase;
+using testing::GeneratorCases;
 using testing::ScriptedDice;
 using Dice = std::vector<std::int32_t>;
 
@@ -19,113 +24,73 @@ class Generators : public ::testing::Test {
   static void TearDownTestSuite() { ReleaseNameLists(); }
 };
 
-struct HumanCase {
-  GenderIndex gender;
-  RegionCode region;
-  std::int64_t forenameRoll;
-  std::int64_t surnameRoll;
-  std::string name;
-  Dice dice;
-};
-
-TEST_F(Generators, HumanNamesRollForenameThenSurname) {
-  const HumanCase cases[] = {
-      {0, region::Norsca, 8, 1, "Rolf Adorf", {8, 242}},
-      {1, region::Norsca, 17, 242, "Frida Zischer", {17, 242}},
-      {0, region::Estalia, 41, 1, "José \"Pepe\" Aguilar", {76, 47}},
-      {0, region::Estalia, 20, 1, "Eleuterio \"Lute\" Aguilar", {76, 47}},
-      {1, region::Estalia, 62, 24, "Úrsula Íñigo", {62, 47}},
-      {0, region::Wasteland, 1, 3, "Adriaan van Aalst", {114, 530}},
-      {1, region::Wasteland, 77, 433, "Wilma 't veld", {77, 530}},
-      {0, region::Empire, 1, 1, "Adam Adorf", {1000, 242}},
-      {1, region::Empire, 1000, 242, "Mina Zischer", {1000, 242}},
-      {0, region::Bretonnia, 63, 29, "Yves De Bray", {63, 86}},
-      {1, region::Bretonnia, 22, 57, "Chérie L'Herbier", {87, 86}},
-      {0, region::Kislev, 49, 101, "Yvevgeni Zubkov", {49, 101}},
-      {1, region::Kislev, 25, 3, "Zhanna Baranovskaya", {25, 101}},
-      {0, region::Tilea, 73, 44, "Vittorio D'Alessio", {73, 117}},
-      {1, region::Tilea, 39, 117, "Michèle Vivaldi", {54, 117}},
-      // Codes the program does not know are the Empire, as is the start value 0.
-      {0, 0, 1000, 242, "Wolmar Zischer", {1000, 242}},
-      {1, 4, 91, 211, "Astrid von Aschendorf", {1000, 242}},
-      {0, 9, 249, 227, "Eckhard Wagner", {1000, 242}},
-      {1, 255, 90, 210, "Anna Vogler", {1000, 242}},
-      // Any gender but 0 is female.
-      {2, region::Kislev, 25, 1, "Zhanna Antonov", {25, 101}},
-      {255, region::Norsca, 4, 1, "Briget Adorf", {17, 242}},
-  };
-  for (const HumanCase& c : cases) {
+// Random Name as every front end makes it, through RollRandomName: for a Dwarf the parents
+// are rolled first, and their dice are part of the case.
+TEST_F(Generators, GiveTheExactNameForExactDice) {
+  for (const GeneratorCase& c : GeneratorCases()) {
     SCOPED_TRACE(c.name);
-    ScriptedDice dice{c.forenameRoll, c.surnameRoll};
+    ScriptedDice dice(c.rolls);
+    TRelation mother{gender::Female, "", 0};
+    TRelation father{gender::Male, "", 0};
     std::string name = "left over";
-    RandomHumanName(c.gender, c.region, name);
+    RollRandomName(c.race, c.gender, c.region, mother, father, name);
     EXPECT_EQ(name, c.name);
     EXPECT_EQ(dice.Dice(), c.dice);
+    EXPECT_EQ(dice.Unused(), 0U);
     for (const auto& call : dice.Calls()) {
       EXPECT_EQ(call.first, 1);
     }
   }
 }
 
-TEST_F(Generators, WoodElfNamesRollSuffixBeforePrefixForEachWord) {
-  struct Case {
-    std::initializer_list<std::int64_t> rolls;
-    std::string name;
-  };
-  const Case cases[] = {
-      {{4, 20, 13, 13}, "Eldi(r)andar(a) Ca(l)ane"},
-      {{1, 99, 3, 100}, "Yav(a)alion Yav(a)alion"},
-      {{100, 1, 2, 4}, "Aeswine Airalion"},
-  };
-  for (const Case& c : cases) {
+TEST_F(Generators, WoodElfNamesAreTheSameForEveryGenderAndRegion) {
+  for (const GeneratorCase& c : GeneratorCases()) {
+    if (c.race != race::WoodElf) {
+      continue;
+    }
     for (GenderIndex gender : {GenderIndex{0}, GenderIndex{1}}) {
       for (RegionCode region : {RegionCode{0}, RegionCode{1}, RegionCode{6}, RegionCode{8}}) {
         ScriptedDice dice(c.rolls);
         std::string name = "left over";
         RandomWoodElfName(gender, region, name);
         EXPECT_EQ(name, c.name);
-        EXPECT_EQ(dice.Dice(), (Dice{100, 100, 100, 100}));
+        EXPECT_EQ(dice.Dice(), c.dice);
       }
     }
   }
 }
 
-struct DwarfCase {
-  const char* what;
-  GenderIndex gender;
-  std::vector<std::int64_t> rolls;  // mother, her mark, father, his mark, child, ...
-  std::string name;
-  Dice dice;
-};
+// Parents rolled once and kept would give the second son the first one's surname.
+TEST_F(Generators, EveryDwarfNameRollsItsParentsAnew) {
+  ScriptedDice dice{1, 2, 54, 1, 1, 24, 1, 108, 2, 10};
+  TRelation mother{gender::Female, "", 0};
+  TRelation father{gender::Male, "", 0};
+  std::string first;
+  RollRandomName(race::Dwarf, gender::Male, 0, mother, father, first);
+  std::string second;
+  RollRandomName(race::Dwarf, gender::Male, 0, mother, father, second);
+  EXPECT_EQ(first, "Alaric Bel(e)golsson");
+  EXPECT_EQ(second, "Algrim Brond(i)sson");
+  EXPECT_EQ(mother.Forename, "Askima");
+  EXPECT_EQ(father.Mark, 1);
+  EXPECT_EQ(dice.Dice(), (Dice{1000, 4, 1000, 4, 1000, 1000, 4, 1000, 4, 1000}));
+}
 
-TEST_F(Generators, DwarfNamesComeFromTheParentsOrRarelyAFreshForename) {
-  const DwarfCase cases[] = {
-      {"a son takes his marked father's name", 0, {1, 1, 54, 2, 1},
-       "Alaric Bel(e)golsson", {1000, 4, 1000, 4, 1000}},
-      {"a daughter takes her mother's name when only the father is marked", 1, {24, 1, 54, 4, 1},
-       "Alrika Askimasdottir", {1000, 4, 1000, 4, 1000}},
-      {"a mark on the mother alone decides for a son too", 0, {1, 3, 108, 1, 994},
-       "Zamnil Brond(i)sson", {1000, 4, 1000, 4, 1000}},
-      {"both unmarked, 51 gives the parent's name", 0, {1, 1, 10, 1, 10, 51},
-       "Algrim Algrimsson", {1000, 4, 1000, 4, 1000, 100}},
-      {"both unmarked, 50 gives a fresh name", 0, {1, 1, 10, 1, 10, 50, 1000},
-       "Algrim Zamnilsnev", {1000, 4, 1000, 4, 1000, 100, 1000}},
-      {"a daughter's fresh name", 1, {1, 1, 1, 1, 995, 1, 527},
-       "Zylra Karstinsniz", {1000, 4, 1000, 4, 1000, 100, 1000}},
-  };
-  for (const DwarfCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    ScriptedDice dice;
-    ScriptedRolls rolls(c.rolls);
-    ScopedRandomSource use(rolls);
-    TRelation mother{1, "", 0};
-    TRelation father{0, "", 0};
-    RollDwarfParents(mother, father);
-    std::string name = "left over";
-    GenerateRandomName(race::Dwarf, c.gender, region::Kislev, mother, father, name);
-    EXPECT_EQ(name, c.name);
-    EXPECT_EQ(dice.Dice(), c.dice);
-    EXPECT_EQ(rolls.Remaining(), 0U);
+// What recorded seeds give, pinned as text: these are the command line's seeds, which hand the
+// seed to the dice unchanged and make each name as Random Name does.
+TEST_F(Generators, PinnedSeedsKeepTheirNames) {
+  for (const testing::PinnedSeed& pinned : testing::PinnedSeeds()) {
+    SCOPED_TRACE(std::to_string(pinned.race) + " " + std::to_string(pinned.gender) + " " +
+                 std::to_string(pinned.region) + " seed " + std::to_string(pinned.seed));
+    SeededSource source(pinned.seed);
+    const ScopedRandomSource use(source);
+    TRelation mother{gender::Female, "", 0};
+    TRelation father{gender::Male, "", 0};
+    for (const std::string_view expected : pinned.names) {
+      std::string name;
+      RollRandomName(pinned.race, pinned.gender, pinned.region, mother, father, name);
+      EXPECT_EQ(name, expected);
+    }
   }
 }
 
@@ -140,28 +105,6 @@ TEST_F(Generators, DwarfParentsGetForenamesByTheirOwnGenderAndMarksFromAFourSide
   EXPECT_EQ(father.Mark, 0);
   EXPECT_EQ(mother.Gender, 1);
   EXPECT_EQ(dice.Dice(), (Dice{1000, 4, 1000, 4}));
-}
-
-TEST_F(Generators, HalflingNamesHaveARareNickname) {
-  struct Case {
-    GenderIndex gender;
-    std::initializer_list<std::int64_t> rolls;
-    std::string name;
-    Dice dice;
-  };
-  const Case cases[] = {
-      {0, {102, 1, 47}, "Winton \"Scrumper\" Winterfoot", {102, 50, 47}},
-      {0, {1, 2, 1}, "Harbull Furfoot", {102, 50, 47}},
-      {1, {85, 50, 31}, "Willa Clickingheels", {85, 50, 47}},
-      {7, {10, 1, 3}, "Emmanuelle \"Scrumper\" Briartree", {85, 50, 47}},
-  };
-  for (const Case& c : cases) {
-    ScriptedDice dice(c.rolls);
-    std::string name = "left over";
-    RandomHalflingName(c.gender, name);
-    EXPECT_EQ(name, c.name);
-    EXPECT_EQ(dice.Dice(), c.dice);
-  }
 }
 
 TEST_F(Generators, DispatchCallsTheRaceGeneratorOnceAndOnlyForKnownRaces) {

@@ -8,8 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "names/Catalogue.h"
 #include "names/HumanLists.h"
 #include "support/NameText.h"
+#include "support/TableFacts.h"
 
 namespace tald {
 namespace {
@@ -18,31 +20,23 @@ using testing::CodePoints;
 using testing::IsUpper;
 
 struct ListCase {
-  const char* name;
+  std::string name;
   const NameList& list;
   int count;
 };
 
-const ListCase kLists[] = {
-    {"EmpireMaleForenames", EmpireMaleForenames, 109},
-    {"EstaliaMaleForenames", EstaliaMaleForenames, 76},
-    {"BretonniaMaleForenames", BretonniaMaleForenames, 63},
-    {"TileaMaleForenames", TileaMaleForenames, 73},
-    {"KislevMaleForenames", KislevMaleForenames, 49},
-    {"WastelandMaleForenames", WastelandMaleForenames, 114},
-    {"EmpireFemaleForenames", EmpireFemaleForenames, 83},
-    {"EstaliaFemaleForenames", EstaliaFemaleForenames, 62},
-    {"BretonniaFemaleForenames", BretonniaFemaleForenames, 87},
-    {"TileaFemaleForenames", TileaFemaleForenames, 54},
-    {"KislevFemaleForenames", KislevFemaleForenames, 25},
-    {"WastelandFemaleForenames", WastelandFemaleForenames, 77},
-    {"EmpireSurnames", EmpireSurnames, 242},
-    {"EstaliaSurnames", EstaliaSurnames, 47},
-    {"BretonniaSurnames", BretonniaSurnames, 86},
-    {"TileaSurnames", TileaSurnames, 117},
-    {"KislevSurnames", KislevSurnames, 101},
-    {"WastelandSurnames", WastelandSurnames, 530},
-};
+// The catalogue's lists, each with the count the tests know it by.
+std::vector<ListCase> Lists() {
+  std::vector<ListCase> lists;
+  for (const Table& table : Tables()) {
+    if (table.kind == TableKind::List) {
+      const testing::TableFact* fact = testing::FactOf(table.name);
+      lists.push_back({std::string(table.name), *table.list,
+                       fact == nullptr ? -1 : static_cast<int>(fact->rows)});
+    }
+  }
+  return lists;
+}
 
 class HumanLists : public ::testing::Test {
  protected:
@@ -82,7 +76,7 @@ bool IsNickname(const std::string& entry) {
 
 TEST_F(HumanLists, HoldTheirCountsWithNoEmptyPosition) {
   int total = 0;
-  for (const ListCase& list : kLists) {
+  for (const ListCase& list : Lists()) {
     SCOPED_TRACE(list.name);
     EXPECT_EQ(list.list.Count(), list.count);
     for (int position = 1; position <= list.list.Count(); ++position) {
@@ -98,7 +92,7 @@ TEST_F(HumanLists, EntriesHaveTheAllowedForms) {
   std::set<std::string> hyphens;
   std::set<std::string> innerCapitals;
   std::vector<std::string> nicknames;
-  for (const ListCase& list : kLists) {
+  for (const ListCase& list : Lists()) {
     SCOPED_TRACE(list.name);
     std::map<std::string, int> particles;
     for (int position = 1; position <= list.list.Count(); ++position) {
@@ -156,7 +150,7 @@ TEST_F(HumanLists, EntriesHaveTheAllowedForms) {
 }
 
 TEST_F(HumanLists, OnlyRudolfStandsTwiceInAList) {
-  for (const ListCase& list : kLists) {
+  for (const ListCase& list : Lists()) {
     SCOPED_TRACE(list.name);
     std::map<std::string, std::vector<int>> positions;
     for (int position = 1; position <= list.list.Count(); ++position) {
@@ -173,7 +167,7 @@ TEST_F(HumanLists, OnlyRudolfStandsTwiceInAList) {
 }
 
 TEST_F(HumanLists, RunAlphabeticallyOnTheWhole) {
-  for (const ListCase& list : kLists) {
+  for (const ListCase& list : Lists()) {
     SCOPED_TRACE(list.name);
     std::vector<std::string> keys;
     for (int position = 1; position <= list.list.Count(); ++position) {

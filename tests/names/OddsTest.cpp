@@ -114,11 +114,8 @@ class Unread {
 // every Dwarf name.
 std::string Draw(RaceIndex race, GenderIndex gender, RegionCode region, TRelation& mother,
                  TRelation& father) {
-  if (race == race::Dwarf) {
-    RollDwarfParents(mother, father);
-  }
   std::string name;
-  GenerateRandomName(race, gender, region, mother, father, name);
+  RollRandomName(race, gender, region, mother, father, name);
   return name;
 }
 

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "names/Catalogue.h"
 #include "names/Name.h"
+#include "support/Regions.h"
 
 namespace tald {
 namespace {
@@ -73,34 +75,28 @@ TEST_F(PickHumanNameFlow, ShowsTheForenamesThenTheSurnamesOfTheRegion) {
   EXPECT_EQ(name, "Abrikosov Zubkov");
 }
 
+// Every code a byte can hold, for a man, a woman and a gender value past both.
 TEST_F(PickHumanNameFlow, ChoosesListsByRegionAndGender) {
-  struct Case {
-    GenderIndex gender;
-    RegionCode region;
-    const NameList& forenames;
-    const NameList& surnames;
-  };
-  const Case cases[] = {
-      {1, region::Wasteland, WastelandFemaleForenames, WastelandSurnames},
-      {0, region::Bretonnia, BretonniaMaleForenames, BretonniaSurnames},
-      {1, region::Tilea, TileaFemaleForenames, TileaSurnames},
-      {0, region::Estalia, EstaliaMaleForenames, EstaliaSurnames},
-      {0, region::Norsca, EmpireMaleForenames, EmpireSurnames},
-      {1, region::Empire, EmpireFemaleForenames, EmpireSurnames},
-      {0, 0, EmpireMaleForenames, EmpireSurnames},
-      {1, 4, EmpireFemaleForenames, EmpireSurnames},
-      {2, 200, EmpireFemaleForenames, EmpireSurnames},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.region));
-    const int lastForename = c.forenames.Count() - 1;
-    FakePicker picker({lastForename, 0});
-    std::string name;
-    PickHumanName(picker, race::Human, c.gender, c.region, name);
-    ASSERT_EQ(picker.showings.size(), 2U);
-    EXPECT_EQ(picker.showings[0].items, Entries(c.forenames));
-    EXPECT_EQ(picker.showings[1].items, Entries(c.surnames));
-    EXPECT_EQ(name, c.forenames[c.forenames.Count()] + " " + c.surnames[1]);
+  for (int code = 0; code <= 255; ++code) {
+    const RegionCode lists = testing::ListsRegionOf(static_cast<RegionCode>(code));
+    const Region* own = nullptr;
+    for (const Region& region : Regions()) {
+      own = region.choice.code == lists ? &region : own;
+    }
+    ASSERT_NE(own, nullptr) << code;
+    for (GenderIndex gender : {GenderIndex{0}, GenderIndex{1}, GenderIndex{2}}) {
+      SCOPED_TRACE(std::to_string(code) + " " + std::to_string(gender));
+      const NameList& forenames =
+          gender == gender::Male ? *own->maleForenames->list : *own->femaleForenames->list;
+      const NameList& surnames = *own->surnames->list;
+      FakePicker picker({forenames.Count() - 1, 0});
+      std::string name;
+      PickHumanName(picker, race::Human, gender, static_cast<RegionCode>(code), name);
+      ASSERT_EQ(picker.showings.size(), 2U);
+      EXPECT_EQ(picker.showings[0].items, Entries(forenames));
+      EXPECT_EQ(picker.showings[1].items, Entries(surnames));
+      EXPECT_EQ(name, forenames[forenames.Count()] + " " + surnames[1]);
+    }
   }
 }
 
@@ -122,21 +118,29 @@ TEST_F(PickHumanNameFlow, OtherRacesGetNothingAndSeeNoDialog) {
   }
 }
 
-TEST_F(PickHumanNameFlow, AShowingWithoutAChoiceEndsTheFlowEmpty) {
-  // The application quitting under the dialog, at either stage.
-  {
-    FakePicker picker({-1});
+// A showing that comes back without a row of the list chosen (the application quitting under
+// the dialog) ends the flow with the empty name, at either stage, and no position outside the
+// list is read. The Empire has 109 male forenames and 242 surnames.
+TEST_F(PickHumanNameFlow, AShowingWithoutARowOfTheListEndsTheFlowEmpty) {
+  struct Case {
+    const char* what;
+    std::vector<int> choices;
+    std::size_t showings;
+  };
+  const Case cases[] = {
+      {"no forename", {-1}, 1},
+      {"no surname", {3, -1}, 2},
+      {"a forename row past the end", {109}, 1},
+      {"a surname row past the end", {0, 242}, 2},
+      {"a surname row far past the end", {0, 100000}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakePicker picker(c.choices);
     std::string name = "left over";
     PickHumanName(picker, race::Human, gender::Male, region::Empire, name);
     EXPECT_EQ(name, "");
-    EXPECT_EQ(picker.showings.size(), 1U);
-  }
-  {
-    FakePicker picker({3});
-    std::string name;
-    PickHumanName(picker, race::Human, gender::Male, region::Empire, name);
-    EXPECT_EQ(name, "");
-    EXPECT_EQ(picker.showings.size(), 2U);
+    EXPECT_EQ(picker.showings.size(), c.showings);
   }
 }
 

@@ -21,6 +21,7 @@
 #include "names/tables/WoodElfPrefixTable.h"
 #include "names/tables/WoodElfSuffixTable.h"
 #include "support/NameText.h"
+#include "support/TableFacts.h"
 
 namespace tald {
 namespace {
@@ -64,33 +65,33 @@ std::string CheckText(std::string_view text, const TextRule& rule) {
   return {};
 }
 
+// The count of rows and the die come from the tests' table facts.
 struct WeightedCase {
   const char* name;
   std::span<const WeightedRow> rows;
-  std::size_t count;
-  std::int32_t die;
   std::int32_t minWidth;
   std::int32_t maxWidth;
   TextRule rule;
 };
 
 const WeightedCase kWeighted[] = {
-    {"WoodElfPrefixTable", WoodElfPrefixTable, 45, 100, 1, 3, {Shape::Capitalised, 2, 8, true}},
-    {"WoodElfSuffixTable", WoodElfSuffixTable, 45, 100, 1, 3, {Shape::LowerCase, 3, 9, true}},
-    {"DwarfMaleForenameTable", DwarfMaleForenameTable, 118, 1000, 4, 12,
-     {Shape::Capitalised, 3, 16, true}},
-    {"DwarfFemaleForenameTable", DwarfFemaleForenameTable, 51, 1000, 6, 27,
+    {"WoodElfPrefixTable", WoodElfPrefixTable, 1, 3, {Shape::Capitalised, 2, 8, true}},
+    {"WoodElfSuffixTable", WoodElfSuffixTable, 1, 3, {Shape::LowerCase, 3, 9, true}},
+    {"DwarfMaleForenameTable", DwarfMaleForenameTable, 4, 12, {Shape::Capitalised, 3, 16, true}},
+    {"DwarfFemaleForenameTable", DwarfFemaleForenameTable, 6, 27,
      {Shape::Capitalised, 3, 16, false}},
-    {"EmpireMaleForenameTable", EmpireMaleForenameTable, 160, 1000, 1, 33,
+    {"EmpireMaleForenameTable", EmpireMaleForenameTable, 1, 33,
      {Shape::Capitalised, 3, 16, false}},
-    {"EmpireFemaleForenameTable", EmpireFemaleForenameTable, 113, 1000, 2, 25,
+    {"EmpireFemaleForenameTable", EmpireFemaleForenameTable, 2, 25,
      {Shape::Capitalised, 3, 16, false}},
 };
 
 TEST(WeightedTables, AreContiguousWithinTheirWidthsAndWellFormed) {
   for (const WeightedCase& table : kWeighted) {
     SCOPED_TRACE(table.name);
-    ASSERT_EQ(table.rows.size(), table.count);
+    const testing::TableFact* fact = testing::FactOf(table.name);
+    ASSERT_NE(fact, nullptr);
+    ASSERT_EQ(table.rows.size(), fact->rows);
     std::int32_t next = 1;
     std::set<std::string_view> texts;
     for (const WeightedRow& row : table.rows) {
@@ -103,7 +104,7 @@ TEST(WeightedTables, AreContiguousWithinTheirWidthsAndWellFormed) {
       EXPECT_TRUE(texts.insert(row.text).second) << "twice";
       next = row.high + 1;
     }
-    EXPECT_EQ(next - 1, table.die);
+    EXPECT_EQ(next - 1, fact->sides);
   }
 }
 
@@ -131,23 +132,24 @@ std::string_view LookUp(std::string_view table, std::int32_t face) {
 struct FacesCase {
   const char* name;
   std::span<const std::string_view> texts;
-  std::size_t count;
   std::size_t longest;
   std::size_t shortest;
 };
 
 const FacesCase kFaces[] = {
-    {"HalflingMaleForenameTable", HalflingMaleForenameTable, 102, 11, 3},
-    {"HalflingFemaleForenameTable", HalflingFemaleForenameTable, 85, 10, 3},
-    {"HalflingSurnameTable", HalflingSurnameTable, 47, 13, 3},
-    {"NorscaMaleForenameTable", NorscaMaleForenameTable, 8, 6, 4},
-    {"NorscaFemaleForenameTable", NorscaFemaleForenameTable, 17, 7, 5},
+    {"HalflingMaleForenameTable", HalflingMaleForenameTable, 11, 3},
+    {"HalflingFemaleForenameTable", HalflingFemaleForenameTable, 10, 3},
+    {"HalflingSurnameTable", HalflingSurnameTable, 13, 3},
+    {"NorscaMaleForenameTable", NorscaMaleForenameTable, 6, 4},
+    {"NorscaFemaleForenameTable", NorscaFemaleForenameTable, 7, 5},
 };
 
 TEST(OnePerFaceTables, HoldTheirCountOfDistinctCapitalisedWords) {
   for (const FacesCase& table : kFaces) {
     SCOPED_TRACE(table.name);
-    ASSERT_EQ(table.texts.size(), table.count);
+    const testing::TableFact* fact = testing::FactOf(table.name);
+    ASSERT_NE(fact, nullptr);
+    ASSERT_EQ(table.texts.size(), fact->rows);
     std::set<std::string_view> texts;
     for (std::string_view text : table.texts) {
       SCOPED_TRACE(std::string(text));
@@ -367,6 +369,20 @@ TEST(WeightedLookUp, BoundariesAreInclusiveOnBothSides) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(LookUp(c.table, c.roll), c.text) << c.table << ' ' << c.roll;
+  }
+}
+
+// The tests' facts name the catalogue's tables one for one, in its order, with its kinds and
+// dice: a table added or dropped on either side fails here.
+TEST(Catalogue, HoldsTheTablesTheTestsKnowInTheirOrder) {
+  ASSERT_EQ(Tables().size(), std::size(testing::kTableFacts));
+  for (std::size_t i = 0; i < Tables().size(); ++i) {
+    const Table& table = Tables()[i];
+    const testing::TableFact& fact = testing::kTableFacts[i];
+    SCOPED_TRACE(std::string(fact.name));
+    EXPECT_EQ(table.name, fact.name);
+    EXPECT_EQ(KindName(table.kind), fact.kind);
+    EXPECT_EQ(table.Sides(), fact.sides);
   }
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,9 +15,16 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The build's block, under the name the generated source gives it.
 extern "C" const unsigned char tald_version_resource[];
@@ -453,6 +462,30 @@ TEST_F(ElfFiles, FindTheSectionOnlyInASoundFile) {
        false},
       {"fixed part of the wrong size", true, ".tald_version",
        [](Elf& e) { e.Set(e.content + 2, 48, 2); }, false},
+      // A block's root length is a 16-bit count: a bigger section is no version block, even
+      // with a sound block at its start.
+      {"section over 64 KiB", true, ".tald_version",
+       [](Elf& e) {
+         e.bytes.resize(std::max(e.bytes.size(), e.content + 0x10004));
+         e.SetSize(2, 0x10004);
+       },
+       false},
+      // The first section of the name is the block; a later one, here with another file
+      // version, is not looked at.
+      {"a second section of that name", true, ".tald_version",
+       [&](Elf& e) {
+         Bytes other = block;
+         other.at(48) ^= 0x01;
+         e.bytes.resize(e.table + 4 * e.Entry());
+         const std::size_t at = e.bytes.size();
+         e.bytes.insert(e.bytes.end(), other.begin(), other.end());
+         e.SetShnum(4);
+         e.SetName(3, 11);
+         e.SetType(3, 1);
+         e.SetOffset(3, at);
+         e.SetSize(3, other.size());
+       },
+       true},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -481,6 +514,73 @@ TEST_F(ElfFiles, GiveNothingForPathsThatAreNoFile) {
     EXPECT_FALSE(GetFileVersionInfoA(path.c_str(), 0, sizeof data, data));
   }
   EXPECT_EQ(GetFileVersionInfoSizeA(nullptr, nullptr), 0u);
+}
+
+// Longer than the 260 characters that Windows programs often allow for a path.
+std::filesystem::path LongDirectory(const std::filesystem::path& under) {
+  std::filesystem::path dir = under;
+  for (const char letter : {'a', 'b', 'c'}) {
+    dir /= std::string(100, letter);
+  }
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+TEST_F(ElfFiles, ReadFilesAndRunFromPathsPastTwoHundredAndSixtyCharacters) {
+  const std::filesystem::path dir = LongDirectory(*dir_);
+  const Bytes block = OwnBlock();
+  const std::string file = (dir / "version.elf").string();
+  ASSERT_GE(file.size(), 300u);
+  const Elf elf = MakeElf(true, block, ".tald_version");
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(elf.bytes.data()),
+             static_cast<std::streamsize>(elf.bytes.size()));
+  EXPECT_EQ(GetFileVersionInfoSizeA(file.c_str(), nullptr), block.size());
+  Bytes copy(block.size());
+  EXPECT_TRUE(GetFileVersionInfoA(file.c_str(), 0, static_cast<DWORD>(copy.size()), copy.data()));
+  EXPECT_EQ(copy, block);
+
+  // A copy of this program, run from there, finds its whole path and its own block.
+  const std::filesystem::path program = dir / "version-test";
+  // Copied from the file the link names: under valgrind the link itself cannot be read.
+  std::filesystem::copy_file(std::filesystem::read_symlink("/proc/self/exe"), program);
+  const std::string log = (*dir_ / "long-path.log").string();
+  const std::string command =
+      "'" + program.string() +
+      "' --gtest_filter='ModuleFileName.*:VersionInfo.ReadsTheRunning*' >'" + log + "' 2>&1";
+  const int status = std::system(command.c_str());
+  std::ifstream said(log);
+  EXPECT_EQ(status, 0) << std::string(std::istreambuf_iterator<char>(said), {});
+}
+
+// Opening a FIFO for reading waits for a writer unless it is opened without blocking. The
+// guard below only keeps a faulty reader from hanging the test: after a while it plays the
+// writer and lets the call return, and the test fails.
+TEST_F(ElfFiles, GiveNothingForAFifoWithoutWaitingForAWriter) {
+  const std::string fifo = (*dir_ / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const bool sizeOnly : {true, false}) {
+    SCOPED_TRACE(sizeOnly ? "size" : "data");
+    std::promise<DWORD> done;
+    std::future<DWORD> result = done.get_future();
+    std::thread reader([&] {
+      unsigned char data[64];
+      done.set_value(sizeOnly ? GetFileVersionInfoSizeA(fifo.c_str(), nullptr)
+                              : static_cast<DWORD>(GetFileVersionInfoA(fifo.c_str(), 0,
+                                                                        sizeof data, data)));
+    });
+    bool waited = false;
+    while (result.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+      waited = true;
+      const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) {
+        ::close(writer);
+      }
+    }
+    reader.join();
+    EXPECT_FALSE(waited) << "the reader waited for a writer";
+    EXPECT_EQ(result.get(), 0u);
+  }
 }
 
 TEST(ModuleFileName, IsThisProgramsPathCutAsWindowsCutsIt) {

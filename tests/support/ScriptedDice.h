@@ -14,7 +14,9 @@ namespace tald::testing {
 class ScriptedDice {
  public:
   explicit ScriptedDice(std::initializer_list<std::int64_t> faces = {})
-      : rolls_(std::vector<std::int64_t>(faces)), source_(rolls_),
+      : ScriptedDice(std::vector<std::int64_t>(faces)) {}
+  explicit ScriptedDice(std::vector<std::int64_t> faces)
+      : rolls_(std::move(faces)), source_(rolls_),
         observer_([this](std::int32_t count, std::int32_t sides, std::int32_t /*total*/) {
           calls_.emplace_back(count, sides);
         }) {}

@@ -1,0 +1,237 @@
+// The name core as the page sees it: a few C functions that answer in JSON, so that a whole
+// batch crosses from WebAssembly to the page in one string.
+//
+// The page rolls a batch from one seed, name after name, exactly as tald-names does with
+// --seed; rolling a part again draws on dice of its own, so the batch's dice go on undisturbed
+// and "More" still gives the names that follow in tald-names -n.
+
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dice/Dice.h"
+#include "names/Catalogue.h"
+#include "names/HumanLists.h"
+#include "names/NameParts.h"
+
+namespace {
+
+using tald::NamePart;
+using tald::NameParts;
+using tald::SeededSource;
+
+struct ShownName {
+  tald::RaceIndex race;
+  tald::GenderIndex gender;
+  tald::RegionCode region;
+  NameParts parts;
+};
+
+struct Session {
+  std::optional<SeededSource> batchDice;
+  std::optional<SeededSource> rerollDice;
+  std::vector<ShownName> names;
+  std::string answer;  // the last answer, read by the page before its next call
+};
+
+Session& TheSession() {
+  static Session session = [] {
+    tald::FillNameLists();
+    return Session{};
+  }();
+  return session;
+}
+
+// Names are UTF-8 and may hold double quotes (nicknames).
+void AppendJson(std::string& out, std::string_view text) {
+  out += '"';
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      constexpr std::string_view kHex = "0123456789abcdef";
+      out += "\\u00";
+      out += kHex[static_cast<unsigned char>(c) >> 4U];
+      out += kHex[static_cast<unsigned char>(c) & 0xFU];
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
+void AppendField(std::string& out, std::string_view key, std::string_view text) {
+  AppendJson(out, key);
+  out += ':';
+  AppendJson(out, text);
+}
+
+void AppendField(std::string& out, std::string_view key, long long number) {
+  AppendJson(out, key);
+  out += ':';
+  out += std::to_string(number);
+}
+
+void AppendField(std::string& out, std::string_view key, bool flag) {
+  AppendJson(out, key);
+  out += flag ? ":true" : ":false";
+}
+
+// `flag` is what the page needs to know of each choice: whether a race has regions (and Pick
+// a Name), whether a region has lists to pick from.
+template <typename Flag>
+void AppendChoices(std::string& out, std::span<const tald::Choice> choices, std::string_view flag,
+                   Flag hasFlag) {
+  out += '[';
+  for (const tald::Choice& choice : choices) {
+    out += out.back() == '[' ? "{" : ",{";
+    AppendField(out, "word", choice.word);
+    out += ',';
+    AppendField(out, "caption", choice.caption);
+    out += ',';
+    AppendField(out, "code", static_cast<long long>(choice.code));
+    if (!flag.empty()) {
+      out += ',';
+      AppendField(out, flag, hasFlag(choice.code));
+    }
+    if (flag == "hasRegion") {
+      // What the two parts of a name are called where one can be rolled again.
+      const bool words = choice.code == tald::race::WoodElf;
+      out += R"(,"parts":[)";
+      AppendJson(out, words ? "first word" : "forename");
+      out += ',';
+      AppendJson(out, words ? "second word" : "surname");
+      out += ']';
+    }
+    out += '}';
+  }
+  out += ']';
+}
+
+void AppendName(std::string& out, std::size_t id) {
+  const NameParts& parts = TheSession().names[id].parts;
+  out += '{';
+  AppendField(out, "id", static_cast<long long>(id));
+  out += ',';
+  AppendField(out, "name", parts.Name());
+  out += R"(,"rolls":[)";
+  for (const tald::PartRoll& roll : parts.rolls) {
+    out += out.back() == '[' ? "{" : ",{";
+    AppendField(out, "part", roll.part == NamePart::Forename ? "forename" : "surname");
+    out += ',';
+    AppendField(out, "sides", static_cast<long long>(roll.sides));
+    out += ',';
+    AppendField(out, "face", static_cast<long long>(roll.face));
+    out += ',';
+    AppendField(out, "purpose", roll.purpose);
+    out += ',';
+    AppendField(out, "result", roll.result);
+    out += '}';
+  }
+  out += "]}";
+}
+
+const char* AnswerList(const tald::Table& list) {
+  std::string& out = TheSession().answer;
+  out = "[";
+  for (int position = 1; position <= list.Sides(); ++position) {
+    if (position > 1) {
+      out += ',';
+    }
+    AppendJson(out, list.TextOfFace(position));
+  }
+  out += ']';
+  return out.c_str();
+}
+
+std::uint64_t Seed(std::uint32_t high, std::uint32_t low) {
+  return (std::uint64_t{high} << 32U) | low;
+}
+
+}  // namespace
+
+extern "C" {
+
+// {"races":[...],"genders":[...],"regions":[...]}: captions, command-line words and codes.
+EMSCRIPTEN_KEEPALIVE const char* tald_choices() {
+  const auto isHuman = [](std::uint8_t race) { return race == tald::race::Human; };
+  const auto pickable = [](std::uint8_t region) { return tald::RegionOf(region).pickable; };
+  std::string& out = TheSession().answer;
+  out = R"({"races":)";
+  AppendChoices(out, tald::Races(), "hasRegion", isHuman);
+  out += R"(,"genders":)";
+  AppendChoices(out, tald::Genders(), "", isHuman);
+  out += R"(,"regions":)";
+  AppendChoices(out, tald::RegionChoices(), "canPick", pickable);
+  out += '}';
+  return out.c_str();
+}
+
+// Seeds the dice of a new batch and of its rerolls; each seed comes as two 32-bit halves.
+EMSCRIPTEN_KEEPALIVE void tald_start_batch(std::uint32_t batchHigh, std::uint32_t batchLow,
+                                           std::uint32_t rerollHigh, std::uint32_t rerollLow) {
+  Session& session = TheSession();
+  session.batchDice.emplace(Seed(batchHigh, batchLow));
+  session.rerollDice.emplace(Seed(rerollHigh, rerollLow));
+  session.names.clear();
+}
+
+// The batch's next `count` names with their rolls, as a JSON array.
+EMSCRIPTEN_KEEPALIVE const char* tald_next_names(int race, int gender, int region, int count) {
+  Session& session = TheSession();
+  std::string& out = session.answer;
+  out = "[";
+  if (session.batchDice) {
+    const tald::ScopedRandomSource use(*session.batchDice);
+    const auto r = static_cast<tald::RaceIndex>(race);
+    const auto g = static_cast<tald::GenderIndex>(gender);
+    const auto c = static_cast<tald::RegionCode>(region);
+    for (int i = 0; i < count; ++i) {
+      session.names.push_back({r, g, c, tald::RollNameParts(r, g, c)});
+      if (i > 0) {
+        out += ',';
+      }
+      AppendName(out, session.names.size() - 1);
+    }
+  }
+  out += ']';
+  return out.c_str();
+}
+
+// Rolls the forename (part 0) or the surname (part 1) of a name of this batch anew; the name
+// as JSON, or null for an id the batch does not have.
+EMSCRIPTEN_KEEPALIVE const char* tald_reroll(int id, int part) {
+  Session& session = TheSession();
+  std::string& out = session.answer;
+  if (!session.rerollDice || id < 0 || static_cast<std::size_t>(id) >= session.names.size()) {
+    out = "null";
+    return out.c_str();
+  }
+  ShownName& shown = session.names[static_cast<std::size_t>(id)];
+  {
+    const tald::ScopedRandomSource use(*session.rerollDice);
+    tald::RerollPart(shown.race, shown.gender, shown.region,
+                     part == 0 ? NamePart::Forename : NamePart::Surname, shown.parts);
+  }
+  out.clear();
+  AppendName(out, static_cast<std::size_t>(id));
+  return out.c_str();
+}
+
+// The lists Pick a Name offers: the region's forenames of the gender, then its surnames.
+EMSCRIPTEN_KEEPALIVE const char* tald_forenames(int gender, int region) {
+  const tald::Region& lists = tald::RegionOf(static_cast<tald::RegionCode>(region));
+  return AnswerList(lists.Forenames(static_cast<tald::GenderIndex>(gender)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tald_surnames(int region) {
+  return AnswerList(*tald::RegionOf(static_cast<tald::RegionCode>(region)).surnames);
+}
+
+}  // extern "C"

@@ -1,0 +1,117 @@
+// Pick a Name: the region's forenames, then its surnames, each list narrowed by typing.
+"use strict";
+
+var TaldPicker = (function () {
+  var dialog, form, title, prompt, filter, list, count;
+  var entries = [];
+  var settle = null;
+
+  // Letters without their accents and case, so "inigo" finds "Íñigo".
+  function fold(text) {
+    return text.normalize("NFD").replace(/[\u0300-\u036f]/g, "").toLowerCase();
+  }
+
+  function fill() {
+    var wanted = fold(filter.value.trim());
+    var fragment = document.createDocumentFragment();
+    var shown = 0;
+    entries.forEach(function (entry, index) {
+      if (wanted && fold(entry).indexOf(wanted) < 0) {
+        return;
+      }
+      var option = document.createElement("option");
+      // The position, not the text: a list may hold a name twice.
+      option.value = String(index);
+      option.textContent = entry;
+      fragment.appendChild(option);
+      shown++;
+    });
+    list.replaceChildren(fragment);
+    list.selectedIndex = shown > 0 ? 0 : -1;
+    count.textContent = shown === entries.length ? shown + " names"
+      : shown + " of " + entries.length + " names";
+  }
+
+  function finish(value) {
+    var done = settle;
+    settle = null;
+    dialog.close();
+    if (done) {
+      done(value);
+    }
+  }
+
+  function choose() {
+    if (list.selectedIndex < 0) {
+      count.textContent = "Choose a name from the list, or Cancel.";
+      filter.focus();
+      return;
+    }
+    finish(entries[+list.value]);
+  }
+
+  function init() {
+    dialog = document.getElementById("picker");
+    form = document.getElementById("picker-form");
+    title = document.getElementById("picker-title");
+    prompt = document.getElementById("picker-prompt");
+    filter = document.getElementById("picker-filter");
+    list = document.getElementById("picker-list");
+    count = document.getElementById("picker-count");
+    filter.addEventListener("input", fill);
+    filter.addEventListener("keydown", function (event) {
+      if (event.key === "ArrowDown" && list.options.length > 0) {
+        event.preventDefault();
+        list.focus();
+      }
+    });
+    list.addEventListener("keydown", function (event) {
+      if (event.key === "Enter") {
+        event.preventDefault();
+        choose();
+      }
+    });
+    list.addEventListener("dblclick", choose);
+    form.addEventListener("submit", function (event) {
+      event.preventDefault();
+      choose();
+    });
+    document.getElementById("picker-cancel").addEventListener("click", function () {
+      finish(null);
+    });
+    // Escape closes the dialog: the same as Cancel. The close of the forename showing arrives
+    // when the surname showing is already open, and is not a cancel.
+    dialog.addEventListener("close", function () {
+      if (settle && !dialog.open) {
+        finish(null);
+      }
+    });
+  }
+
+  // One showing: the chosen entry, or null when cancelled.
+  function stage(caption, question, names) {
+    title.textContent = caption;
+    prompt.textContent = question;
+    entries = names;
+    filter.value = "";
+    fill();
+    return new Promise(function (resolve) {
+      settle = resolve;
+      dialog.showModal();
+      filter.focus();
+    });
+  }
+
+  // "forename surname", or null when either showing is cancelled.
+  function pick(forenames, surnames) {
+    return stage("Forename?", "Pick the character's forename.", forenames).then(function (forename) {
+      if (forename === null) {
+        return null;
+      }
+      return stage(forename + " who?", "Now pick the character's surname.", surnames)
+        .then(function (surname) { return surname === null ? null : forename + " " + surname; });
+    });
+  }
+
+  return { init: init, pick: pick };
+})();
