@@ -393,6 +393,19 @@ TEST(Exclude, TheToolsOwnOutputIsNeverPrintedAgain) {
     EXPECT_EQ(usedNames.count(name), 0U) << name;
   }
 
+  // Half the names left out: one try in two is made again, tens of thousands in the batch.
+  const ToolRun halfRun = RunTool({"--region", "norsca", "-n", "968", "--unique", "--seed", "6"});
+  const std::string half = scratch.Write("half.txt", halfRun.out);
+  const std::set<std::string> halfNames = LineSet(halfRun.out);
+  const ToolRun others = RunTool({"--region", "norsca", "--exclude", half, "-n", "50000", "--seed", "7"});
+  EXPECT_EQ(others.status, 0) << others.err;
+  EXPECT_EQ(Lines(others.out).size(), 50000U);
+  const std::set<std::string> otherNames = LineSet(others.out);
+  EXPECT_EQ(otherNames.size(), 968U);
+  for (const std::string& name : otherNames) {
+    EXPECT_EQ(halfNames.count(name), 0U) << name;
+  }
+
   // Every name the tables make is in the file: nothing to roll.
   const std::string everyone = scratch.Write(
       "all.txt", RunTool({"--region", "norsca", "-n", "1936", "--unique", "--seed", "9"}).out);
