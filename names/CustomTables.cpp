@@ -28,36 +28,9 @@ std::string TextFault(std::string_view text) {
            std::to_string(kMaxTextBytes);
   }
   for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = 0;
     char32_t c = 0;
-    if (lead < 0x80) {
-      length = 1;
-      c = lead;
-    } else if ((lead & 0xE0U) == 0xC0U) {
-      length = 2;
-      c = lead & 0x1FU;
-    } else if ((lead & 0xF0U) == 0xE0U) {
-      length = 3;
-      c = lead & 0x0FU;
-    } else if ((lead & 0xF8U) == 0xF0U) {
-      length = 4;
-      c = lead & 0x07U;
-    } else {
-      return "the text is not UTF-8";
-    }
-    if (i + length > text.size()) {
-      return "the text is not UTF-8";
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0U) != 0x80U) {
-        return "the text is not UTF-8";
-      }
-      c = (c << 6U) | (next & 0x3FU);
-    }
-    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < kLeast[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    const std::size_t length = DecodeUtf8(text, i, c);
+    if (length == 0) {
       return "the text is not UTF-8";
     }
     if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
@@ -109,6 +82,43 @@ std::size_t IndexOfTable(const Table& table) {
 }
 
 }  // namespace
+
+std::size_t DecodeUtf8(std::string_view text, std::size_t at, char32_t& c) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  std::size_t length = 0;
+  if (lead < 0x80) {
+    c = lead;
+    return 1;
+  }
+  if ((lead & 0xE0U) == 0xC0U) {
+    length = 2;
+    c = lead & 0x1FU;
+  } else if ((lead & 0xF0U) == 0xE0U) {
+    length = 3;
+    c = lead & 0x0FU;
+  } else if ((lead & 0xF8U) == 0xF0U) {
+    length = 4;
+    c = lead & 0x07U;
+  } else {
+    return 0;
+  }
+  if (at + length > text.size()) {
+    return 0;
+  }
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[at + k]);
+    if ((next & 0xC0U) != 0x80U) {
+      return 0;
+    }
+    c = (c << 6U) | (next & 0x3FU);
+  }
+  // Overlong forms, surrogates and code points past Unicode's last are no UTF-8.
+  constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (c < kLeast[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    return 0;
+  }
+  return length;
+}
 
 std::optional<TableFault> CheckCustomTable(const Table& builtIn, const CustomTable& table) {
   const bool wantRows = builtIn.kind == TableKind::Weighted;

@@ -46,6 +46,10 @@ struct TableFault {
 // kMaxCustomDie faces.
 std::optional<TableFault> CheckCustomTable(const Table& builtIn, const CustomTable& table);
 
+// The length of the UTF-8 character that starts at `at` (1 to 4), its code point in `c`; 0 when
+// the bytes there are not well-formed UTF-8.
+std::size_t DecodeUtf8(std::string_view text, std::size_t at, char32_t& c);
+
 // The catalogue's name nearest to `name`, for a "did you mean".
 std::string_view NearestTableName(std::string_view name);
 
