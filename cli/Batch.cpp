@@ -340,9 +340,13 @@ void WriteTables(const TablesRequest& request, Output& out) {
       chosen.push_back(&table);
     }
   }
+  if (request.outputDir) {
+    WriteFoundryFiles(chosen, *request.outputDir);
+    return;
+  }
   std::string text;
   if (request.format == Format::Foundry) {
-    AppendFoundryTables(chosen, text);
+    AppendFoundryTable(*chosen.front(), text);
   } else if (request.format == Format::Json) {
     AppendTablesJson(chosen, text);
   } else if (request.names.empty()) {

@@ -155,6 +155,8 @@ struct TablesOptions {
   std::vector<std::string> names;
   std::string format = "text";
   TableSources tables;
+  std::string outputDir;
+  CLI::Option* outputDirOption = nullptr;
 };
 
 CLI::App* AddTablesCommand(CLI::App& app, TablesOptions& options, const NameOptions& names) {
@@ -163,6 +165,12 @@ CLI::App* AddTablesCommand(CLI::App& app, TablesOptions& options, const NameOpti
   ChoiceOption(*tables, "--format", options.format, kTableFormats, "a format for tables",
                ChoicesHelp(kTableFormats) + " (roll tables for a virtual tabletop's Import Data)",
                "FORMAT");
+  options.outputDirOption =
+      tables->add_option("--output-dir", options.outputDir,
+                         "With --format foundry: a file for each table in DIR, "
+                         "fvtt-RollTable-NAME.json (made if missing)")
+          ->option_text("DIR")
+          ->type_name("DIR");
   AddTableOptions(*tables, options.tables);
   for (CLI::Option* option : names.all) {
     tables->excludes(option);
@@ -197,6 +205,28 @@ NameRequest NameRequestOf(const NameOptions& options) {
   return request;
 }
 
+// A roll table is one document, and standard output takes one: more go to a folder.
+TablesRequest TablesRequestOf(const TablesOptions& options, TableSources sources) {
+  TablesRequest request{options.names, static_cast<Format>(CodeOf(kTableFormats, options.format)),
+                        std::move(sources), std::nullopt};
+  if (options.outputDirOption->count() > 0) {
+    if (request.format != Format::Foundry) {
+      throw UsageError("--output-dir: only --format foundry writes a file for each table");
+    }
+    if (options.outputDir.empty()) {
+      throw UsageError("--output-dir: the folder's name is empty");
+    }
+    request.outputDir = options.outputDir;
+  } else if (request.format == Format::Foundry && request.names.size() != 1) {
+    const std::string asked = request.names.empty()
+                                  ? std::string("every table")
+                                  : std::to_string(request.names.size()) + " tables";
+    throw UsageError("tables --format foundry prints one table, not " + asked +
+                     "; --output-dir DIR writes a file for each");
+  }
+  return request;
+}
+
 // Runs CLI11's parser: a message to print for --help and --version, or nothing to go on with.
 std::optional<Message> Parse(CLI::App& app, const CLI::App& tables, int argc,
                              const char* const* argv) {
@@ -214,8 +244,8 @@ std::optional<Message> Parse(CLI::App& app, const CLI::App& tables, int argc,
     const std::string prefix = tables.get_name() + " excludes ";
     if (what.rfind(prefix, 0) == 0) {
       throw UsageError("tables: " + what.substr(prefix.size()) +
-                       " is for names; tables takes table names, --format, --tables and "
-                       "--table");
+                       " is for names; tables takes table names, --format, --output-dir, --tables "
+                       "and --table");
     }
     throw UsageError(what);
   } catch (const CLI::ParseError& error) {
@@ -260,9 +290,7 @@ Command ParseCommandLine(int argc, const char* const* argv) {
     sources.jsonFiles.insert(sources.jsonFiles.end(), after.jsonFiles.begin(), after.jsonFiles.end());
     sources.textTables.insert(sources.textTables.end(), after.textTables.begin(),
                               after.textTables.end());
-    return TablesRequest{tablesOptions.names,
-                         static_cast<Format>(CodeOf(kTableFormats, tablesOptions.format)),
-                         std::move(sources)};
+    return TablesRequestOf(tablesOptions, std::move(sources));
   }
   return NameRequestOf(names);
 }

@@ -1,6 +1,13 @@
 #include "cli/Foundry.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "cli/Output.h"
+#include "cli/SeenNames.h"
 
 namespace tald::cli {
 
@@ -8,9 +15,58 @@ namespace {
 
 using Json = nlohmann::json;
 
-Json Result(std::string_view text, std::int64_t low, std::int64_t high) {
-  return Json{{"type", "text"},
-              {"text", text},
+// Version 11 numbers a result's type; 0 is a text result. Version 12 and later read the number
+// and migrate it to their "text".
+constexpr int kTextResult = 0;
+
+bool IsWordCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Whether Foundry would take the text from here on for one of its own: "[[1d20]]" an inline
+// roll, "@UUID[...]" (or any "@Name[...]" of a system's) a link, "{{...}}" a template.
+bool StartsFoundrySyntax(std::string_view rest) {
+  if (rest.starts_with("[[") || rest.starts_with("{{")) {
+    return true;
+  }
+  return rest.size() >= 2 && rest[0] == '@' && IsWordCharacter(rest[1]);
+}
+
+void AppendCharacter(char c, std::string& html) {
+  switch (c) {
+    case '&':
+      html += "&amp;";
+      return;
+    case '<':
+      html += "&lt;";
+      return;
+    case '>':
+      html += "&gt;";
+      return;
+    case '"':
+      html += "&quot;";
+      return;
+    default:
+      html += c;
+  }
+}
+
+// The first character of "[[", "{{" or "@Name", as an entity.
+std::string_view EntityOfSyntax(char c) {
+  switch (c) {
+    case '[':
+      return "&#91;";
+    case '{':
+      return "&#123;";
+    default:
+      return "&#64;";
+  }
+}
+
+Json Result(const Table& table, std::string_view text, std::int64_t low, std::int64_t high) {
+  return Json{{"_id", FoundryId(std::string(table.name) + "/" + std::to_string(low))},
+              {"type", kTextResult},
+              {"text", FoundryText(text)},
               {"range", Json::array({low, high})},
               {"weight", high - low + 1},
               {"drawn", false}};
@@ -20,36 +76,103 @@ Json RollTable(const Table& table) {
   Json results = Json::array();
   if (table.kind == TableKind::Weighted) {
     for (const WeightedRow& row : table.rows) {
-      results.push_back(Result(row.text, row.low, row.high));
+      results.push_back(Result(table, row.text, row.low, row.high));
     }
   } else {
     // Face n for entry n, read through the table as the generators roll on it.
     for (std::int32_t face = 1; face <= table.Sides(); ++face) {
-      results.push_back(Result(table.TextOfFace(face), face, face));
+      results.push_back(Result(table, table.TextOfFace(face), face, face));
     }
   }
-  return Json{{"name", table.name},
+  return Json{{"_id", FoundryId(table.name)},
+              {"name", table.name},
               {"description", ""},
               {"formula", "1d" + std::to_string(table.Sides())},
               {"replacement", true},
               {"displayRoll", true},
-              {"results", std::move(results)}};
+              {"results", std::move(results)},
+              {"_stats", Json{{"coreVersion", kFoundryCoreVersion}}}};
+}
+
+// Written beside its place and then moved there, so that a failed run leaves no half file.
+void WriteFile(const std::filesystem::path& path, const std::string& text) {
+  std::filesystem::path partial = path;
+  partial += ".partial";
+  std::ofstream file(partial, std::ios::binary | std::ios::trunc);
+  file << text;
+  file.close();
+  if (!file) {
+    const std::string reason = std::strerror(errno);
+    std::error_code ignored;
+    std::filesystem::remove(partial, ignored);
+    throw OutputFailed("--output-dir: cannot write " + path.string() + ": " + reason);
+  }
+  std::error_code error;
+  std::filesystem::rename(partial, path, error);
+  if (error) {
+    std::filesystem::remove(partial, error);
+    throw OutputFailed("--output-dir: cannot write " + path.string() + ": " + error.message());
+  }
 }
 
 }  // namespace
 
-void AppendFoundryTables(std::span<const Table* const> tables, std::string& out) {
-  Json document;
-  if (tables.size() == 1) {
-    document = RollTable(*tables.front());
-  } else {
-    document = Json::array();
-    for (const Table* table : tables) {
-      document.push_back(RollTable(*table));
+std::string FoundryText(std::string_view text) {
+  // Every character that HTML reads as markup is an entity. An entity alone does not disarm
+  // "[[", "@Name[" or "{{", though: Foundry looks for them in the text as the browser has
+  // decoded it, so their first character also stands in an element of its own, which splits
+  // the text Foundry searches.
+  std::string html;
+  html.reserve(text.size());
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (StartsFoundrySyntax(text.substr(at))) {
+      html += "<span>";
+      html += EntityOfSyntax(text[at]);
+      html += "</span>";
+    } else {
+      AppendCharacter(text[at], html);
     }
   }
-  out += document.dump(2);
+  return html;
+}
+
+std::string FoundryId(std::string_view key) {
+  // The key's 64-bit hash seeds SplitMix64, whose outputs pick the characters.
+  constexpr std::string_view kAlphabet =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::uint64_t state = SeenNames::Hash(key);
+  std::string id;
+  for (int i = 0; i < 16; ++i) {
+    state += 0x9e3779b97f4a7c15ULL;
+    std::uint64_t mixed = state;
+    mixed = (mixed ^ (mixed >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    mixed = (mixed ^ (mixed >> 27)) * 0x94d049bb133111ebULL;
+    mixed ^= mixed >> 31;
+    id += kAlphabet[mixed % kAlphabet.size()];
+  }
+  return id;
+}
+
+void AppendFoundryTable(const Table& table, std::string& out) {
+  out += RollTable(table).dump(2);
   out += '\n';
+}
+
+std::string FoundryFileName(const Table& table) {
+  return "fvtt-RollTable-" + std::string(table.name) + ".json";
+}
+
+void WriteFoundryFiles(std::span<const Table* const> tables, const std::string& dir) {
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  if (error) {
+    throw OutputFailed("--output-dir: cannot make " + dir + ": " + error.message());
+  }
+  for (const Table* table : tables) {
+    std::string text;
+    AppendFoundryTable(*table, text);
+    WriteFile(std::filesystem::path(dir) / FoundryFileName(*table), text);
+  }
 }
 
 }  // namespace tald::cli

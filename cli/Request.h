@@ -38,6 +38,7 @@ struct TablesRequest {
   std::vector<std::string> names;  // empty: list them all
   Format format = Format::Text;
   TableSources tables;
+  std::optional<std::string> outputDir;  // --output-dir DIR: a file for each table
 };
 
 // --help and --version: text for standard output and nothing else to do.

@@ -4,14 +4,20 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "RunTool.h"
+#include "cli/Foundry.h"
 
 namespace tald {
 namespace {
@@ -296,27 +302,85 @@ std::vector<std::string> TextOfEachFace(const Json& table) {
   return faces;
 }
 
+// The JSON types of the fields of version 11's RollTable and TableResult that the documents
+// hold: every one of them, and nothing else.
+enum class Type { String, Integer, Boolean, Array, Object };
+
+bool IsOfType(const Json& value, Type type) {
+  switch (type) {
+    case Type::String:
+      return value.is_string();
+    case Type::Integer:
+      return value.is_number_integer();
+    case Type::Boolean:
+      return value.is_boolean();
+    case Type::Array:
+      return value.is_array();
+    case Type::Object:
+      return value.is_object();
+  }
+  return false;
+}
+
+void ExpectFields(const Json& document, const std::map<std::string, Type>& fields) {
+  ASSERT_TRUE(document.is_object()) << document.dump();
+  std::set<std::string> keys;
+  for (const auto& [key, value] : document.items()) {
+    keys.insert(key);
+    const auto field = fields.find(key);
+    ASSERT_NE(field, fields.end()) << "field " << key << " is not one of the version's";
+    EXPECT_TRUE(IsOfType(value, field->second)) << key << ": " << value.dump();
+  }
+  EXPECT_EQ(keys.size(), fields.size()) << document.dump();
+}
+
+const std::map<std::string, Type> kRollTableFields = {
+    {"_id", Type::String},        {"name", Type::String},         {"description", Type::String},
+    {"formula", Type::String},    {"replacement", Type::Boolean}, {"displayRoll", Type::Boolean},
+    {"results", Type::Array},     {"_stats", Type::Object}};
+const std::map<std::string, Type> kResultFields = {
+    {"_id", Type::String},   {"type", Type::Integer},   {"text", Type::String},
+    {"range", Type::Array},  {"weight", Type::Integer}, {"drawn", Type::Boolean}};
+
+bool IsFoundryId(const Json& id) {
+  const std::string text = id.get<std::string>();
+  return text.size() == 16 &&
+         std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c); });
+}
+
 // Reads a roll table back and rolls every face of its die: each falls in one result, with no
 // gap and no overlap, and gives the text the table gives for that face.
 void ExpectRollTableOf(const Json& rollTable, const Json& table) {
   SCOPED_TRACE(table["name"].get<std::string>());
+  ExpectFields(rollTable, kRollTableFields);
+  EXPECT_EQ(rollTable["_stats"], Json::parse(R"({"coreVersion": "11.315"})"));
+  EXPECT_TRUE(IsFoundryId(rollTable["_id"])) << rollTable["_id"];
   const std::vector<std::string> expected = TextOfEachFace(table);
   const int die = table["sides"];
   EXPECT_EQ(rollTable["name"], table["name"]);
+  EXPECT_NE(rollTable["name"], "");
   EXPECT_EQ(rollTable["formula"], "1d" + std::to_string(die));
   EXPECT_TRUE(rollTable["replacement"].is_boolean());
   EXPECT_TRUE(rollTable["displayRoll"].is_boolean());
   std::vector<std::string> rolled(static_cast<std::size_t>(die) + 1);
   std::vector<int> hits(static_cast<std::size_t>(die) + 1, 0);
+  std::set<std::string> ids;
+  int lastHigh = 0;
   for (const Json& result : rollTable.at("results")) {
+    ExpectFields(result, kResultFields);
+    ASSERT_EQ(result["range"].size(), 2U);
     const int low = result["range"][0];
     const int high = result["range"][1];
-    ASSERT_EQ(result["range"].size(), 2U);
+    ASSERT_EQ(low, lastHigh + 1) << "results in the order of their ranges";
+    lastHigh = high;
     ASSERT_GE(low, 1);
     ASSERT_LE(low, high);
     ASSERT_LE(high, die);
-    EXPECT_EQ(result["type"], "text");
+    EXPECT_EQ(result["type"], 0);
     EXPECT_EQ(result["weight"], high - low + 1);
+    EXPECT_EQ(result["drawn"], false);
+    EXPECT_TRUE(IsFoundryId(result["_id"])) << result["_id"];
+    EXPECT_TRUE(ids.insert(result["_id"]).second) << "two results with the id " << result["_id"];
     for (int face = low; face <= high; ++face) {
       ++hits[static_cast<std::size_t>(face)];
       rolled[static_cast<std::size_t>(face)] = result["text"];
@@ -324,29 +388,40 @@ void ExpectRollTableOf(const Json& rollTable, const Json& table) {
   }
   for (int face = 1; face <= die; ++face) {
     ASSERT_EQ(hits[static_cast<std::size_t>(face)], 1) << "face " << face;
-    ASSERT_EQ(rolled[static_cast<std::size_t>(face)], expected[static_cast<std::size_t>(face - 1)])
+    ASSERT_EQ(rolled[static_cast<std::size_t>(face)],
+              cli::FoundryText(expected[static_cast<std::size_t>(face - 1)]))
         << "face " << face;
   }
 }
 
+Json ReadJson(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return Json::parse(file);
+}
+
 TEST(OwnTables, RollTablesForAVirtualTabletopCoverEveryFace) {
-  // Every table, built-in, then with the user's own in force.
+  // Every table, built-in, then with the user's own in force, a file each.
   for (const Args& files :
        {Args{}, Args{"--tables", Fixture("own-tables.json"), "--table",
                      "WoodElfPrefixTable=" + Fixture("elf-prefixes.txt")}}) {
     SCOPED_TRACE(Joined(files));
-    const ToolRun foundry = RunTool(With({"tables", "--format", "foundry"}, files));
+    const Scratch scratch;
+    const std::string dir = scratch.Path("out/roll tables");
+    const ToolRun foundry = RunTool(With({"tables", "--format", "foundry", "--output-dir", dir}, files));
     ASSERT_EQ(foundry.status, 0) << foundry.err;
-    const Json rollTables = Json::parse(foundry.out);
+    EXPECT_EQ(foundry.out, "");
     const Json tables = Json::parse(RunTool(With({"tables", "--format", "json"}, files)).out)["tables"];
-    ASSERT_TRUE(rollTables.is_array());
-    ASSERT_EQ(rollTables.size(), tables.size());
-    for (std::size_t i = 0; i < tables.size(); ++i) {
-      ExpectRollTableOf(rollTables[i], tables[i]);
+    std::set<std::string> ids;
+    for (const Json& table : tables) {
+      const Json rollTable = ReadJson(dir + "/fvtt-RollTable-" + table["name"].get<std::string>() + ".json");
+      ExpectRollTableOf(rollTable, table);
+      EXPECT_TRUE(ids.insert(rollTable["_id"]).second) << "two tables with the id " << rollTable["_id"];
     }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}),
+              static_cast<std::ptrdiff_t>(tables.size()));
   }
 
-  // One table is one document; several are an array, in the order asked.
+  // One table on standard output is the same document as its file.
   const ToolRun one = RunTool({"tables", "NorscaMaleForenameTable", "--format", "foundry"});
   const Json rollTable = Json::parse(one.out);
   ASSERT_TRUE(rollTable.is_object());
@@ -354,14 +429,62 @@ TEST(OwnTables, RollTablesForAVirtualTabletopCoverEveryFace) {
   EXPECT_EQ(rollTable["results"].size(), 8U);
   EXPECT_EQ(rollTable["results"][7]["text"], "Rolf");
   EXPECT_EQ(rollTable["results"][7]["range"], Json::parse("[8, 8]"));
-  const ToolRun two = RunTool({"tables", "WoodElfSuffixTable", "KislevSurnames", "--format",
-                               "foundry", "--tables", Fixture("own-tables.json")});
-  const Json both = Json::parse(two.out);
-  ASSERT_EQ(both.size(), 2U);
-  EXPECT_EQ(both[0]["formula"], "1d10");
-  EXPECT_EQ(both[0]["results"][1], Json::parse(R"({"type": "text", "text": "dor", "range": [8, 10],
-                                                  "weight": 3, "drawn": false})"));
-  EXPECT_EQ(both[1]["formula"], "1d3");
+  // The ids come from the names: the same on every run, so that a table exported again
+  // replaces the one imported before.
+  EXPECT_EQ(rollTable["_id"], "CfY759jAEwuKKksA");
+  EXPECT_EQ(rollTable["results"][0]["_id"], "BLgrV5SFOPPm8yn0");
+  const Scratch scratch;
+  const ToolRun file = RunTool({"tables", "NorscaMaleForenameTable", "--format", "foundry",
+                                "--output-dir", scratch.Path("")});
+  EXPECT_EQ(file.status, 0) << file.err;
+  std::ifstream written(scratch.Path("fvtt-RollTable-NorscaMaleForenameTable.json"), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), one.out);
+
+  const ToolRun own = RunTool({"tables", "WoodElfSuffixTable", "--format", "foundry", "--tables",
+                               Fixture("own-tables.json")});
+  const Json suffixes = Json::parse(own.out);
+  EXPECT_EQ(suffixes["formula"], "1d10");
+  EXPECT_EQ(suffixes["results"][1], Json::parse(R"({"type": 0, "text": "dor", "range": [8, 10],
+                                                   "weight": 3, "drawn": false,
+                                                   "_id": "P6IlpP88I4qS20Re"})"));
+}
+
+TEST(OwnTables, RollTableTextsShowAsWrittenInFoundry) {
+  const Scratch scratch;
+  const std::string texts = scratch.Write(
+      "texts.txt", "<img src=x onerror=alert(1)>\n[[/roll 1d20]]\nTom &amp; \"Jerry\"\n"
+                   "@UUID[Actor.abc]{Bob}\n{{user}}\nÍñigo (Ruiz)\nO'Brien\n\"Red\" Ulf\n");
+  const ToolRun run = RunTool({"tables", "NorscaMaleForenameTable", "--format", "foundry",
+                               "--table", "NorscaMaleForenameTable=" + texts});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Json results = Json::parse(run.out)["results"];
+  const std::vector<std::string> expected = {
+      "&lt;img src=x onerror=alert(1)&gt;",
+      "<span>&#91;</span>[/roll 1d20]]",
+      "Tom &amp;amp; &quot;Jerry&quot;",
+      "<span>&#64;</span>UUID[Actor.abc]{Bob}",
+      "<span>&#123;</span>{user}}",
+      "Íñigo (Ruiz)",
+      "O'Brien",
+      "&quot;Red&quot; Ulf",
+  };
+  ASSERT_EQ(results.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(results[i]["text"], expected[i]);
+  }
+}
+
+TEST(OwnTables, AFolderThatCannotBeWrittenIsAFailure) {
+  const Scratch scratch;
+  const std::string file = scratch.Write("file", "not a folder\n");
+  for (const std::string& dir : {file, file + "/below", std::string("/proc/tald-names")}) {
+    SCOPED_TRACE(dir);
+    const ToolRun run = RunTool({"tables", "--format", "foundry", "--output-dir", dir});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(Lines(run.err).size(), 1U) << run.err;
+    EXPECT_NE(run.err.find("tald-names: --output-dir: cannot "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(dir), std::string::npos) << run.err;
+  }
 }
 
 TEST(Exclude, TheToolsOwnOutputIsNeverPrintedAgain) {

@@ -301,6 +301,13 @@ TEST(Tool, MistakesGiveOneLineAndStatusTwoAndNoNames) {
       {{"tables", "NoSuchTable"}, "there is no table or list named 'NoSuchTable'"},
       {{"tables", "EmpireSurnames", "Extra"}, "there is no table or list named 'Extra'"},
       {{"tables", "--format", "csv"}, "'csv' is not a format for tables; use text, json or foundry"},
+      // A roll table is one document: more than one goes to a folder, a file each.
+      {{"tables", "--format", "foundry"},
+       "--format foundry prints one table, not every table; --output-dir DIR writes a file for each"},
+      {{"tables", "EmpireSurnames", "KislevSurnames", "--format", "foundry"}, "not 2 tables"},
+      {{"tables", "--output-dir", "out"}, "--output-dir: only --format foundry writes a file"},
+      {{"tables", "--format", "json", "--output-dir", "out"}, "only --format foundry"},
+      {{"tables", "--format", "foundry", "--output-dir", ""}, "the folder's name is empty"},
       {{"--race", "dwarf", "tables"}, "--race is for names"},
       {{"surprise"}, "surprise"},
   };
