@@ -26,12 +26,13 @@ _tald_names() {
       fi
       return ;;
     --tables | --exclude) COMPREPLY=($(compgen -f -- "$cur")); return ;;
+    --output-dir) COMPREPLY=($(compgen -d -- "$cur")); return ;;
     -n | --count | --seed | --dice | --table) return ;;
   esac
   $split && return
   if $tables; then
     if [[ $cur == -* ]]; then
-      COMPREPLY=($(compgen -W "--format --tables --table --help" -- "$cur"))
+      COMPREPLY=($(compgen -W "--format --output-dir --tables --table --help" -- "$cur"))
     else
       COMPREPLY=($(compgen -W "$("${words[0]}" tables 2>/dev/null)" -- "$cur"))
     fi
