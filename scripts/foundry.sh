@@ -13,13 +13,19 @@
 #                                             preset's, built when it is out of date)
 #   TALD_DIST=DIR                             where to build it (by default dist)
 set -euo pipefail
+# The paths given are the caller's, taken before the script moves to the repository's top;
+# the tables' files are read from where it was called.
+caller=$PWD
+[ -z "${TALD_NAMES:-}" ] || TALD_NAMES=$(realpath "$TALD_NAMES")
+[ -z "${TALD_DIST:-}" ] || TALD_DIST=$(realpath -m "$TALD_DIST")
 cd "$(dirname "$0")/.."
 root=$PWD
 scripts/install-deps.sh
 
 if [ "${1:-}" = test ]; then
-  shift
-  "$0" "$@"
+  # The tests hold the module to the export of our own tables.
+  [ $# -eq 1 ] || { echo "foundry.sh: test takes no tables of your own" >&2; exit 2; }
+  "$root/scripts/foundry.sh"
   export TALD_NAMES=${TALD_NAMES:-build/dev/cli/tald-names}
   exec /usr/bin/python3 -m unittest -v tests/foundry/test_module.py
 fi
@@ -45,9 +51,11 @@ trap 'rm -rf "$work"' EXIT
 fvtt=$root/packaging/foundry/node_modules/.bin/fvtt
 export XDG_DATA_HOME=$work/fvtt-settings
 
+mkdir -p "$XDG_DATA_HOME"
+# A mistake in the user's tables stops the run before the module built last is removed.
+(cd "$caller" && "$tool" tables --format foundry --output-dir "$work/tables" "$@")
 rm -rf "$module" "$dist/tald-names-foundry-$version.zip"
-mkdir -p "$module" "$XDG_DATA_HOME"
-"$tool" tables --format foundry --output-dir "$work/tables" "$@"
+mkdir -p "$module"
 
 # The packaging tool packs a file only with the key of its place in the compendium, on the
 # table and on each of its results; the import form has none, as Foundry's own export has none.
