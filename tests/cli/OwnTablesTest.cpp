@@ -407,15 +407,18 @@ TEST(OwnTables, RollTablesForAVirtualTabletopCoverEveryFace) {
     SCOPED_TRACE(Joined(files));
     const Scratch scratch;
     const std::string dir = scratch.Path("out/roll tables");
-    const ToolRun foundry = RunTool(With({"tables", "--format", "foundry", "--output-dir", dir}, files));
+    const ToolRun foundry =
+        RunTool(With({"tables", "--format", "foundry", "--output-dir", dir}, files));
     ASSERT_EQ(foundry.status, 0) << foundry.err;
     EXPECT_EQ(foundry.out, "");
     const Json tables = Json::parse(RunTool(With({"tables", "--format", "json"}, files)).out)["tables"];
     std::set<std::string> ids;
     for (const Json& table : tables) {
-      const Json rollTable = ReadJson(dir + "/fvtt-RollTable-" + table["name"].get<std::string>() + ".json");
+      const Json rollTable =
+          ReadJson(dir + "/fvtt-RollTable-" + table["name"].get<std::string>() + ".json");
       ExpectRollTableOf(rollTable, table);
-      EXPECT_TRUE(ids.insert(rollTable["_id"]).second) << "two tables with the id " << rollTable["_id"];
+      EXPECT_TRUE(ids.insert(rollTable["_id"]).second)
+          << "two tables with the id " << rollTable["_id"];
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}),
               static_cast<std::ptrdiff_t>(tables.size()));
@@ -437,7 +440,8 @@ TEST(OwnTables, RollTablesForAVirtualTabletopCoverEveryFace) {
   const ToolRun file = RunTool({"tables", "NorscaMaleForenameTable", "--format", "foundry",
                                 "--output-dir", scratch.Path("")});
   EXPECT_EQ(file.status, 0) << file.err;
-  std::ifstream written(scratch.Path("fvtt-RollTable-NorscaMaleForenameTable.json"), std::ios::binary);
+  std::ifstream written(scratch.Path("fvtt-RollTable-NorscaMaleForenameTable.json"),
+                        std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), one.out);
 
   const ToolRun own = RunTool({"tables", "WoodElfSuffixTable", "--format", "foundry", "--tables",

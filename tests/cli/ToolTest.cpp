@@ -303,7 +303,8 @@ TEST(Tool, MistakesGiveOneLineAndStatusTwoAndNoNames) {
       {{"tables", "--format", "csv"}, "'csv' is not a format for tables; use text, json or foundry"},
       // A roll table is one document: more than one goes to a folder, a file each.
       {{"tables", "--format", "foundry"},
-       "--format foundry prints one table, not every table; --output-dir DIR writes a file for each"},
+       "--format foundry prints one table, not every table; --output-dir DIR writes a file for "
+       "each"},
       {{"tables", "EmpireSurnames", "KislevSurnames", "--format", "foundry"}, "not 2 tables"},
       {{"tables", "--output-dir", "out"}, "--output-dir: only --format foundry writes a file"},
       {{"tables", "--format", "json", "--output-dir", "out"}, "only --format foundry"},
