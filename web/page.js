@@ -53,7 +53,7 @@
     reroll: "M19 12a7 7 0 1 1-2-4.9 M19 4v4h-4"
   };
 
-  function icon(name, letter) {
+  function icon(name) {
     const svg = document.createElementNS("http://www.w3.org/2000/svg", "svg");
     svg.setAttribute("viewBox", "0 0 24 24");
     svg.setAttribute("aria-hidden", "true");
@@ -61,14 +61,6 @@
     const path = document.createElementNS("http://www.w3.org/2000/svg", "path");
     path.setAttribute("d", ICONS[name]);
     svg.appendChild(path);
-    if (letter) {
-      const text = document.createElementNS("http://www.w3.org/2000/svg", "text");
-      text.setAttribute("x", "12");
-      text.setAttribute("y", "15.5");
-      text.setAttribute("text-anchor", "middle");
-      text.textContent = letter;
-      svg.appendChild(text);
-    }
     return svg;
   }
 
@@ -76,7 +68,11 @@
     const button = element("button", "icon " + kind);
     button.type = "button";
     button.title = title;
-    button.appendChild(icon(kind === "favourite" ? "star" : kind, letter));
+    button.appendChild(icon(kind === "favourite" ? "star" : kind));
+    if (letter) {
+      // Drawn by the style sheet inside the icon: a mark of which part, not a word to read.
+      button.dataset.letter = letter;
+    }
     // Its words, unseen; its label adds the name it is for.
     button.appendChild(element("span", "visually-hidden", title));
     return button;
