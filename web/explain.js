@@ -6,8 +6,8 @@
 const TaldExplain = Object.freeze({
   "human": "The forename is one face of the region's list for the gender (the Empire weights " +
     "its own, Norsca has short lists), the surname one face of the region's surname list.",
-  "wood-elf": "Each word is a first and a second syllable group, 1D100 each; letters in " +
-    "brackets may be left out.",
+  "wood-elf": "Each word is a prefix and a suffix, each 1D100 on a table of its own, the " +
+    "suffix rolled first; letters in brackets may be left out.",
   "dwarf": "First the parents, each a forename and a mark of 1D4 less one. A mark above 0 " +
     "names a son after his father (\u2026sson), a daughter after her mother (\u2026sdottir); " +
     "with both marks 0, 1D100 of 1 to 50 rolls a fresh forename instead (\u2026snev, \u2026sniz).",

@@ -667,7 +667,7 @@
     performance.mark("tald-page-ready");
     // Open on a screen wide enough for the choices beside the names; a phone shows the line
     // that sums them up, a tap away.
-    $("choices-box").open = window.matchMedia("(min-width: 56rem)").matches;
+    $("choices-box").open = window.matchMedia("(min-width: 48rem)").matches;
     $("exclude-history").checked = readOptions().excludeHistory === true;
     TaldCoreApi.load().then((api) => {
       performance.mark("tald-core-ready");
