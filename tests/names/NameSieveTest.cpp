@@ -2,6 +2,7 @@
 // when it gives up: the rule tald-names --unique and --exclude and the page share.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "names/NameSieve.h"
