@@ -464,6 +464,7 @@
 
   function showHistoryTools() {
     const empty = $("history").childElementCount === 0;
+    $("history-empty").hidden = !empty;
     for (const id of ["copy-history", "export-history-text", "export-history-csv",
       "clear-history"]) {
       $(id).disabled = empty;

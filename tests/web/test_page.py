@@ -687,6 +687,19 @@ class PageTest(unittest.TestCase):
                 self.assertTrue(self.by_id(control + "-why").is_displayed())
         self.choose("gender", "female")
         self.assertIn("roll one first", self.by_id("more-why").text)
+        # Whatever is greyed, with no names, no favourites and no history, says why.
+        self.js("localStorage.clear()")
+        self.open("#race=dwarf&seed=1&n=1")
+        self.by_id("clear-history").click()
+        self.choose("gender", "female")
+        greyed = self.js("return [...document.querySelectorAll('button:disabled, fieldset:disabled')]"
+                         ".filter(e => e.checkVisibility()).map(e => [e.id, (e.getAttribute("
+                         "'aria-describedby') || '').split(' ').map(id => document.getElementById(id))"
+                         ".filter(r => r && r.checkVisibility()).map(r => r.textContent.trim())"
+                         ".join(' ')])")
+        self.assertGreaterEqual(len(greyed), 12)
+        for control, why in greyed:
+            self.assertTrue(why, control)
 
     # ---- the history, shared ----
 
