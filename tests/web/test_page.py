@@ -496,19 +496,19 @@ class PageTest(unittest.TestCase):
 
     def test_leaving_out_the_history_is_tald_names_exclude_of_the_exported_history(self):
         self.open("#race=halfling&gender=female&seed=5&n=60")
-        self.capture_files()
-        self.by_id("export-history-text").click()
-        name, text = self.saved()[0]
-        self.assertEqual(name, "history.txt")
-        self.assertEqual(text, "".join(n + "\n" for n in reversed(self.names())))
-        self.by_id("exclude-history").click()
-        params = self.hash_params()
         with tempfile.TemporaryDirectory() as folder:
+            # The file as the browser saves it, read back by tald-names.
+            self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                        {"behavior": "allow", "downloadPath": folder})
+            self.by_id("export-history-text").click()
             path = os.path.join(folder, "history.txt")
-            with open(path, "w", encoding="utf-8") as file:
-                file.write(text)
+            self.wait_for(lambda: os.path.exists(path))
+            with open(path, encoding="utf-8") as file:
+                text = file.read()
+            self.assertEqual(text, "".join(n + "\n" for n in reversed(self.names())))
+            self.by_id("exclude-history").click()
             expected = cli_lines("--race", "halfling", "--gender", "female", "--seed",
-                                 params["seed"], "-n", "60", "--exclude", path)
+                                 self.hash_params()["seed"], "-n", "60", "--exclude", path)
         self.assertEqual(self.names(), expected)
         self.assertFalse(set(expected) & set(text.splitlines()))
         self.assertIn("--exclude history.txt", self.by_id("seed-text").text)
