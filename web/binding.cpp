@@ -162,8 +162,8 @@ const char* AnswerList(const tald::Table& list) {
   return out.c_str();
 }
 
+// Rolls of one part, at most, for a name not yet seen when the batch has no repeats.
 constexpr int kRerollTries = 1000;
-
 
 std::uint64_t Seed(std::uint32_t high, std::uint32_t low) {
   return (std::uint64_t{high} << 32U) | low;
