@@ -2,8 +2,9 @@
 
 // The names a batch without repeats has made so far (tald-names --unique, the page's no
 // repeats), kept as 64-bit hashes in an open-addressed table: 8 bytes a slot, at most three
-// quarters full, and one look into memory a try. A set of the strings themselves would cost some sixty bytes a name, and a second look into memory on every
-// try that draws a name already seen, which is most of them once the tables run low.
+// quarters full, and one look into memory a try. A set of the strings themselves would cost
+// some sixty bytes a name, and a second look into memory on every try that draws a name
+// already seen, which is most of them once the tables run low.
 //
 // Two different names share a hash with a chance of about n² / 2^65 in a batch of n names (one
 // in two million for every Wood Elf name there is); the second of them is then taken for one

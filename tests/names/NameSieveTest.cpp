@@ -20,7 +20,7 @@ TEST(NameSieve, KeepsNewNamesAndTurnsDownRepeatsAndExcludedOnes) {
     const char* what;
     bool unique;
     const SeenNames* excluded;
-    Verdict again;     // the same name a second time
+    Verdict again;  // the same name a second time
     Verdict excludedOne;
   };
   for (const Case& c : {Case{"neither", false, nullptr, Verdict::Kept, Verdict::Kept},
