@@ -6,12 +6,12 @@
 #include "cli/Formatters.h"
 #include "cli/Foundry.h"
 #include "cli/RollPlan.h"
-#include "cli/SeenNames.h"
 #include "cli/TableFiles.h"
 #include "names/Catalogue.h"
 #include "dice/Dice.h"
 #include "names/Name.h"
 #include "names/NameCount.h"
+#include "names/NameSieve.h"
 
 namespace tald::cli {
 
@@ -73,15 +73,6 @@ class RollWriter final : public Output {
   bool closed_ = false;
 };
 
-// Tries without a new name before --unique gives up: enough that the tables' last unseen
-// names still turn up, short of the full budget when the tables have run dry.
-std::uint64_t StallLimit(std::size_t distinct) { return 10'000 + 20 * std::uint64_t{distinct}; }
-
-// All the tries a --unique batch may take, whatever its size: some seconds' work, which finds
-// 3.99 of the 4.1 million Wood Elf names. Their rarest come up once in a hundred million tries,
-// so a batch that wants nearly every one could otherwise run for many minutes.
-constexpr std::uint64_t kMaxUniqueTries = 20'000'000;
-
 // The rolls of a name, kept until --unique has taken the name: a name turned down takes its
 // rolls with it, so they are only put into words once it is kept.
 struct ShownRoll {
@@ -105,6 +96,7 @@ class Batch {
 
   void Write() {
     ReadExcluded();
+    sieve_.emplace(request_.unique, excluded_ ? &excluded_->names : nullptr);
     RefuseMoreThanTheTablesMake();
     RandomSource& source = Source();
     const ScopedRandomSource use(source);
@@ -186,31 +178,25 @@ class Batch {
   }
 
   // Whether the name just made is kept: never one of --exclude's, and under --unique only a
-  // new one. The search gives up once tries stop bringing names it may keep.
+  // new one.
   bool Kept(const std::string& name) {
-    if (!request_.unique && !excluded_) {
-      return true;
+    switch (sieve_->Judge(name)) {
+      case NameSieve::Verdict::Kept:
+        return true;
+      case NameSieve::Verdict::TurnedDown:
+        return false;
+      case NameSieve::Verdict::GaveUp:
+        break;
     }
-    if (request_.unique &&
-        (tries_ >= kMaxUniqueTries || triesSinceNew_ >= StallLimit(seen_.Size()))) {
-      throw UsageError("--unique: the tables gave only " + Plural(seen_.Size(), "different name") +
-                       notExcluded_ + " in " + std::to_string(tries_) + " tries, fewer than the " +
+    if (request_.unique) {
+      throw UsageError("--unique: the tables gave only " +
+                       Plural(sieve_->Distinct(), "different name") + notExcluded_ + " in " +
+                       std::to_string(sieve_->Tries()) + " tries, fewer than the " +
                        std::to_string(request_.count) + " asked for with -n");
     }
-    if (!request_.unique && triesSinceNew_ >= StallLimit(0)) {
-      throw UsageError("--exclude: " + std::to_string(triesSinceNew_) +
-                       " tries in a row gave only names in " + *request_.exclude +
-                       "; the few names left are too rare to find");
-    }
-    ++tries_;
-    // A name turned down is made again, with new rolls.
-    if ((excluded_ && excluded_->names.Contains(name)) ||
-        (request_.unique && !seen_.Insert(name))) {
-      ++triesSinceNew_;
-      return false;
-    }
-    triesSinceNew_ = 0;
-    return true;
+    throw UsageError("--exclude: " + std::to_string(sieve_->TriesSinceNew()) +
+                     " tries in a row gave only names in " + *request_.exclude +
+                     "; the few names left are too rare to find");
   }
 
   void AppendKept(std::uint32_t made, NameRecord& record, std::string& text) {
@@ -308,11 +294,9 @@ class Batch {
   HeldOutput heldRolls_;
   std::vector<ShownRoll> nameRolls_;
   std::string rollText_;
-  SeenNames seen_;
   std::optional<ExcludedNames> excluded_;
+  std::optional<NameSieve> sieve_;
   std::string notExcluded_;  // " that are not in FILE", for the messages of --exclude
-  std::uint64_t tries_ = 0;
-  std::uint64_t triesSinceNew_ = 0;
 };
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/Request.h"
-#include "cli/SeenNames.h"
+#include "names/SeenNames.h"
 #include "names/CustomTables.h"
 #include "names/NameCount.h"
 

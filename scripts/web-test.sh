@@ -1,18 +1,38 @@
 #!/usr/bin/env bash
-# Builds the page and runs its tests in headless Chromium against tald-names, which must be
-# built already (by default the dev preset's: build/dev/cli/tald-names).
+# Builds the page, checks its scripts with eslint, and runs its tests in headless Chromium
+# against tald-names, which must be built already (by default the dev preset's:
+# build/dev/cli/tald-names).
 #
 #   scripts/web-test.sh [path/to/tald-names] [unittest arguments...]
-#   scripts/web-test.sh bench     the page's size and speed, printed
+#   scripts/web-test.sh bench        the page's size and speed, printed
+#   scripts/web-test.sh lighthouse   Lighthouse's scores on its mobile and desktop settings
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/web.sh
-# axe-core, checked against the lock file; nothing else comes from npm.
-(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
-if [ "${1:-}" = bench ]; then
-  cd tests/web
-  exec /usr/bin/python3 bench.py "${@:2}"
-fi
+
+# npm ci against a lock file, again only once the lock file has changed: it starts afresh each
+# time, which for Lighthouse is a minute's work.
+npm_ci() {
+  if ! cmp -s "$1/package-lock.json" "$1/node_modules/.tald-lock"; then
+    (cd "$1" && npm ci --no-audit --no-fund --loglevel=error)
+    cp "$1/package-lock.json" "$1/node_modules/.tald-lock"
+  fi
+}
+
+# axe-core and eslint; nothing else of the tests comes from npm.
+npm_ci tests/web
+tests/web/node_modules/.bin/eslint --config tests/web/eslint.config.mjs web/
+case "${1:-}" in
+  bench)
+    cd tests/web
+    exec /usr/bin/python3 bench.py "${@:2}"
+    ;;
+  lighthouse)
+    npm_ci tests/web/lighthouse
+    cd tests/web
+    exec /usr/bin/python3 lighthouse.py "${@:2}"
+    ;;
+esac
 tool=build/dev/cli/tald-names
 if [ $# -gt 0 ] && [ "${1#-}" = "$1" ]; then
   tool=$1

@@ -12,12 +12,15 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dice/Dice.h"
 #include "names/Catalogue.h"
 #include "names/HumanLists.h"
 #include "names/NameParts.h"
+#include "names/NameSieve.h"
+#include "names/SeenNames.h"
 
 namespace {
 
@@ -32,10 +35,19 @@ struct ShownName {
   NameParts parts;
 };
 
+// A batch without repeats, or without the names of the history, as tald-names --unique and
+// --exclude make it.
+struct Sieve {
+  tald::SeenNames excluded;
+  bool ranDry = false;
+  std::optional<tald::NameSieve> rule;
+};
+
 struct Session {
   std::optional<SeededSource> batchDice;
   std::optional<SeededSource> rerollDice;
   std::vector<ShownName> names;
+  std::optional<Sieve> sieve;
   std::string answer;  // the last answer, read by the page before its next call
 };
 
@@ -150,6 +162,9 @@ const char* AnswerList(const tald::Table& list) {
   return out.c_str();
 }
 
+// Rolls of one part, at most, for a name not yet seen when the batch has no repeats.
+constexpr int kRerollTries = 1000;
+
 std::uint64_t Seed(std::uint32_t high, std::uint32_t low) {
   return (std::uint64_t{high} << 32U) | low;
 }
@@ -180,6 +195,47 @@ EMSCRIPTEN_KEEPALIVE void tald_start_batch(std::uint32_t batchHigh, std::uint32_
   session.batchDice.emplace(Seed(batchHigh, batchLow));
   session.rerollDice.emplace(Seed(rerollHigh, rerollLow));
   session.names.clear();
+  session.sieve.reset();
+}
+
+// Makes the batch just started keep no name twice (`unique`), or none of `excluded`, names one
+// a line as tald-names prints them: the names of tald-names --unique --exclude FILE.
+EMSCRIPTEN_KEEPALIVE void tald_sieve_batch(int unique, const char* excluded) {
+  Session& session = TheSession();
+  Sieve& sieve = session.sieve.emplace();
+  std::string_view rest = excluded == nullptr ? std::string_view() : std::string_view(excluded);
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    std::string_view name = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    if (!name.empty() && name.back() == '\r') {
+      name.remove_suffix(1);
+    }
+    if (!name.empty()) {
+      sieve.excluded.Insert(name);
+    }
+  }
+  const bool excluding = sieve.excluded.Size() > 0;
+  if (unique != 0 || excluding) {
+    sieve.rule.emplace(unique != 0, excluding ? &sieve.excluded : nullptr);
+  }
+}
+
+// {"ranDry":false,"distinct":0,"tries":0}: whether the batch's sieve has stopped
+// finding names it may keep, and what it had found then.
+EMSCRIPTEN_KEEPALIVE const char* tald_sieve_status() {
+  Session& session = TheSession();
+  std::string& out = session.answer;
+  const bool active = session.sieve && session.sieve->rule;
+  out = "{";
+  AppendField(out, "ranDry", active && session.sieve->ranDry);
+  out += ',';
+  AppendField(out, "distinct",
+              static_cast<long long>(active ? session.sieve->rule->Distinct() : 0));
+  out += ',';
+  AppendField(out, "tries", static_cast<long long>(active ? session.sieve->rule->Tries() : 0));
+  out += '}';
+  return out.c_str();
 }
 
 // The batch's next `count` names with their rolls, as a JSON array.
@@ -192,12 +248,28 @@ EMSCRIPTEN_KEEPALIVE const char* tald_next_names(int race, int gender, int regio
     const auto r = static_cast<tald::RaceIndex>(race);
     const auto g = static_cast<tald::GenderIndex>(gender);
     const auto c = static_cast<tald::RegionCode>(region);
-    for (int i = 0; i < count; ++i) {
-      session.names.push_back({r, g, c, tald::RollNameParts(r, g, c)});
-      if (i > 0) {
+    Sieve* sieve = session.sieve && session.sieve->rule ? &*session.sieve : nullptr;
+    for (int kept = 0; kept < count;) {
+      if (sieve != nullptr && sieve->ranDry) {
+        break;
+      }
+      NameParts parts = tald::RollNameParts(r, g, c);
+      if (sieve != nullptr) {
+        const auto verdict = sieve->rule->Judge(parts.Name());
+        if (verdict == tald::NameSieve::Verdict::GaveUp) {
+          sieve->ranDry = true;
+          break;
+        }
+        if (verdict == tald::NameSieve::Verdict::TurnedDown) {
+          continue;
+        }
+      }
+      session.names.push_back({r, g, c, std::move(parts)});
+      if (kept > 0) {
         out += ',';
       }
       AppendName(out, session.names.size() - 1);
+      ++kept;
     }
   }
   out += ']';
@@ -216,8 +288,17 @@ EMSCRIPTEN_KEEPALIVE const char* tald_reroll(int id, int part) {
   ShownName& shown = session.names[static_cast<std::size_t>(id)];
   {
     const tald::ScopedRandomSource use(*session.rerollDice);
-    tald::RerollPart(shown.race, shown.gender, shown.region,
-                     part == 0 ? NamePart::Forename : NamePart::Surname, shown.parts);
+    const NamePart which = part == 0 ? NamePart::Forename : NamePart::Surname;
+    tald::RerollPart(shown.race, shown.gender, shown.region, which, shown.parts);
+    // Without repeats a part rolled again gives a name not yet seen either, while one is found
+    // in a reasonable number of tries; the part may have few others to give.
+    if (session.sieve && session.sieve->rule) {
+      tald::NameSieve& rule = *session.sieve->rule;
+      for (int tries = 1; tries < kRerollTries && rule.Taken(shown.parts.Name()); ++tries) {
+        tald::RerollPart(shown.race, shown.gender, shown.region, which, shown.parts);
+      }
+      rule.Take(shown.parts.Name());
+    }
   }
   out.clear();
   AppendName(out, static_cast<std::size_t>(id));

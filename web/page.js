@@ -1,21 +1,38 @@
 // The page: the choices, the batch of names with their dice and rerolls, Pick a Name, the
-// history and the address that reproduces what is shown.
+// favourites, the history, and the address that reproduces what is shown.
 "use strict";
 
-(function () {
-  var core;
-  var catalogue;
+(() => {
+  let core;
+  let catalogue;
   // What is shown; seed and n are null while no batch is.
-  var state;
-  var shown = [];  // the batch's names, as the core describes them, in the order rolled
-  var firstShown = false;
+  let state;
+  let shown = [];  // the batch's names, as the core describes them, in the order rolled
+  let firstShown = false;
+  let excluding = false;  // whether the batch leaves out the names of the history
+  let cleared = null;     // what Clear history took, while it can be undone
+  let clearTimer = 0;
+  let toastTimer = 0;
+  const history = TaldLists.open("tald-names.history");
+  const favourites = TaldLists.open("tald-names.favourites");
+  const OPTIONS_KEY = "tald-names.options";
+  const UNDO_MS = 10000;
+
+  const served = location.protocol === "http:" || location.protocol === "https:";
+  // Read from a host, the page can be installed; from disk a browser would refuse the manifest.
+  if (served) {
+    const manifest = document.createElement("link");
+    manifest.rel = "manifest";
+    manifest.href = "manifest.webmanifest";
+    document.head.appendChild(manifest);
+  }
 
   function $(id) {
     return document.getElementById(id);
   }
 
   function element(tag, className, text) {
-    var node = document.createElement(tag);
+    const node = document.createElement(tag);
     if (className) {
       node.className = className;
     }
@@ -25,11 +42,58 @@
     return node;
   }
 
+  // ---- Icons: drawn, so that they look alike in every browser and scale with the text ----
+
+  const ICONS = {
+    menu: "M5 12h.01 M12 12h.01 M19 12h.01",
+    copy: "M9 9h10v11H9z M5 15V4h10",
+    star: "M12 3l2.7 5.6 6.1.8-4.5 4.2 1.1 6.1L12 16.8l-5.4 2.9 1.1-6.1-4.5-4.2 6.1-.8z",
+    share: "M12 3v11 M8 7l4-4 4 4 M5 12v8h14v-8",
+    remove: "M6 6l12 12 M18 6L6 18",
+    reroll: "M19 12a7 7 0 1 1-2-4.9 M19 4v4h-4"
+  };
+
+  function icon(name) {
+    const svg = document.createElementNS("http://www.w3.org/2000/svg", "svg");
+    svg.setAttribute("viewBox", "0 0 24 24");
+    svg.setAttribute("aria-hidden", "true");
+    svg.setAttribute("focusable", "false");
+    const path = document.createElementNS("http://www.w3.org/2000/svg", "path");
+    path.setAttribute("d", ICONS[name]);
+    svg.appendChild(path);
+    return svg;
+  }
+
+  function iconButton(kind, title, letter) {
+    const button = element("button", "icon " + kind);
+    button.type = "button";
+    button.title = title;
+    button.appendChild(icon(kind === "favourite" ? "star" : kind));
+    if (letter) {
+      // Drawn by the style sheet inside the icon: a mark of which part, not a word to read.
+      button.dataset.letter = letter;
+    }
+    // Its words, unseen; its label adds the name it is for.
+    button.appendChild(element("span", "visually-hidden", title));
+    return button;
+  }
+
+  // ---- Saying things ----
+
   function announce(text) {
     // A change of text is what a screen reader reads out; the same text twice needs a reset.
-    var status = $("status");
+    const status = $("status");
     status.textContent = "";
-    window.setTimeout(function () { status.textContent = text; }, 30);
+    window.setTimeout(() => { status.textContent = text; }, 30);
+  }
+
+  // Visible for a moment, and read out.
+  function toast(text, milliseconds) {
+    $("toast-text").textContent = text;
+    $("toast").hidden = false;
+    window.clearTimeout(toastTimer);
+    toastTimer = window.setTimeout(() => { $("toast").hidden = true; }, milliseconds || 2500);
+    announce(text);
   }
 
   function notice(text) {
@@ -38,32 +102,26 @@
   }
 
   function copyText(text, what) {
-    function fallback() {
-      var area = element("textarea");
-      area.value = text;
-      area.setAttribute("readonly", "");
-      area.className = "offscreen";
-      document.body.appendChild(area);
-      area.select();
-      var done = document.execCommand("copy");
-      area.remove();
-      return done;
-    }
-    var copying = navigator.clipboard && navigator.clipboard.writeText
-      ? navigator.clipboard.writeText(text).then(function () { return true; }, fallback)
-      : Promise.resolve(fallback());
-    copying.then(function (done) {
-      announce(done ? "Copied " + what + "." : "Could not copy " + what + ".");
+    TaldFiles.copy(text).then((done) => {
+      toast(done ? "Copied " + what + "." : "Could not copy " + what + ".");
     });
+  }
+
+  function share(data, what) {
+    TaldFiles.share(data).then((done) => {
+      if (done) {
+        toast("Shared " + what + ".");
+      }
+    }, () => toast("Could not share " + what + "."));
   }
 
   // ---- Choices ----
 
   function buildGroup(fieldset, kind, choices) {
-    choices.forEach(function (choice) {
-      var id = kind + "-" + choice.word;
-      var label = element("label", "choice");
-      var input = element("input");
+    for (const choice of choices) {
+      const id = kind + "-" + choice.word;
+      const label = element("label", "choice");
+      const input = element("input");
       input.type = "radio";
       input.name = kind;
       input.id = id;
@@ -72,8 +130,8 @@
       label.appendChild(input);
       label.appendChild(document.createTextNode(" " + choice.caption));
       fieldset.appendChild(label);
-    });
-    fieldset.addEventListener("change", function (event) {
+    }
+    fieldset.addEventListener("change", (event) => {
       state[kind] = TaldState.findChoice(choices, event.target.value);
       // As in the desktop program, a new choice empties the names shown.
       clearBatch();
@@ -83,12 +141,24 @@
   }
 
   function showChoices() {
-    ["race", "gender", "region"].forEach(function (kind) {
+    for (const kind of ["race", "gender", "region"]) {
       $(kind + "-" + state[kind].word).checked = true;
-    });
-    var humans = state.race.hasRegion;
+    }
+    const humans = state.race.hasRegion;
     $("region-group").disabled = !humans;
-    $("pick").disabled = !(humans && state.region.canPick);
+    const canPick = humans && state.region.canPick;
+    $("pick").disabled = !canPick;
+    $("pick-why").textContent = canPick ? "" : !humans
+      ? "Pick a Name is for humans only."
+      : "Pick a Name: " + state.region.caption + " has no lists of its own to pick from.";
+    $("choices-summary").textContent = [state.race.caption, state.gender.caption]
+      .concat(humans ? [state.region.caption] : []).join(", ");
+    $("unique").checked = state.unique;
+    showWhy();
+  }
+
+  function showWhy() {
+    $("greyed").hidden = !$("more-why").textContent && !$("pick-why").textContent;
   }
 
   // ---- The batch ----
@@ -98,20 +168,38 @@
   }
 
   function fillName(item, name) {
-    var parts = state.race.parts;
+    const parts = state.race.parts;
     item.dataset.name = name.name;
     item.querySelector(".text").textContent = name.name;
-    item.querySelector(".copy").setAttribute("aria-label", "Copy " + name.name);
+    labelCommon(item, name.name);
     item.querySelector("[data-part=forename]").setAttribute("aria-label",
       "New " + parts[0] + " for " + name.name);
     item.querySelector("[data-part=surname]").setAttribute("aria-label",
       "New " + parts[1] + " for " + name.name);
-    var dice = item.querySelector(".dice");
+    const dice = item.querySelector(".dice");
     dice.setAttribute("aria-label", "Dice of " + name.name);
     dice.replaceChildren();
     item.diceShown = false;
     if (showingDice()) {
       fillDice(item, name);
+    }
+  }
+
+  // The buttons every shown name has, whatever list it is in.
+  function labelCommon(item, name) {
+    item.querySelector(".copy").setAttribute("aria-label", "Copy " + name);
+    const star = item.querySelector(".favourite");
+    if (star) {
+      star.setAttribute("aria-label", "Favourite " + name);
+      star.setAttribute("aria-pressed", String(favourites.has(name)));
+    }
+    const menu = item.querySelector(".menu");
+    if (menu) {
+      menu.setAttribute("aria-label", "More for " + name);
+    }
+    const shareButton = item.querySelector(".share");
+    if (shareButton) {
+      shareButton.setAttribute("aria-label", "Share " + name);
     }
   }
 
@@ -121,42 +209,64 @@
 
   // The dice are laid out only once asked for: most batches are never looked at that closely.
   function fillDice(item, name) {
-    var dice = item.querySelector(".dice");
-    name.rolls.forEach(function (roll) {
-      var line = element("li");
+    const dice = item.querySelector(".dice");
+    for (const roll of name.rolls) {
+      const line = element("li");
       line.dataset.part = roll.part;
       line.appendChild(element("span", "purpose", roll.purpose));
       line.appendChild(document.createTextNode(" " + rollText(roll)));
       dice.appendChild(line);
-    });
+    }
     item.diceShown = true;
+  }
+
+  // A row of a list of names: the name, then its buttons, on one line. Rolled names have more
+  // buttons than a phone's line has room for: there the rerolls wait behind a button of their
+  // own, beside the name.
+  function nameRow(withStar, rerollParts) {
+    const item = element("li", "name");
+    const line = element("div", "name-line");
+    line.appendChild(element("span", "text"));
+    const actions = element("span", "name-actions");
+    actions.appendChild(iconButton("copy", "Copy"));
+    if (withStar) {
+      actions.appendChild(iconButton("favourite", "Favourite"));
+    }
+    line.appendChild(actions);
+    let extra = actions;
+    if (rerollParts) {
+      const menu = iconButton("menu", "More");
+      menu.setAttribute("aria-expanded", "false");
+      actions.appendChild(menu);
+      extra = element("span", "more-actions");
+      rerollParts.forEach((caption, index) => {
+        const button = iconButton("reroll", "New " + caption, caption.charAt(0).toUpperCase());
+        button.dataset.part = index === 0 ? "forename" : "surname";
+        extra.appendChild(button);
+      });
+      line.appendChild(extra);
+    }
+    if (TaldFiles.canShare) {
+      extra.appendChild(iconButton("share", "Share"));
+    }
+    item.appendChild(line);
+    return item;
   }
 
   // One name's element, made once per batch and copied for each name: cheaper than building
   // every name's elements one by one.
   function namePattern() {
-    var parts = state.race.parts;
-    var item = element("li", "name");
-    var line = element("div", "name-line");
-    line.appendChild(element("span", "text"));
-    var actions = element("span", "name-actions");
-    var copy = element("button", "small copy", "Copy");
-    copy.type = "button";
-    actions.appendChild(copy);
-    ["forename", "surname"].forEach(function (part, index) {
-      var button = element("button", "small", "New " + parts[index]);
-      button.type = "button";
-      button.dataset.part = part;
-      actions.appendChild(button);
-    });
-    line.appendChild(actions);
-    item.appendChild(line);
+    const item = nameRow(true, state.race.parts);
     item.appendChild(element("ul", "dice"));
+    const how = TaldExplain[state.race.word];
+    if (how) {
+      item.appendChild(element("p", "how", how));
+    }
     return item;
   }
 
   function nameItem(pattern, name) {
-    var item = pattern.cloneNode(true);
+    const item = pattern.cloneNode(true);
     item.dataset.id = String(name.id);
     fillName(item, name);
     return item;
@@ -167,32 +277,48 @@
     state.seed = null;
     state.n = null;
     $("batch").replaceChildren();
+    $("brackets").hidden = true;
     showSeed();
   }
 
+  function excludeFile() {
+    return excluding ? "history.txt" : null;
+  }
+
   function showSeed() {
-    var text = $("seed-text");
+    const text = $("seed-text");
     if (state.seed === null) {
       text.textContent = "No names yet.";
     } else {
       text.replaceChildren(document.createTextNode("Seed " + state.seed + ", the same names as "),
-        element("code", "", TaldState.command(state, catalogue)));
+        element("code", "", TaldState.command(state, catalogue, excludeFile())));
+      if (excluding) {
+        text.appendChild(document.createTextNode(
+          " with the history as it was before them exported as history.txt"));
+      }
     }
-    var full = shown.length >= TaldState.MAX_SHOWN;
-    $("more").disabled = state.seed === null || full;
-    $("more").title = full ? "The page shows " + TaldState.MAX_SHOWN + " names at most" : "";
+    const full = shown.length >= TaldState.MAX_SHOWN;
+    const dry = state.seed !== null && core.sieveStatus().ranDry;
+    $("more").disabled = state.seed === null || full || dry;
+    $("more-why").textContent = state.seed === null ? "More goes on from a batch: roll one first."
+      : full ? "More: the page shows " + TaldState.MAX_SHOWN + " names at most."
+        : dry ? "More: the tables have no other names to give." : "";
+    for (const id of ["copy-batch", "export-batch-text", "export-batch-csv", "print"]) {
+      $(id).disabled = shown.length === 0;
+    }
+    showWhy();
   }
 
   function writeAddress() {
-    var hash = TaldState.format(state);
+    const hash = TaldState.format(state);
     if (location.hash !== hash) {
-      history.replaceState(null, "", hash);
+      window.history.replaceState(null, "", location.pathname + hash);
     }
   }
 
   function batchSize() {
-    var input = $("count");
-    var count = Math.round(Number(input.value));
+    const input = $("count");
+    let count = Math.round(Number(input.value));
     if (!(count >= 1)) {
       count = 1;
     } else if (count > 100) {
@@ -202,162 +328,349 @@
     return count;
   }
 
+  // What a batch without repeats, or without the history's names, says when it ran dry.
+  function dryNotice(asked) {
+    const status = core.sieveStatus();
+    if (!status.ranDry || shown.length >= asked) {
+      return;
+    }
+    notice("The tables gave only " + (state.unique ? status.distinct + " different names" : "names") +
+      (excluding ? " that are not in the history" : "") + " in " + status.tries +
+      " tries, fewer than asked for: " + shown.length + " of " + asked + ".");
+  }
+
   // The next `count` names of the batch's dice.
   function roll(count) {
-    var fragment = document.createDocumentFragment();
-    var added = [];
-    var pattern = namePattern();
+    const fragment = document.createDocumentFragment();
+    const added = [];
+    const pattern = namePattern();
+    const asked = shown.length + count;
     count = Math.min(count, TaldState.MAX_SHOWN - shown.length);
-    core.nextNames(state.race.code, state.gender.code, state.region.code, count)
-      .forEach(function (name) {
-        shown.push(name);
-        added.push(name.name);
-        fragment.appendChild(nameItem(pattern, name));
-      });
+    for (const name of core.nextNames(state.race.code, state.gender.code, state.region.code,
+      count)) {
+      shown.push(name);
+      added.push(name.name);
+      fragment.appendChild(nameItem(pattern, name));
+    }
     $("batch").appendChild(fragment);
     if (!firstShown && added.length > 0) {
       firstShown = true;
       performance.mark("tald-first-name");
     }
+    if (added.some((name) => name.includes("("))) {
+      $("brackets").hidden = false;
+    }
     state.n = shown.length;
+    dryNotice(asked);
     showSeed();
     writeAddress();
-    TaldHistory.add(added);
+    history.addSoon(added);
     prependHistory(added);
     announce(added.length === 1 ? added[0] : added.length + " names rolled.");
   }
 
   function startBatch(seed, count) {
     core.startBatch(seed, TaldState.freshSeed());
+    excluding = $("exclude-history").checked;
+    if (state.unique || excluding) {
+      core.sieveBatch(state.unique, excluding ? history.all() : []);
+    }
     clearBatch();
     state.seed = seed;
     roll(count);
   }
 
   function reroll(item, part) {
-    var index = shown.findIndex(function (n) { return String(n.id) === item.dataset.id; });
-    var name = core.reroll(shown[index].id, part);
+    const index = shown.findIndex((n) => String(n.id) === item.dataset.id);
+    const name = core.reroll(shown[index].id, part);
     shown[index] = name;
     fillName(item, name);
     if (!item.querySelector(".rerolled")) {
-      item.querySelector(".name-line").insertBefore(
-        element("span", "rerolled", "rerolled, not in the link"), item.querySelector(".name-actions"));
+      item.querySelector(".name-line").appendChild(
+        element("span", "rerolled", "rerolled, not in the link"));
     }
-    TaldHistory.add([name.name]);
+    history.addSoon([name.name]);
     prependHistory([name.name]);
     announce(name.name);
   }
 
+  function batchCsv() {
+    return TaldFiles.csv(["name", "race", "gender", "region", "rolls"], shown.map((name) => [
+      name.name, state.race.word, state.gender.word, state.race.hasRegion ? state.region.word : "",
+      name.rolls.map((r) => r.face).join(" ")]));
+  }
+
+  // ---- Favourites ----
+
+  function favouriteItem(name) {
+    const item = nameRow(false, null);
+    item.dataset.name = name;
+    item.querySelector(".text").textContent = name;
+    const remove = iconButton("remove", "Remove");
+    remove.setAttribute("aria-label", "Remove " + name + " from the favourites");
+    item.querySelector(".copy").after(remove);
+    labelCommon(item, name);
+    return item;
+  }
+
+  function showFavourites() {
+    const names = favourites.all();
+    const fragment = document.createDocumentFragment();
+    names.forEach((name) => fragment.appendChild(favouriteItem(name)));
+    $("favourites").replaceChildren(fragment);
+    $("favourites-empty").hidden = names.length > 0;
+    for (const id of ["copy-favourites", "export-favourites-text", "export-favourites-csv"]) {
+      $(id).disabled = names.length === 0;
+    }
+    const kept = new Set(names);
+    document.querySelectorAll("#batch .favourite, #picked .favourite").forEach((star) => {
+      star.setAttribute("aria-pressed", String(kept.has(star.closest("li").dataset.name)));
+    });
+  }
+
   // ---- History ----
 
+  let historyDrawn = false;
+
   function historyItem(text) {
-    var item = element("li", "", text);
+    const item = element("li", "", text);
     item.dataset.name = text;
     return item;
   }
 
   function prependHistory(added) {
-    var list = $("history");
-    var fragment = document.createDocumentFragment();
-    for (var i = added.length - 1; i >= 0; i--) {
+    if (!historyDrawn) {
+      return;
+    }
+    const list = $("history");
+    const fragment = document.createDocumentFragment();
+    for (let i = added.length - 1; i >= 0; i--) {
       fragment.appendChild(historyItem(added[i]));
     }
     list.insertBefore(fragment, list.firstChild);
+    while (list.childElementCount > TaldLists.LIMIT) {
+      list.lastElementChild.remove();
+    }
+    showHistoryTools();
   }
 
   function showHistory() {
-    var list = $("history");
-    list.replaceChildren();
-    prependHistory(TaldHistory.all().reverse());
+    const fragment = document.createDocumentFragment();
+    history.all().forEach((name) => fragment.appendChild(historyItem(name)));
+    $("history").replaceChildren(fragment);
+    historyDrawn = true;
+    showHistoryTools();
+  }
+
+  function showHistoryTools() {
+    const empty = $("history").childElementCount === 0;
+    $("history-empty").hidden = !empty;
+    for (const id of ["copy-history", "export-history-text", "export-history-csv",
+      "clear-history"]) {
+      $(id).disabled = empty;
+    }
+    $("clear-history").hidden = cleared !== null;
+    $("undo-clear").hidden = cleared === null;
+  }
+
+  function clearHistory() {
+    cleared = history.clear();
+    showHistory();
+    toast("History cleared: Undo brings it back for a few seconds.", UNDO_MS);
+    $("undo-clear").focus();
+    window.clearTimeout(clearTimer);
+    clearTimer = window.setTimeout(() => {
+      cleared = null;
+      showHistoryTools();
+    }, UNDO_MS);
+  }
+
+  function undoClear() {
+    if (cleared !== null) {
+      history.restore(cleared);
+      cleared = null;
+      window.clearTimeout(clearTimer);
+      showHistory();
+      $("clear-history").focus();
+      toast("History restored.");
+    }
   }
 
   // ---- The address ----
 
   function followAddress() {
-    var wanted = TaldState.parse(location.hash, catalogue);
+    const wanted = TaldState.parse(location.hash, catalogue, location.search);
     state = wanted;
     showChoices();
     notice(wanted.problems.length ? "From the link: " + wanted.problems.join("; ") + "." : "");
-    var count = wanted.n !== null ? wanted.n : batchSize();
+    const count = wanted.n !== null ? wanted.n : batchSize();
     if (wanted.n !== null) {
       $("count").value = String(Math.min(wanted.n, 100));
     }
     startBatch(wanted.seed !== null ? wanted.seed : TaldState.freshSeed(), count);
   }
 
+  function readOptions() {
+    try {
+      return JSON.parse(localStorage.getItem(OPTIONS_KEY)) || {};
+    } catch (e) {
+      return {};
+    }
+  }
+
+  function writeOptions() {
+    try {
+      localStorage.setItem(OPTIONS_KEY, JSON.stringify({
+        excludeHistory: $("exclude-history").checked
+      }));
+    } catch (e) {
+      // The choice lasts for this page only.
+    }
+  }
+
+  function download(what, extension, content) {
+    TaldFiles.download(what + "." + extension, content,
+      extension === "csv" ? "text/csv" : "text/plain");
+    toast("Saved " + what + "." + extension + ".");
+  }
+
+  function wireLists() {
+    const lists = {
+      batch: () => shown.map((n) => n.name),
+      history: () => history.all(),
+      favourites: () => favourites.all()
+    };
+    for (const [what, names] of Object.entries(lists)) {
+      const file = what === "batch" ? "names" : what;
+      $("export-" + what + "-text").addEventListener("click",
+        () => download(file, "txt", TaldFiles.text(names())));
+      $("export-" + what + "-csv").addEventListener("click", () => download(file, "csv",
+        what === "batch" ? batchCsv() : TaldFiles.csv(["name"], names().map((n) => [n]))));
+    }
+    $("copy-batch").addEventListener("click",
+      () => copyText(TaldFiles.text(lists.batch()), "the names"));
+    $("copy-history").addEventListener("click",
+      () => copyText(TaldFiles.text(lists.history()), "the history"));
+    $("copy-favourites").addEventListener("click",
+      () => copyText(TaldFiles.text(lists.favourites()), "the favourites"));
+  }
+
+  // The buttons of a name's row, in any list of names.
+  function onNameButton(event) {
+    const button = event.target.closest("button");
+    if (!button) {
+      return;
+    }
+    const item = button.closest("li");
+    const name = item.dataset.name;
+    if (button.classList.contains("copy")) {
+      copyText(name, name);
+    } else if (button.classList.contains("favourite")) {
+      const kept = favourites.toggle(name);
+      showFavourites();
+      toast(kept ? "Kept " + name + " in the favourites." : "Took " + name +
+        " out of the favourites.");
+    } else if (button.classList.contains("menu")) {
+      const open = item.classList.toggle("open");
+      button.setAttribute("aria-expanded", String(open));
+    } else if (button.classList.contains("share")) {
+      share({ title: "A name for a TALD character", text: name }, name);
+    } else if (button.classList.contains("remove")) {
+      favourites.remove(name);
+      showFavourites();
+      toast("Took " + name + " out of the favourites.");
+      $("favourites-heading").focus();
+    } else {
+      reroll(item, button.dataset.part);
+    }
+  }
+
   function wire() {
-    $("random").addEventListener("click", function () {
+    $("random").addEventListener("click", () => {
       notice("");
       startBatch(TaldState.freshSeed(), batchSize());
     });
-    $("more").addEventListener("click", function () {
-      roll(batchSize());
+    $("more").addEventListener("click", () => {
+      const asked = batchSize();
+      notice("");
+      roll(asked);
     });
-    $("pick").addEventListener("click", function () {
+    $("pick").addEventListener("click", () => {
       TaldPicker.pick(core.forenames(state.gender.code, state.region.code),
-        core.surnames(state.region.code)).then(function (name) {
+        core.surnames(state.region.code)).then((name) => {
         $("pick").focus();
         if (name === null) {
           return;
         }
-        var item = element("li", "name");
+        const item = nameRow(true, null);
         item.dataset.name = name;
-        var line = element("div", "name-line");
-        line.appendChild(element("span", "text", name));
-        var copy = element("button", "small copy", "Copy");
-        copy.type = "button";
-        copy.setAttribute("aria-label", "Copy " + name);
-        copy.addEventListener("click", function () { copyText(name, name); });
-        line.appendChild(copy);
-        item.appendChild(line);
+        item.querySelector(".text").textContent = name;
+        labelCommon(item, name);
         $("picked").insertBefore(item, $("picked").firstChild);
         $("picked-box").hidden = false;
-        TaldHistory.add([name]);
+        history.addSoon([name]);
         prependHistory([name]);
         announce(name);
       });
     });
     $("count").addEventListener("change", batchSize);
-    $("show-dice").addEventListener("change", function (event) {
+    $("show-dice").addEventListener("change", (event) => {
       $("batch").classList.toggle("show-dice", event.target.checked);
       if (event.target.checked) {
-        $("batch").querySelectorAll("li.name").forEach(function (item, index) {
+        $("batch").querySelectorAll("li.name").forEach((item, index) => {
           if (!item.diceShown) {
             fillDice(item, shown[index]);
           }
         });
       }
     });
-    $("batch").addEventListener("click", function (event) {
-      var button = event.target.closest("button");
-      if (!button) {
-        return;
-      }
-      var item = button.closest("li.name");
-      if (button.classList.contains("copy")) {
-        copyText(item.dataset.name, item.dataset.name);
-      } else {
-        reroll(item, button.dataset.part);
-      }
+    // No repeats and leaving out the history make a new batch: the names shown were rolled
+    // without them.
+    $("unique").addEventListener("change", (event) => {
+      state.unique = event.target.checked;
+      notice("");
+      startBatch(TaldState.freshSeed(), batchSize());
     });
-    $("copy-link").addEventListener("click", function () {
-      copyText(location.href, "the link");
+    $("exclude-history").addEventListener("change", () => {
+      writeOptions();
+      notice("");
+      startBatch(TaldState.freshSeed(), batchSize());
     });
-    $("copy-history").addEventListener("click", function () {
-      var names = TaldHistory.all();
-      copyText(names.join("\n") + (names.length ? "\n" : ""), "the history");
-    });
-    $("clear-history").addEventListener("click", function () {
-      TaldHistory.clear();
-      showHistory();
-      announce("History cleared.");
-    });
+    for (const id of ["batch", "picked", "favourites"]) {
+      $(id).addEventListener("click", onNameButton);
+    }
+    $("copy-link").addEventListener("click", () => copyText(location.href, "the link"));
+    if (TaldFiles.canShare) {
+      $("share-link").hidden = false;
+      $("share-link").addEventListener("click",
+        () => share({ title: document.title, url: location.href }, "the link"));
+    }
+    $("print").addEventListener("click", () => window.print());
+    wireLists();
+    $("clear-history").addEventListener("click", clearHistory);
+    $("undo-clear").addEventListener("click", undoClear);
+    history.watch(() => window.setTimeout(showHistory, 0));
+    favourites.watch(() => window.setTimeout(showFavourites, 0));
     window.addEventListener("hashchange", followAddress);
   }
 
-  document.addEventListener("DOMContentLoaded", function () {
+  // Kept for offline use, once the page has come from a host; a page opened from disk has
+  // nothing to keep and works as it is.
+  function keepOffline() {
+    if (served && "serviceWorker" in navigator) {
+      navigator.serviceWorker.register("sw.js").catch(() => {
+        // The page still works; only not offline.
+      });
+    }
+  }
+
+  document.addEventListener("DOMContentLoaded", () => {
     performance.mark("tald-page-ready");
-    TaldCoreApi.load().then(function (api) {
+    // Open on a screen wide enough for the choices beside the names; a phone shows the line
+    // that sums them up, a tap away.
+    $("choices-box").open = window.matchMedia("(min-width: 48rem)").matches;
+    $("exclude-history").checked = readOptions().excludeHistory === true;
+    TaldCoreApi.load().then((api) => {
       performance.mark("tald-core-ready");
       core = api;
       catalogue = core.choices();
@@ -366,9 +679,16 @@
       buildGroup($("region-group"), "region", catalogue.regions);
       TaldPicker.init();
       wire();
-      showHistory();
       followAddress();
       document.body.dataset.ready = "true";
+      // The history and the favourites after the first names, which are what the page is for.
+      window.setTimeout(() => {
+        showHistory();
+        showFavourites();
+        performance.mark("tald-lists-shown");
+        document.body.dataset.settled = "true";
+        keepOffline();
+      }, 0);
     });
   });
 })();

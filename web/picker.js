@@ -1,10 +1,10 @@
 // Pick a Name: the region's forenames, then its surnames, each list narrowed by typing.
 "use strict";
 
-var TaldPicker = (function () {
-  var dialog, form, title, prompt, filter, list, count;
-  var entries = [];
-  var settle = null;
+const TaldPicker = (() => {
+  let dialog, form, title, prompt, filter, list, count;
+  let entries = [];
+  let settle = null;
 
   // Letters without their accents and case, so "inigo" finds "Íñigo".
   function fold(text) {
@@ -12,14 +12,14 @@ var TaldPicker = (function () {
   }
 
   function fill() {
-    var wanted = fold(filter.value.trim());
-    var fragment = document.createDocumentFragment();
-    var shown = 0;
-    entries.forEach(function (entry, index) {
+    const wanted = fold(filter.value.trim());
+    const fragment = document.createDocumentFragment();
+    let shown = 0;
+    entries.forEach((entry, index) => {
       if (wanted && fold(entry).indexOf(wanted) < 0) {
         return;
       }
-      var option = document.createElement("option");
+      const option = document.createElement("option");
       // The position, not the text: a list may hold a name twice.
       option.value = String(index);
       option.textContent = entry;
@@ -33,7 +33,7 @@ var TaldPicker = (function () {
   }
 
   function finish(value) {
-    var done = settle;
+    const done = settle;
     settle = null;
     dialog.close();
     if (done) {
@@ -59,29 +59,29 @@ var TaldPicker = (function () {
     list = document.getElementById("picker-list");
     count = document.getElementById("picker-count");
     filter.addEventListener("input", fill);
-    filter.addEventListener("keydown", function (event) {
+    filter.addEventListener("keydown", (event) => {
       if (event.key === "ArrowDown" && list.options.length > 0) {
         event.preventDefault();
         list.focus();
       }
     });
-    list.addEventListener("keydown", function (event) {
+    list.addEventListener("keydown", (event) => {
       if (event.key === "Enter") {
         event.preventDefault();
         choose();
       }
     });
     list.addEventListener("dblclick", choose);
-    form.addEventListener("submit", function (event) {
+    form.addEventListener("submit", (event) => {
       event.preventDefault();
       choose();
     });
-    document.getElementById("picker-cancel").addEventListener("click", function () {
+    document.getElementById("picker-cancel").addEventListener("click", () => {
       finish(null);
     });
     // Escape closes the dialog: the same as Cancel. The close of the forename showing arrives
     // when the surname showing is already open, and is not a cancel.
-    dialog.addEventListener("close", function () {
+    dialog.addEventListener("close", () => {
       if (settle && !dialog.open) {
         finish(null);
       }
@@ -95,7 +95,7 @@ var TaldPicker = (function () {
     entries = names;
     filter.value = "";
     fill();
-    return new Promise(function (resolve) {
+    return new Promise((resolve) => {
       settle = resolve;
       dialog.showModal();
       filter.focus();
@@ -104,14 +104,14 @@ var TaldPicker = (function () {
 
   // "forename surname", or null when either showing is cancelled.
   function pick(forenames, surnames) {
-    return stage("Forename?", "Pick the character's forename.", forenames).then(function (forename) {
+    return stage("Forename?", "Pick the character's forename.", forenames).then((forename) => {
       if (forename === null) {
         return null;
       }
       return stage(forename + " who?", "Now pick the character's surname.", surnames)
-        .then(function (surname) { return surname === null ? null : forename + " " + surname; });
+        .then((surname) => (surname === null ? null : forename + " " + surname));
     });
   }
 
-  return { init: init, pick: pick };
+  return { init, pick };
 })();

@@ -10,7 +10,7 @@
 
 #include "cli/App.h"
 #include "cli/Output.h"
-#include "cli/SeenNames.h"
+#include "names/SeenNames.h"
 
 namespace tald::cli {
 namespace {

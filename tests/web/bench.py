@@ -1,5 +1,7 @@
-"""Prints the page's size and speed in headless Chromium: the whole page on disk, the time from
-navigation to the first name shown, and the time to roll and render a batch of 100 names.
+"""Prints the page's size and speed in headless Chromium: the page on disk (and apart from it what
+installs it), the time from navigation to the first name shown once the page is in the browser's
+cache (after the first visit: the service worker's), beside an empty page's load served the same
+way, and the time to roll and render a batch of 100 names.
 
     scripts/web.sh && /usr/bin/python3 tests/web/bench.py [loads] [batches]
 """
@@ -28,10 +30,12 @@ def figures(samples):
 def main():
     loads = int(sys.argv[1]) if len(sys.argv) > 1 else 20
     batches = int(sys.argv[2]) if len(sys.argv) > 2 else 30
-    files = sorted(p for p in SITE.iterdir() if p.is_file())
-    total = sum(p.stat().st_size for p in files)
-    print("page size: %.1f KB (%s)" % (total / 1024, ", ".join(
-        "%s %.1f KB" % (p.name, p.stat().st_size / 1024) for p in files)))
+    page = SITE / "index.html"
+    others = sorted(p for p in SITE.iterdir() if p.is_file() and p != page)
+    print("page size: %.1f KB (HTML, CSS, JS and wasm in one file; aim: 200 KB at most)" % (
+        page.stat().st_size / 1024))
+    print("besides it, to install it and keep it offline: %s" % ", ".join(
+        "%s %.1f KB" % (p.name, p.stat().st_size / 1024) for p in others))
 
     print("load average: %.1f %.1f %.1f on %d cores" % (os.getloadavg() + (os.cpu_count(),)))
     # What the browser itself takes on this machine now: the figures below stand on it.
@@ -47,6 +51,7 @@ def main():
                 empty.append(browser.driver.execute_script(
                     "return performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd"))
             print("an empty page, for comparison, loaded after: " + figures(empty))
+            empty_median = statistics.median(empty)
         finally:
             browser.quit()
             server.stop()
@@ -55,11 +60,14 @@ def main():
     browser = Browser()
     try:
         first = []
-        for seed in range(loads):
+        for seed in range(loads + 1):
             browser.open(server.url + "index.html#seed=%d&n=1" % seed)
             first.append(browser.driver.execute_script(
                 "return performance.getEntriesByName('tald-first-name')[0].startTime"))
-        print("first name shown after navigation: " + figures(first))
+        # The first load fills the cache; the figures are of the loads after it.
+        first = first[1:]
+        print("first name shown after navigation: %s; %.2f x the empty page (aims: 100 ms, "
+              "1.5 x)" % (figures(first), statistics.median(first) / empty_median))
 
         for dice in (False, True):
             browser.open(server.url + "index.html#seed=1&n=100")

@@ -71,7 +71,12 @@ class Browser:
 
     def wait_ready(self):
         WebDriverWait(self.driver, 20, poll_frequency=0.02).until(
-            lambda d: d.execute_script("return document.body.dataset.ready === 'true'"))
+            lambda d: d.execute_script("return document.body.dataset.settled === 'true'"))
+
+    def viewport(self, width, height):
+        """The page's own area, exactly, whatever the window around it takes."""
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
 
     def color_scheme(self, scheme):
         self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {

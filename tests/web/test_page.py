@@ -1,17 +1,22 @@
 """The page in headless Chromium: every feature clicked through, its names against tald-names's
-for the same seed, the address, the history, the picker, the keyboard and axe-core."""
+for the same seed, the address, the history shared by tabs, the favourites, the files it
+exports, the phone's first screen, the page offline, the picker, the keyboard and axe-core."""
 
 import json
 import os
 import pathlib
 import re
+import struct
 import subprocess
+import tempfile
 import unicodedata
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+
+from selenium.webdriver.support.ui import WebDriverWait
 
 from browser import ROOT, SITE, Browser, Server
 
@@ -80,6 +85,31 @@ class PageTest(unittest.TestCase):
 
     def copied(self):
         return self.js("return window.copied")
+
+    def capture_files(self):
+        self.js("window.saved = []; TaldFiles.download = (name, content) => "
+                "window.saved.push([name, content]);")
+
+    def saved(self):
+        return self.js("return window.saved")
+
+    def visible(self, element):
+        return self.js("return arguments[0].checkVisibility()", element)
+
+    def wait_for(self, condition, timeout=10):
+        return WebDriverWait(self.driver, timeout, poll_frequency=0.05).until(
+            lambda d: condition())
+
+    def toast(self):
+        return self.by_id("toast").text if self.by_id("toast").is_displayed() else None
+
+    def store(self, key, entries):
+        self.js("localStorage.setItem(arguments[0], JSON.stringify(arguments[1]))",
+                "tald-names." + key, entries)
+
+    def stored(self, key):
+        return self.js("return JSON.parse(localStorage.getItem(arguments[0]) || 'null')",
+                       "tald-names." + key)
 
     @staticmethod
     def cli_arguments(race, gender, region, seed, n, human):
@@ -236,6 +266,14 @@ class PageTest(unittest.TestCase):
             ("#seed=-1", "seed '-1'", {"n": "1"}),
             ("#seed=4&n=0", "n '0'", {"seed": "4", "n": "1"}),
             ("#seed=4&n=1001", "n '1001'", {"seed": "4", "n": "1"}),
+            ("#colour=red&seed=3&n=2", "key 'colour' was not used", {"seed": "3"}),
+            ("#Race=dwarf&seed=3&n=2", "key 'Race' was not used: keys are written in small",
+             {"race": "human"}),
+            ("?race=dwarf&seed=3", "'?race=dwarf&seed=3' was not used", {"race": "human"}),
+            ("#race=dwarf&race=halfling&seed=3&n=1",
+             "race is given twice; the first, 'dwarf', was used and 'halfling' was not",
+             {"race": "dwarf"}),
+            ("#seed=3&n=2&unique=yes", "unique 'yes'", {"seed": "3"}),
         ]
         for hash_, problem, expected in cases:
             with self.subTest(hash=hash_):
@@ -249,6 +287,10 @@ class PageTest(unittest.TestCase):
                 params = self.hash_params()
                 self.assertEqual({k: params[k] for k in expected}, expected)
                 self.assertEqual(len(self.names()), int(params["n"]))
+        # Every mistake of a link is said, not only the first.
+        self.open("#race=orc&Gender=female&seed=x")
+        for problem in ("race 'orc'", "key 'Gender'", "seed 'x'"):
+            self.assertIn(problem, self.by_id("notice").text)
 
     # ---- the controls ----
 
@@ -320,10 +362,17 @@ class PageTest(unittest.TestCase):
         copy = second.find_element(By.CLASS_NAME, "copy")
         self.assertEqual(copy.get_attribute("aria-label"), "Copy " + self.names()[1])
         copy.click()
+        # What was copied is shown, and read out.
+        self.wait_for(lambda: self.toast() == "Copied " + self.names()[1] + ".")
+        self.wait_for(lambda: self.by_id("status").text == "Copied " + self.names()[1] + ".")
         self.by_id("copy-link").click()
+        self.wait_for(lambda: self.toast() == "Copied the link.")
         self.by_id("copy-history").click()
+        self.by_id("copy-batch").click()
+        self.wait_for(lambda: self.toast() == "Copied the names.")
         self.assertEqual(self.copied(), [self.names()[1], self.js("return location.href"),
-                                         "\n".join(reversed(self.names())) + "\n"])
+                                         "\n".join(reversed(self.names())) + "\n",
+                                         "\n".join(self.names()) + "\n"])
 
     def test_history_lasts_across_a_reload_until_cleared(self):
         self.open("#seed=1&n=2")
@@ -372,10 +421,14 @@ class PageTest(unittest.TestCase):
 
     def test_axe_finds_no_violations_in_either_colour_scheme(self):
         axe = AXE.read_text(encoding="utf-8")
+        # A history long enough to scroll, and favourites.
+        self.store("history", cli_lines("--seed", "1", "-n", "2000"))
+        self.store("favourites", cli_lines("--race", "halfling", "--seed", "1", "-n", "3"))
         for scheme in ("light", "dark"):
             with self.subTest(scheme=scheme):
                 self.browser.color_scheme(scheme)
                 self.open("#race=human&region=estalia&seed=3&n=5")
+                self.assertEqual(len(self.names("history")), 2000)
                 self.by_id("show-dice").click()
                 self.driver.find_elements(By.CSS_SELECTOR, "#batch [data-part=surname]")[0].click()
                 self.assertEqual(self.violations(axe), [])
@@ -396,10 +449,387 @@ class PageTest(unittest.TestCase):
             " v.nodes.map(n => n.target.join(' ')).join(', '))));")
         return result
 
-    def test_the_page_logs_no_errors(self):
-        self.open("#race=halfling&seed=1&n=100")
-        errors = [e for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
-        self.assertEqual(errors, [])
+    def test_the_page_logs_no_errors_and_its_content_security_policy_holds(self):
+        self.driver.get_log("browser")
+        self.open("#race=halfling&seed=1&n=100&unique=1")
+        self.capture_clipboard()
+        self.capture_files()
+        self.by_id("show-dice").click()
+        self.driver.find_elements(By.CSS_SELECTOR, "#batch .favourite")[0].click()
+        self.driver.find_elements(By.CSS_SELECTOR, "#batch .copy")[0].click()
+        self.by_id("export-batch-csv").click()
+        self.assertEqual([e for e in self.driver.get_log("browser") if e["level"] == "SEVERE"], [])
+        # The policy lets in the page's own scripts and styles only: one put in later is refused.
+        policy = self.js("return document.querySelector('meta[http-equiv=Content-Security-Policy]')"
+                         ".content")
+        self.assertIn("'wasm-unsafe-eval'", policy)
+        self.assertNotIn("unsafe-inline", policy)
+        self.js("const s = document.createElement('script'); s.textContent = 'window.ran = 1';"
+                "document.body.appendChild(s);")
+        self.assertIsNone(self.js("return window.ran"))
+        refused = [e["message"] for e in self.driver.get_log("browser")]
+        self.assertTrue(any("Content Security Policy" in m for m in refused), refused)
+
+    # ---- no repeats ----
+
+    def test_unique_gives_tald_names_unique_names_for_every_race(self):
+        for race in self.choices("race"):
+            with self.subTest(race=race):
+                self.open("#race=%s&gender=female&region=norsca&seed=21&n=100&unique=1" % race)
+                self.assertTrue(self.by_id("unique").is_selected())
+                for _ in range(4):
+                    self.by_id("more").click()
+                expected = cli_lines(*self.cli_arguments(race, "female", "norsca", 21, 500,
+                                                         race == "human"), "--unique")
+                self.assertEqual(self.names(), expected)
+                self.assertEqual(len(set(expected)), 500)
+                self.assertEqual(self.hash_params()["unique"], "1")
+                command = self.by_id("seed-text").find_element(By.TAG_NAME, "code").text
+                self.assertEqual(cli_lines(*command.split()[1:]), expected)
+        # Ticked by hand, it rolls a new batch without repeats, and goes into the link.
+        self.open("#race=dwarf&gender=female&seed=1&n=100")
+        self.by_id("unique").click()
+        self.assertEqual(self.hash_params()["unique"], "1")
+        self.assertEqual(self.names(), cli_lines("--race", "dwarf", "--gender", "female",
+                                                 "--seed", self.hash_params()["seed"],
+                                                 "-n", "100", "--unique"))
+
+    def test_leaving_out_the_history_is_tald_names_exclude_of_the_exported_history(self):
+        self.open("#race=halfling&gender=female&seed=5&n=60")
+        with tempfile.TemporaryDirectory() as folder:
+            # The file as the browser saves it, read back by tald-names.
+            self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                        {"behavior": "allow", "downloadPath": folder})
+            self.by_id("export-history-text").click()
+            path = os.path.join(folder, "history.txt")
+            self.wait_for(lambda: os.path.exists(path))
+            with open(path, encoding="utf-8") as file:
+                text = file.read()
+            self.assertEqual(text, "".join(n + "\n" for n in reversed(self.names())))
+            self.by_id("exclude-history").click()
+            expected = cli_lines("--race", "halfling", "--gender", "female", "--seed",
+                                 self.hash_params()["seed"], "-n", "60", "--exclude", path)
+        self.assertEqual(self.names(), expected)
+        self.assertFalse(set(expected) & set(text.splitlines()))
+        self.assertIn("--exclude history.txt", self.by_id("seed-text").text)
+        # The option lasts: it is this device's, not the link's.
+        self.open("#race=halfling&gender=female&seed=5&n=1")
+        self.assertTrue(self.by_id("exclude-history").is_selected())
+        self.assertNotIn("exclude", self.hash_params())
+        self.by_id("exclude-history").click()
+
+    def test_when_the_tables_run_dry_the_page_says_so_and_shows_what_it_has(self):
+        # Every Norsca man's name but 30 is in the history: no repeats finds the 30 and stops.
+        forenames = self.table("NorscaMaleForenameTable")
+        surnames = self.table("EmpireSurnames")
+        every = list(dict.fromkeys(f + " " + s for f in forenames for s in surnames))
+        left, history = every[:30], every[30:]
+        self.store("history", history)
+        self.store("options", {"excludeHistory": True})
+        self.open("#race=human&region=norsca&seed=4&n=100&unique=1")
+        self.assertEqual(sorted(self.names()), sorted(left))
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "history.txt")
+            with open(path, "w", encoding="utf-8") as file:
+                file.write("".join(n + "\n" for n in history))
+            self.assertEqual(self.names(), cli_lines("--region", "norsca", "--seed", "4",
+                                                     "-n", "30", "--unique", "--exclude", path))
+        notice = self.by_id("notice").text
+        self.assertIn("The tables gave only 30 different names that are not in the history", notice)
+        self.assertIn("30 of 100", notice)
+        self.assertTrue(self.by_id("more").get_property("disabled"))
+        self.assertIn("no other names", self.by_id("more-why").text)
+        self.store("options", {})
+
+    # ---- the phone ----
+
+    def test_on_a_phone_the_first_name_is_on_the_first_screen_and_a_row_is_one_line(self):
+        self.browser.viewport(360, 740)
+        try:
+            for count in (1, 8, 20):
+                with self.subTest(count=count):
+                    self.open("#race=dwarf&gender=female&seed=42&n=%d" % count)
+                    for tap in range(3):
+                        box = self.js("return document.querySelector('#batch li').getBoundingClientRect()"
+                                      ".toJSON()")
+                        self.assertGreaterEqual(box["top"], 0, tap)
+                        self.assertLessEqual(box["bottom"], 740, tap)
+                        self.by_id("random").click()
+                    # Each row: the name and its buttons on one line, each button a finger's
+                    # size, with words for a screen reader.
+                    for row in self.js("return [...document.querySelectorAll('#batch li.name')].map(li => ["
+                                       "li.getBoundingClientRect().height,"
+                                       "[...li.querySelectorAll('.name-line button')]"
+                                       ".filter(b => b.offsetParent).map(b => [b.offsetWidth,"
+                                       " b.offsetHeight, b.getAttribute('aria-label')])])"):
+                        self.assertLess(row[0], 60)
+                        for width, height, label in row[1]:
+                            self.assertGreaterEqual(min(width, height), 44)
+                            self.assertTrue(label)
+            # The choices are one tap away, and say what they are while closed.
+            self.assertEqual(self.by_id("choices-summary").text, "Dwarf, Female")
+            self.assertFalse(self.visible(self.by_id("race-human")))
+            self.driver.find_element(By.CSS_SELECTOR, "#choices-box summary").click()
+            self.choose("race", "human")
+            self.assertEqual(self.by_id("choices-summary").text, "Human, Female, The Empire")
+            # The rerolls wait behind a button of their own.
+            self.by_id("random").click()
+            row = self.driver.find_element(By.CSS_SELECTOR, "#batch li.name")
+            reroll = row.find_element(By.CSS_SELECTOR, "[data-part=surname]")
+            self.assertFalse(self.visible(reroll))
+            row.find_element(By.CLASS_NAME, "menu").click()
+            self.assertEqual(row.find_element(By.CLASS_NAME, "menu").get_attribute("aria-expanded"),
+                             "true")
+            reroll.click()
+            self.assertIn("rerolled", row.text)
+            self.assertLessEqual(self.js("return document.documentElement.scrollWidth"), 360)
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    # ---- favourites, files, share ----
+
+    def test_favourites_last_across_a_reload_and_copy_export_and_remove(self):
+        self.open("#race=halfling&seed=3&n=4")
+        rolled = self.names()
+        stars = self.driver.find_elements(By.CSS_SELECTOR, "#batch .favourite")
+        stars[1].click()
+        stars[3].click()
+        self.assertEqual(stars[1].get_attribute("aria-pressed"), "true")
+        self.assertEqual(stars[0].get_attribute("aria-pressed"), "false")
+        self.assertIn("Kept " + rolled[3], self.toast())
+        self.open("#race=halfling&seed=3&n=4")
+        self.assertEqual(self.names("favourites"), [rolled[3], rolled[1]])
+        self.assertEqual([s.get_attribute("aria-pressed") for s in self.driver.find_elements(
+            By.CSS_SELECTOR, "#batch .favourite")], ["false", "true", "false", "true"])
+        self.capture_clipboard()
+        self.capture_files()
+        self.by_id("copy-favourites").click()
+        self.by_id("export-favourites-text").click()
+        self.by_id("export-favourites-csv").click()
+        self.wait_for(lambda: len(self.copied()) == 1)
+        self.assertEqual(self.copied(), [rolled[3] + "\n" + rolled[1] + "\n"])
+        self.assertEqual(self.saved(), [["favourites.txt", rolled[3] + "\n" + rolled[1] + "\n"],
+                                        ["favourites.csv", "name\n%s\n%s\n" % tuple(
+                                            '"%s"' % n.replace('"', '""') if '"' in n else n
+                                            for n in (rolled[3], rolled[1]))]])
+        self.driver.find_element(By.CSS_SELECTOR, "#favourites .remove").click()
+        self.assertEqual(self.names("favourites"), [rolled[1]])
+        # The star takes a name out again.
+        self.driver.find_elements(By.CSS_SELECTOR, "#batch .favourite")[1].click()
+        self.assertEqual(self.names("favourites"), [])
+        self.assertTrue(self.by_id("favourites-empty").is_displayed())
+
+    def test_the_batch_exports_as_tald_names_text_and_csv_and_prints_the_names_alone(self):
+        self.open("#race=halfling&gender=female&seed=8&n=300")
+        self.capture_files()
+        self.by_id("export-batch-text").click()
+        self.by_id("export-batch-csv").click()
+        arguments = ("--race", "halfling", "--gender", "female", "--seed", "8", "-n", "300")
+        self.assertEqual(self.saved(), [["names.txt", tald_names(*arguments)],
+                                        ["names.csv", tald_names(*arguments, "--format", "csv")]])
+        self.assertTrue(any('"' in n for n in self.names()))
+        self.open("#race=human&region=kislev&seed=8&n=3")
+        self.capture_files()
+        self.by_id("export-batch-csv").click()
+        self.assertEqual(self.saved()[0][1], tald_names("--region", "kislev", "--seed", "8", "-n",
+                                                        "3", "--format", "csv"))
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+        try:
+            visible = self.js("return [...document.querySelectorAll('body *')].filter(e =>"
+                              " e.children.length === 0 && e.checkVisibility() &&"
+                              " e.textContent.trim()).map(e => e.textContent.trim())")
+            self.assertEqual(visible, self.names())
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+
+    def test_share_offers_a_name_and_the_link_where_the_browser_can(self):
+        self.assertFalse(self.driver.find_elements(By.CSS_SELECTOR, "#batch .share"))
+        self.assertFalse(self.by_id("share-link").is_displayed())
+        script = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+            "source": "window.shared = []; navigator.share = data => "
+                      "{ window.shared.push(data); return Promise.resolve(); };"})
+        try:
+            self.open("#seed=6&n=2")
+            self.driver.find_elements(By.CSS_SELECTOR, "#batch .share")[1].click()
+            self.by_id("share-link").click()
+            self.wait_for(lambda: len(self.js("return window.shared")) == 2)
+            shared = self.js("return window.shared")
+            self.assertEqual(shared[0]["text"], self.names()[1])
+            self.assertEqual(shared[1]["url"], self.js("return location.href"))
+        finally:
+            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                        {"identifier": script["identifier"]})
+
+    # ---- what the page says ----
+
+    def test_the_dice_say_how_each_race_is_named_and_greyed_controls_say_why(self):
+        for race in self.choices("race"):
+            with self.subTest(race=race):
+                self.open("#race=%s&seed=12&n=30" % race)
+                self.by_id("show-dice").click()
+                how = self.driver.find_elements(By.CSS_SELECTOR, "#batch .how")
+                self.assertEqual(len(how), 30)
+                self.assertTrue(how[0].is_displayed())
+                self.assertGreater(len(how[0].text), 40)
+                brackets = any("(" in n for n in self.names())
+                self.assertEqual(self.by_id("brackets").is_displayed(), brackets)
+                if race == "dwarf":
+                    self.assertIn("mark", how[0].text)
+                self.by_id("show-dice").click()
+        for hash_, control, why in (
+                ("#race=dwarf&seed=1&n=1", "pick", "Pick a Name is for humans only."),
+                ("#region=norsca&seed=1&n=1", "pick", "Norsca has no lists of its own"),
+                ("#seed=1&n=1000", "more", "the page shows 1000 names at most")):
+            with self.subTest(control=control, hash=hash_):
+                self.open(hash_)
+                self.assertFalse(self.by_id(control).is_enabled())
+                self.assertIn(why, self.by_id(control + "-why").text)
+                self.assertTrue(self.by_id(control + "-why").is_displayed())
+        self.choose("gender", "female")
+        self.assertIn("roll one first", self.by_id("more-why").text)
+        # Whatever is greyed, with no names, no favourites and no history, says why.
+        self.js("localStorage.clear()")
+        self.open("#race=dwarf&seed=1&n=1")
+        self.by_id("clear-history").click()
+        self.choose("gender", "female")
+        greyed = self.js("return [...document.querySelectorAll('button:disabled, fieldset:disabled')]"
+                         ".filter(e => e.checkVisibility()).map(e => [e.id, (e.getAttribute("
+                         "'aria-describedby') || '').split(' ').map(id => document.getElementById(id))"
+                         ".filter(r => r && r.checkVisibility()).map(r => r.textContent.trim())"
+                         ".join(' ')])")
+        self.assertGreaterEqual(len(greyed), 12)
+        for control, why in greyed:
+            self.assertTrue(why, control)
+
+    # ---- the history, shared ----
+
+    def test_two_windows_roll_and_clear_in_turn_and_lose_no_name(self):
+        first = self.driver.current_window_handle
+        self.open("#race=dwarf&seed=1&n=3")
+        one = self.names()
+        self.driver.switch_to.new_window("window")
+        second = self.driver.current_window_handle
+        try:
+            self.open("#race=halfling&seed=2&n=2")
+            two = self.names()
+            self.assertEqual(self.names("history"), two[::-1] + one[::-1])
+            self.driver.switch_to.window(first)
+            # The other window's names arrive without a reload, and a roll keeps them.
+            self.wait_for(lambda: self.names("history") == two[::-1] + one[::-1])
+            self.by_id("more").click()
+            three = self.names()[3:][::-1]
+            self.wait_for(lambda: self.stored("history") == three + two[::-1] + one[::-1])
+            self.by_id("clear-history").click()
+            self.driver.switch_to.window(second)
+            self.wait_for(lambda: self.names("history") == [])
+            # A roll after the other window cleared does not bring the old names back.
+            self.by_id("more").click()
+            four = self.names()[2:][::-1]
+            self.wait_for(lambda: self.stored("history") == four)
+            self.driver.switch_to.window(first)
+            self.wait_for(lambda: self.names("history") == four)
+            # Undone, the cleared names come back after those added since.
+            self.by_id("undo-clear").click()
+            self.assertEqual(self.names("history"), four + three + two[::-1] + one[::-1])
+            self.assertEqual(self.stored("history"), self.names("history"))
+            self.driver.switch_to.window(second)
+            self.wait_for(lambda: self.names("history") == four + three + two[::-1] + one[::-1])
+        finally:
+            self.driver.switch_to.window(second)
+            self.driver.close()
+            self.driver.switch_to.window(first)
+
+    def test_clear_history_can_be_undone_and_its_list_is_numbered_and_focusable(self):
+        self.open("#seed=1&n=5")
+        self.by_id("clear-history").click()
+        self.assertEqual(self.names("history"), [])
+        self.assertIn("History cleared", self.toast())
+        undo = self.by_id("undo-clear")
+        self.assertEqual(self.driver.switch_to.active_element, undo)
+        undo.click()
+        self.assertEqual(self.names("history"), list(reversed(cli_lines("--seed", "1", "-n", "5"))))
+        self.assertTrue(self.by_id("clear-history").is_displayed())
+        scroll = self.by_id("history-scroll")
+        self.assertEqual(scroll.get_attribute("tabindex"), "0")
+        self.assertEqual(self.js("return getComputedStyle(arguments[0]).listStyleType",
+                                 self.by_id("history")), "decimal")
+        self.assertEqual(self.js("return getComputedStyle(document.querySelector('#history li'))"
+                                 ".contentVisibility"), "visible")
+
+    def test_a_poisoned_history_is_cut_down_and_the_page_is_ready_within_a_second(self):
+        many = ["Name %d" % i for i in range(100000)]
+        huge = ["x" * 4900000]
+        for case, entries, kept in (
+                ("100,000 entries", many, many[:2000]),
+                ("a 4.9 MB entry", ["Anna Fuchs"] + huge + [7, None, "B" * 201, "Ute Roth"],
+                 ["Anna Fuchs", "Ute Roth"]),
+                ("not a list", {"names": ["Anna"]}, []),
+        ):
+            with self.subTest(case=case):
+                self.js("localStorage.setItem('tald-names.history', JSON.stringify(arguments[0]))",
+                        entries)
+                self.open("#seed=1&n=1")
+                timings = self.js("return ['tald-first-name', 'tald-lists-shown'].map(m =>"
+                                  " performance.getEntriesByName(m)[0].startTime)")
+                # Ready: the first name within a second; the history, cut down, soon after.
+                self.assertLess(timings[0], 1000)
+                self.assertLess(timings[1], 2500)
+                shown = self.names("history")
+                self.assertEqual(shown[1:], kept[:1999])
+                self.assertEqual(self.stored("history")[1:], kept[:1999])
+                self.js("localStorage.clear()")
+
+    # ---- installable and offline ----
+
+    def test_the_manifest_installs_the_page_with_its_icons(self):
+        manifest = json.loads((SITE / "manifest.webmanifest").read_text(encoding="utf-8"))
+        self.assertEqual({k: manifest[k] for k in ("name", "short_name", "start_url", "display")},
+                         {"name": "TALD Name Generator", "short_name": "TALD Names",
+                          "start_url": "./index.html", "display": "standalone"})
+        themes = self.js("return [...document.querySelectorAll('meta[name=theme-color]')]"
+                         ".map(m => m.content)")
+        self.assertEqual([manifest["theme_color"],
+                          manifest["user_preferences"]["color_scheme_dark"]["theme_color"]], themes)
+        sizes = {}
+        for icon in manifest["icons"]:
+            with (SITE / icon["src"]).open("rb") as png:
+                header = png.read(24)
+            self.assertEqual(header[:8], b"\x89PNG\r\n\x1a\n")
+            width, height = struct.unpack(">II", header[16:24])
+            self.assertEqual("%dx%d" % (width, height), icon["sizes"])
+            sizes.setdefault(icon["purpose"], []).append(width)
+        self.assertEqual(sizes, {"any": [192, 512], "maskable": [512]})
+        # Chromium reads the manifest the page links to without a complaint.
+        self.driver.execute_cdp_cmd("Page.enable", {})
+        read = self.driver.execute_cdp_cmd("Page.getAppManifest", {})
+        self.assertTrue(read["url"].endswith("/manifest.webmanifest"), read)
+        self.assertEqual(read["errors"], [])
+
+    def test_after_one_visit_the_page_opens_offline_with_the_same_names(self):
+        server = Server()
+        browser = Browser()
+        try:
+            url = server.url + "index.html#race=wood-elf&gender=female&seed=99&n=20"
+            browser.open(url)
+            browser.driver.set_script_timeout(20)
+            browser.driver.execute_async_script(
+                "const done = arguments[0]; navigator.serviceWorker.ready.then(() => done())")
+            browser.driver.execute_cdp_cmd("Network.enable", {})
+            browser.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+                "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+            server.stop()
+            server = None
+            for address in (url, url.replace("index.html", "")):
+                browser.open(address)
+                self.assertEqual(
+                    browser.driver.execute_script("return [...document.querySelectorAll("
+                                                  "'#batch [data-name]')].map(e => e.dataset.name)"),
+                    cli_lines("--race", "wood-elf", "--gender", "female", "--seed", "99", "-n", "20"))
+        finally:
+            browser.quit()
+            if server:
+                server.stop()
+
 
 
 def strip_accents(text):

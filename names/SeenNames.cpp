@@ -1,6 +1,6 @@
-#include "cli/SeenNames.h"
+#include "names/SeenNames.h"
 
-namespace tald::cli {
+namespace tald {
 
 std::uint64_t SeenNames::Hash(std::string_view name) {
   // FNV-1a, then a final mix so that the low bits, which pick the slot, depend on every byte.
@@ -75,4 +75,4 @@ bool SeenNames::Insert(std::string_view name) {
   return true;
 }
 
-}  // namespace tald::cli
+}  // namespace tald

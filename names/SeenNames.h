@@ -1,9 +1,10 @@
 #pragma once
 
-// The names a --unique batch has made so far, kept as 64-bit hashes in an open-addressed table:
-// 8 bytes a slot, at most three quarters full, and one look into memory a try. A set of the
-// strings themselves would cost some sixty bytes a name, and a second look into memory on every
-// try that draws a name already seen, which is most of them once the tables run low.
+// The names a batch without repeats has made so far (tald-names --unique, the page's no
+// repeats), kept as 64-bit hashes in an open-addressed table: 8 bytes a slot, at most three
+// quarters full, and one look into memory a try. A set of the strings themselves would cost
+// some sixty bytes a name, and a second look into memory on every try that draws a name
+// already seen, which is most of them once the tables run low.
 //
 // Two different names share a hash with a chance of about n² / 2^65 in a batch of n names (one
 // in two million for every Wood Elf name there is); the second of them is then taken for one
@@ -14,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tald::cli {
+namespace tald {
 
 class SeenNames {
  public:
@@ -36,4 +37,4 @@ class SeenNames {
   std::size_t size_ = 0;
 };
 
-}  // namespace tald::cli
+}  // namespace tald

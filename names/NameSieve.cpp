@@ -1,0 +1,47 @@
+#include "names/NameSieve.h"
+
+namespace tald {
+
+namespace {
+
+// Tries without a new name before a batch without repeats gives up: enough that the tables'
+// last unseen names still turn up, short of the full budget when the tables have run dry.
+std::uint64_t StallLimit(std::size_t distinct) { return 10'000 + 20 * std::uint64_t{distinct}; }
+
+// All the tries such a batch may take, whatever its size: some seconds' work, which finds
+// 3.99 of the 4.1 million Wood Elf names. Their rarest come up once in a hundred million tries,
+// so a batch that wants nearly every one could otherwise run for many minutes.
+constexpr std::uint64_t kMaxUniqueTries = 20'000'000;
+
+}  // namespace
+
+NameSieve::Verdict NameSieve::Judge(std::string_view name) {
+  if (!unique_ && excluded_ == nullptr) {
+    return Verdict::Kept;
+  }
+  if (unique_ && (tries_ >= kMaxUniqueTries || triesSinceNew_ >= StallLimit(seen_.Size()))) {
+    return Verdict::GaveUp;
+  }
+  if (!unique_ && triesSinceNew_ >= StallLimit(0)) {
+    return Verdict::GaveUp;
+  }
+  ++tries_;
+  if ((excluded_ != nullptr && excluded_->Contains(name)) || (unique_ && !seen_.Insert(name))) {
+    ++triesSinceNew_;
+    return Verdict::TurnedDown;
+  }
+  triesSinceNew_ = 0;
+  return Verdict::Kept;
+}
+
+bool NameSieve::Taken(std::string_view name) const {
+  return (excluded_ != nullptr && excluded_->Contains(name)) || (unique_ && seen_.Contains(name));
+}
+
+void NameSieve::Take(std::string_view name) {
+  if (unique_) {
+    seen_.Insert(name);
+  }
+}
+
+}  // namespace tald
