@@ -56,11 +56,14 @@ int RunTool(int argc, const char* const* argv, Output& out, Output& err) {
     const Command command = ParseCommandLine(argc, argv);
     // The user's tables are in force for the whole run, and the catalogue's come back after.
     TableReplacement replacement;
-    if (const auto* request = std::get_if<NameRequest>(&command)) {
-      LoadTables(request->tables, replacement);
-      WriteNames(*request, out, err);
+    RaceRegistration races;  // rolls on tables in force, so it ends first
+    if (const auto* parsed = std::get_if<NameRequest>(&command)) {
+      NameRequest request = *parsed;
+      LoadTables(request.tables, replacement, races);
+      SettleRace(request);
+      WriteNames(request, out, err);
     } else if (const auto* tables = std::get_if<TablesRequest>(&command)) {
-      LoadTables(tables->tables, replacement);
+      LoadTables(tables->tables, replacement, races);
       WriteTables(*tables, out);
     } else {
       out.Write(std::get<Message>(command).text);

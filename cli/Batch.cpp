@@ -12,19 +12,22 @@
 #include "dice/Dice.h"
 #include "names/Name.h"
 #include "names/NameCount.h"
+#include "names/Race.h"
 
 namespace tald::cli {
 
 namespace {
 
-// Each name as the desktop program's Random Name button makes it, parents and all.
+// Each name as the desktop program's Random Name button makes it, parents and all; the race is
+// looked up once for the batch.
 struct NameMaker {
   const NameRequest& request;
+  const Race& race = *RaceOf(request.race);
   TRelation mother{gender::Female, "", 0};
   TRelation father{gender::Male, "", 0};
 
   void Make(std::string& name) {
-    RollRandomName(request.race, request.gender, request.region, mother, father, name);
+    MakeRandomName(race, request.gender, request.region, mother, father, name);
   }
 };
 
@@ -318,7 +321,7 @@ class Batch {
 }  // namespace
 
 void WriteNames(const NameRequest& request, Output& out, Output& rolls) {
-  if (request.race == race::Human) {
+  if (RaceOf(request.race)->ReadsLists()) {
     FillNameLists();
   }
   Batch(request, out, rolls).Write();
@@ -328,7 +331,7 @@ void WriteTables(const TablesRequest& request, Output& out) {
   FillNameLists();
   std::vector<const Table*> chosen;
   for (const std::string& name : request.names) {
-    const Table* table = FindTable(name);
+    const Table* table = FindTableInForce(name);
     if (table == nullptr) {
       throw UsageError("tables: there is no table or list named '" + name +
                        "'; 'tald-names tables' lists them");
@@ -339,6 +342,7 @@ void WriteTables(const TablesRequest& request, Output& out) {
     for (const Table& table : Tables()) {
       chosen.push_back(&table);
     }
+    chosen.insert(chosen.end(), AddedTables().begin(), AddedTables().end());
   }
   std::string text;
   if (request.format == Format::Foundry) {
@@ -346,7 +350,7 @@ void WriteTables(const TablesRequest& request, Output& out) {
   } else if (request.format == Format::Json) {
     AppendTablesJson(chosen, text);
   } else if (request.names.empty()) {
-    AppendTableNames(Tables(), text);
+    AppendTableNames(chosen, text);
   } else {
     AppendTablesText(chosen, text);
   }

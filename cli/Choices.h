@@ -12,6 +12,7 @@
 
 #include "dice/Common.h"
 #include "names/Catalogue.h"
+#include "names/Race.h"
 
 namespace tald::cli {
 
@@ -22,11 +23,6 @@ class UsageError : public std::runtime_error {
 };
 
 enum class Format : std::uint8_t { Text, Csv, Json, Foundry };
-
-// The values of --race, --gender and --region: the catalogue's words, and its captions too.
-inline const std::span<const Choice> kRaces = Races();
-inline const std::span<const Choice> kGenders = Genders();
-inline const std::span<const Choice> kRegions = RegionChoices();
 
 inline constexpr Choice kNameFormats[] = {
     {static_cast<std::uint8_t>(Format::Text), "text", "text"},

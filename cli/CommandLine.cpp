@@ -77,9 +77,9 @@ void AddTableOptions(CLI::App& app, TableSources& sources) {
 
 // What the options for names hold once parsed, and the options themselves.
 struct NameOptions {
-  std::string race{kRaces.front().word};
-  std::string gender{kGenders.front().word};
-  std::string region{kRegions.front().word};
+  std::string race{RaceChoices().front().word};
+  std::string gender{Genders().front().word};
+  std::string region{RegionChoices().front().word};
   std::string format = "text";
   std::string count = "1";
   std::string seed;
@@ -88,6 +88,7 @@ struct NameOptions {
   bool unique = false;
   TableSources tables;
   std::string exclude;
+  CLI::Option* genderOption = nullptr;
   CLI::Option* regionOption = nullptr;
   CLI::Option* countOption = nullptr;
   CLI::Option* seedOption = nullptr;
@@ -107,12 +108,18 @@ CLI::Option* ChoiceOption(CLI::App& app, const std::string& name, std::string& v
 
 void AddNameOptions(CLI::App& app, NameOptions& options) {
   options.all = {
-      ChoiceOption(app, "--race", options.race, kRaces, "a race", ChoicesHelp(kRaces), "RACE"),
-      ChoiceOption(app, "--gender", options.gender, kGenders, "a gender", ChoicesHelp(kGenders),
-                   "GENDER"),
+      // Checked once the user's tables, which may bring races of their own, are read.
+      app.add_option("--race", options.race,
+                     ChoicesHelp(RaceChoices()) + ", or a race of your --tables")
+          ->option_text("RACE")
+          ->type_name("RACE"),
+      options.genderOption = ChoiceOption(app, "--gender", options.gender, Genders(), "a gender",
+                                          ChoicesHelp(Genders()), "GENDER"),
       options.regionOption =
-          ChoiceOption(app, "--region", options.region, kRegions, "a region",
-                       "For Human names: " + ChoicesHelp(kRegions), "REGION"),
+          ChoiceOption(app, "--region", options.region, RegionChoices(), "a region",
+                       "For " + std::string(RaceOf(race::Human)->choice.caption) +
+                           " names: " + ChoicesHelp(RegionChoices()),
+                       "REGION"),
       options.countOption =
           app.add_option("-n,--count", options.count,
                          "How many names, one a line: 1 (the default) to " +
@@ -172,12 +179,11 @@ CLI::App* AddTablesCommand(CLI::App& app, TablesOptions& options, const NameOpti
 
 NameRequest NameRequestOf(const NameOptions& options) {
   NameRequest request;
-  request.race = CodeOf(kRaces, options.race);
-  request.gender = CodeOf(kGenders, options.gender);
-  request.region = CodeOf(kRegions, options.region);
-  if (options.regionOption->count() > 0 && request.race != race::Human) {
-    throw UsageError("--region: only Human names have a region, and --race is " + options.race);
-  }
+  request.raceWord = options.race;
+  request.gender = CodeOf(Genders(), options.gender);
+  request.genderGiven = options.genderOption->count() > 0;
+  request.region = CodeOf(RegionChoices(), options.region);
+  request.regionGiven = options.regionOption->count() > 0;
   request.count =
       static_cast<std::uint32_t>(WholeNumber(*options.countOption, options.count, 1, kMaxCount));
   if (options.seedOption->count() > 0) {
@@ -267,13 +273,43 @@ Command ParseCommandLine(int argc, const char* const* argv) {
   return NameRequestOf(names);
 }
 
-Command ParseCommandLine(const std::vector<std::string>& arguments) {
-  std::vector<const char*> argv;
-  argv.reserve(arguments.size());
-  for (const std::string& argument : arguments) {
-    argv.push_back(argument.c_str());
+// "Human", or "Human or Elf": the captions of the races with regions.
+std::string RacesWithRegions() {
+  std::string captions;
+  for (const Race* race : AllRaces()) {
+    if (race->hasRegions) {
+      captions += captions.empty() ? "" : " or ";
+      captions += race->choice.caption;
+    }
   }
-  return ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+  return captions;
+}
+
+void SettleRace(NameRequest& request) {
+  const Race* race = FindRace(request.raceWord);
+  if (race == nullptr) {
+    throw UsageError("--race: '" + request.raceWord + "' is not a race; use " +
+                     AllowedTokens(RaceChoices()));
+  }
+  request.race = race->choice.code;
+  if (request.regionGiven && !race->hasRegions) {
+    throw UsageError("--region: only " + RacesWithRegions() + " names have a region, and --race is " +
+                     request.raceWord);
+  }
+  const std::string caption(race->choice.caption);
+  if (!race->hasMale && !race->hasFemale) {
+    if (request.genderGiven) {
+      throw UsageError("--gender: " + caption + " names have no gender");
+    }
+    return;
+  }
+  if (!race->HasGender(request.gender)) {
+    const std::string_view only = race->hasMale ? "male" : "female";
+    if (request.genderGiven) {
+      throw UsageError("--gender: " + caption + " names are " + std::string(only) + " only");
+    }
+    request.gender = race->hasMale ? gender::Male : gender::Female;
+  }
 }
 
 }  // namespace tald::cli

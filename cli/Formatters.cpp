@@ -10,16 +10,22 @@ namespace {
 // Keys in the order they are written, not sorted.
 using Json = nlohmann::ordered_json;
 
-std::string_view RaceToken(RaceIndex race) { return ChoiceOfCode(kRaces, race).word; }
+std::string_view RaceToken(RaceIndex race) { return ChoiceOfCode(RaceChoices(), race).word; }
 
 std::string_view GenderToken(GenderIndex gender) {
-  return ChoiceOfCode(kGenders, gender == gender::Male ? gender::Male : gender::Female).word;
+  return ChoiceOfCode(Genders(), gender == gender::Male ? gender::Male : gender::Female).word;
 }
 
-std::string_view RegionToken(RegionCode region) { return ChoiceOfCode(kRegions, region).word; }
+std::string_view RegionToken(RegionCode region) {
+  return ChoiceOfCode(RegionChoices(), region).word;
+}
 
-bool HasRegion(const NameRequest& request) { return request.race == race::Human; }
-bool HasParents(const NameRequest& request) { return request.race == race::Dwarf; }
+bool HasRegion(const NameRequest& request) { return RaceOf(request.race)->hasRegions; }
+bool HasParents(const NameRequest& request) { return RaceOf(request.race)->HasParents(); }
+bool HasGender(const NameRequest& request) {
+  const Race& race = *RaceOf(request.race);
+  return race.hasMale || race.hasFemale;
+}
 
 void AppendDecimal(std::int64_t value, std::string& out) {
   char digits[24];
@@ -31,7 +37,9 @@ void AppendCsv(const NameRequest& request, const NameRecord& record, std::string
   out += ',';
   out += RaceToken(request.race);
   out += ',';
-  out += GenderToken(request.gender);
+  if (HasGender(request)) {
+    out += GenderToken(request.gender);
+  }
   out += ',';
   if (HasRegion(request)) {
     out += RegionToken(request.region);
@@ -102,7 +110,11 @@ void AppendJson(const NameRequest& request, const NameRecord& record, std::strin
   out += ",\"race\":";
   AppendJsonString(RaceToken(request.race), out);
   out += ",\"gender\":";
-  AppendJsonString(GenderToken(request.gender), out);
+  if (HasGender(request)) {
+    AppendJsonString(GenderToken(request.gender), out);
+  } else {
+    out += "null";
+  }
   out += ",\"region\":";
   if (HasRegion(request)) {
     AppendJsonString(RegionToken(request.region), out);
@@ -187,9 +199,9 @@ void AppendNamesEnd(const NameRequest& request, std::string& out) {
   }
 }
 
-void AppendTableNames(std::span<const Table> tables, std::string& out) {
-  for (const Table& table : tables) {
-    out += table.name;
+void AppendTableNames(std::span<const Table* const> tables, std::string& out) {
+  for (const Table* table : tables) {
+    out += table->name;
     out += '\n';
   }
 }

@@ -42,7 +42,7 @@ void AppendNamesEnd(const NameRequest& request, std::string& out);
 void AppendCsvField(std::string_view field, std::string& out);
 
 // Text: the names alone, one a line, or each given table with its rolls and texts.
-void AppendTableNames(std::span<const Table> tables, std::string& out);
+void AppendTableNames(std::span<const Table* const> tables, std::string& out);
 void AppendTablesText(std::span<const Table* const> tables, std::string& out);
 // JSON: {"tables": [...]} with every given table's entries or rows.
 void AppendTablesJson(std::span<const Table* const> tables, std::string& out);

@@ -21,9 +21,14 @@ struct TableSources {
 };
 
 struct NameRequest {
+  // The race as typed: a race of the user's own tables is only known once they are read, so
+  // the word is settled then (SettleRace).
+  std::string raceWord;
+  bool genderGiven = false;
   RaceIndex race = race::Human;
   GenderIndex gender = gender::Male;
   RegionCode region = region::Empire;
+  bool regionGiven = false;
   std::uint32_t count = 1;
   std::optional<std::uint64_t> seed;              // none: seeded from the clock
   std::optional<std::vector<std::int64_t>> dice;  // the user's own rolls, in order

@@ -198,26 +198,73 @@ std::optional<TableFault> CheckCustomTable(const Table& builtIn, const CustomTab
   return std::nullopt;
 }
 
-std::string_view NearestTableName(std::string_view name) {
-  // Of two names as far off, the one that starts the same way: the region or race a user
-  // types first is seldom the slip ("NorscaFemaleForenames" is Norsca's table, not Tilea's).
+namespace {
+
+// The tables added for the run, for every TableReplacement that lives.
+std::vector<const Table*>& Added() {
+  static std::vector<const Table*> added;
+  return added;
+}
+
+// Of two names as far off, the one that starts the same way: the region or race a user types
+// first is seldom the slip ("NorscaFemaleForenames" is Norsca's table, not Tilea's).
+struct Nearest {
+  std::string_view name;
   std::string_view best;
   std::size_t bestDistance = 0;
   std::size_t bestStart = 0;
-  for (const Table& table : catalogue::kTables) {
-    const std::size_t d = Distance(name, table.name);
-    const std::size_t start = CommonStart(name, table.name);
+
+  void Consider(std::string_view candidate) {
+    const std::size_t d = Distance(name, candidate);
+    const std::size_t start = CommonStart(name, candidate);
     if (best.empty() || d < bestDistance || (d == bestDistance && start > bestStart)) {
-      best = table.name;
+      best = candidate;
       bestDistance = d;
       bestStart = start;
     }
   }
-  return best;
+};
+
+}  // namespace
+
+std::string_view NearestTableName(std::string_view name) {
+  Nearest nearest{name, {}};
+  for (const Table& table : catalogue::kTables) {
+    nearest.Consider(table.name);
+  }
+  return nearest.best;
+}
+
+std::string_view NearestTableInForce(std::string_view name) {
+  Nearest nearest{name, {}};
+  for (const Table& table : catalogue::kTables) {
+    nearest.Consider(table.name);
+  }
+  for (const Table* table : Added()) {
+    nearest.Consider(table->name);
+  }
+  return nearest.best;
+}
+
+std::span<const Table* const> AddedTables() { return Added(); }
+
+const Table* FindTableInForce(std::string_view name) {
+  if (const Table* table = FindTable(name)) {
+    return table;
+  }
+  for (const Table* table : Added()) {
+    if (EqualsIgnoringCase(table->name, name)) {
+      return table;
+    }
+  }
+  return nullptr;
 }
 
 struct TableReplacement::Held {
-  std::size_t index = 0;
+  static constexpr std::size_t kAdded = static_cast<std::size_t>(-1);
+  std::size_t index = 0;  // in the catalogue, or kAdded
+  std::string name;
+  std::unique_ptr<Table> added;
   std::vector<std::string> texts;
   std::vector<std::string_view> views;
   std::vector<WeightedRow> rows;
@@ -235,8 +282,35 @@ void TableReplacement::Replace(const Table& builtIn, CustomTable table) {
   }
   auto held = std::make_unique<Held>();
   held->index = IndexOfTable(builtIn);
-  Table& inForce = catalogue::gTablesInForce[held->index];
-  if (builtIn.kind == TableKind::Weighted) {
+  Fill(*held, catalogue::gTablesInForce[held->index], std::move(table));
+  held_.push_back(std::move(held));
+}
+
+const Table& TableReplacement::Add(std::string name, CustomTable table) {
+  const TableKind kind = table.kind == TableKind::Weighted ? TableKind::Weighted : TableKind::Faces;
+  auto held = std::make_unique<Held>();
+  held->index = Held::kAdded;
+  held->name = std::move(name);
+  held->added = std::make_unique<Table>();
+  held->added->name = held->name;
+  held->added->kind = kind;
+  const Table probe = *held->added;
+  if (CheckCustomTable(probe, table)) {
+    throw std::invalid_argument("an unchecked table");
+  }
+  if (FindTableInForce(held->name) != nullptr) {
+    throw std::invalid_argument("a table added twice");
+  }
+  Fill(*held, *held->added, std::move(table));
+  const Table& added = *held->added;
+  Added().push_back(&added);
+  held_.push_back(std::move(held));
+  return added;
+}
+
+void TableReplacement::Fill(Held& into, Table& inForce, CustomTable table) {
+  Held* const held = &into;
+  if (inForce.kind == TableKind::Weighted) {
     held->texts.reserve(table.rows.size());
     for (CustomRow& row : table.rows) {
       held->texts.push_back(std::move(row.text));
@@ -259,7 +333,6 @@ void TableReplacement::Replace(const Table& builtIn, CustomTable table) {
       inForce.list->Fill(inForce.texts);
     }
   }
-  held_.push_back(std::move(held));
 }
 
 bool TableReplacement::Replaces(const Table& builtIn) const {
@@ -270,6 +343,10 @@ bool TableReplacement::Replaces(const Table& builtIn) const {
 
 TableReplacement::~TableReplacement() {
   for (const auto& held : held_) {
+    if (held->index == Held::kAdded) {
+      std::erase(Added(), held->added.get());
+      continue;
+    }
     Table& inForce = catalogue::gTablesInForce[held->index];
     inForce = catalogue::kTables[held->index];
     if (inForce.list != nullptr) {

@@ -40,7 +40,7 @@ TEST(Json, NamesAreWrittenAsTheLibraryWritesThem) {
 
     nlohmann::ordered_json expected;
     expected["name"] = c.name;
-    expected["race"] = std::string(ChoiceOfCode(kRaces, c.race).word);
+    expected["race"] = std::string(ChoiceOfCode(RaceChoices(), c.race).word);
     expected["gender"] = "female";
     expected["region"] = c.race == race::Human ? nlohmann::ordered_json("kislev") : nullptr;
     expected["rolls"] = nlohmann::ordered_json::array();
