@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "cli/Numbers.h"
+#include "cli/Words.h"
+#include "cli/formats/Formats.h"
 
 namespace tald::cli {
 
@@ -55,8 +57,32 @@ std::uint64_t WholeNumber(const CLI::Option& option, const std::string& text, st
   return *number;
 }
 
+// "races, genders, regions, formats, table-formats or tables".
+std::string WordKinds() {
+  std::string kinds;
+  for (std::size_t i = 0; i < WordLists().size(); ++i) {
+    if (i > 0) {
+      kinds += i + 1 == WordLists().size() ? " or " : ", ";
+    }
+    kinds += WordLists()[i].kind;
+  }
+  return kinds;
+}
+
 std::uint8_t CodeOf(std::span<const Choice> choices, const std::string& word) {
   return FindChoice(choices, word)->code;
+}
+
+// "text (the default), json or foundry (roll tables ...)": each with what it says of itself.
+std::string TableFormatsHelp() {
+  std::string help = ChoicesHelp(TableFormatChoices());
+  for (const TableFormat* format : TableFormats()) {
+    if (!format->help.empty()) {
+      const std::size_t at = help.find(format->word);
+      help.insert(at + format->word.size(), " (" + std::string(format->help) + ")");
+    }
+  }
+  return help;
 }
 
 // --tables and --table, which names and `tables` both take.
@@ -145,8 +171,9 @@ void AddNameOptions(CLI::App& app, NameOptions& options) {
   options.all.push_back(
       app.add_flag("--unique", options.unique, "No name twice in the batch")
           ->excludes(options.diceOption));
-  options.all.push_back(ChoiceOption(app, "--format", options.format, kNameFormats,
-                                     "a format for names", ChoicesHelp(kNameFormats), "FORMAT"));
+  options.all.push_back(ChoiceOption(app, "--format", options.format, NameFormatChoices(),
+                                     "a format for names", ChoicesHelp(NameFormatChoices()),
+                                     "FORMAT"));
   options.excludeOption = app.add_option("--exclude", options.exclude,
                                          "Names never to print, one a line, as the tool prints "
                                          "them (its own output will do); a name in it is rolled "
@@ -167,14 +194,50 @@ struct TablesOptions {
 CLI::App* AddTablesCommand(CLI::App& app, TablesOptions& options, const NameOptions& names) {
   CLI::App* tables = app.add_subcommand("tables", "List the name tables, or print the named ones");
   tables->add_option("TABLE", options.names, "Tables to print, by their names in the list");
-  ChoiceOption(*tables, "--format", options.format, kTableFormats, "a format for tables",
-               ChoicesHelp(kTableFormats) + " (roll tables for a virtual tabletop's Import Data)",
-               "FORMAT");
+  ChoiceOption(*tables, "--format", options.format, TableFormatChoices(), "a format for tables",
+               TableFormatsHelp(), "FORMAT");
   AddTableOptions(*tables, options.tables);
   for (CLI::Option* option : names.all) {
     tables->excludes(option);
   }
   return tables;
+}
+
+struct WordsOptions {
+  std::string kind;
+  TableSources tables;
+};
+
+CLI::App* AddWordsCommand(CLI::App& app, WordsOptions& options, const NameOptions& names) {
+  CLI::App* words = app.add_subcommand(
+      "words", "The words the tool takes, one a line, for scripts: " + WordKinds());
+  words->add_option("KIND", options.kind, WordKinds())
+      ->required()
+      ->check(CLI::Validator(
+          [](std::string& kind) -> std::string {
+            for (const WordList& list : WordLists()) {
+              if (list.kind == kind) {
+                return {};
+              }
+            }
+            return "'" + kind + "' is not a kind of word; use " + WordKinds();
+          },
+          "KIND", "a kind of word"))
+      ->option_text("KIND");
+  AddTableOptions(*words, options.tables);
+  for (CLI::Option* option : names.all) {
+    words->excludes(option);
+  }
+  return words;
+}
+
+// Files of tables may come before a command as well as after it.
+TableSources BothSides(const TableSources& before, const TableSources& after) {
+  TableSources sources = before;
+  sources.jsonFiles.insert(sources.jsonFiles.end(), after.jsonFiles.begin(), after.jsonFiles.end());
+  sources.textTables.insert(sources.textTables.end(), after.textTables.begin(),
+                            after.textTables.end());
+  return sources;
 }
 
 NameRequest NameRequestOf(const NameOptions& options) {
@@ -195,7 +258,7 @@ NameRequest NameRequestOf(const NameOptions& options) {
   }
   request.showRolls = options.showRolls;
   request.unique = options.unique;
-  request.format = static_cast<Format>(CodeOf(kNameFormats, options.format));
+  request.format = FindNameFormat(options.format);
   request.tables = options.tables;
   if (options.excludeOption->count() > 0) {
     request.exclude = options.exclude;
@@ -249,26 +312,25 @@ Command ParseCommandLine(int argc, const char* const* argv) {
       "Examples:\n"
       "  tald-names --race dwarf --gender female -n 20\n"
       "  tald-names --dice 8,1 --region norsca\n"
-      "  tald-names tables --format json");
+      "  tald-names tables --format json\n"
+      "  tald-names words races");
 
   NameOptions names;
   AddNameOptions(app, names);
   TablesOptions tablesOptions;
   const CLI::App* tables = AddTablesCommand(app, tablesOptions, names);
+  WordsOptions wordsOptions;
+  const CLI::App* words = AddWordsCommand(app, wordsOptions, names);
 
   if (std::optional<Message> message = Parse(app, *tables, argc, argv)) {
     return *message;
   }
   if (tables->parsed()) {
-    // Files of tables may come before the command as well as after it.
-    TableSources sources = names.tables;
-    const TableSources& after = tablesOptions.tables;
-    sources.jsonFiles.insert(sources.jsonFiles.end(), after.jsonFiles.begin(), after.jsonFiles.end());
-    sources.textTables.insert(sources.textTables.end(), after.textTables.begin(),
-                              after.textTables.end());
-    return TablesRequest{tablesOptions.names,
-                         static_cast<Format>(CodeOf(kTableFormats, tablesOptions.format)),
-                         std::move(sources)};
+    return TablesRequest{tablesOptions.names, FindTableFormat(tablesOptions.format),
+                         BothSides(names.tables, tablesOptions.tables)};
+  }
+  if (words->parsed()) {
+    return WordsRequest{wordsOptions.kind, BothSides(names.tables, wordsOptions.tables)};
   }
   return NameRequestOf(names);
 }

@@ -10,7 +10,7 @@
 
 namespace tald::cli {
 
-using Command = std::variant<NameRequest, TablesRequest, Message>;
+using Command = std::variant<NameRequest, TablesRequest, WordsRequest, Message>;
 
 // Reads the arguments (argv[0] is the program). Throws UsageError naming the bad value.
 Command ParseCommandLine(int argc, const char* const* argv);

@@ -17,6 +17,7 @@
 #include "dice/Dice.h"
 #include "names/Catalogue.h"
 #include "names/HumanLists.h"
+#include "names/JsonText.h"
 #include "names/NameParts.h"
 #include "names/Race.h"
 
@@ -49,23 +50,7 @@ Session& TheSession() {
 }
 
 // Names are UTF-8 and may hold double quotes (nicknames).
-void AppendJson(std::string& out, std::string_view text) {
-  out += '"';
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      constexpr std::string_view kHex = "0123456789abcdef";
-      out += "\\u00";
-      out += kHex[static_cast<unsigned char>(c) >> 4U];
-      out += kHex[static_cast<unsigned char>(c) & 0xFU];
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
-}
+void AppendJson(std::string& out, std::string_view text) { tald::AppendJsonString(text, out); }
 
 void AppendField(std::string& out, std::string_view key, std::string_view text) {
   AppendJson(out, key);

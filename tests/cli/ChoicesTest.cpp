@@ -8,6 +8,7 @@
 
 #include "cli/Choices.h"
 #include "cli/Numbers.h"
+#include "cli/formats/Formats.h"
 
 namespace tald::cli {
 namespace {
@@ -29,8 +30,8 @@ TEST(Choices, TakeTokensAndCaptionsInAnyCase) {
       {RegionChoices(), "the wasteland", region::Wasteland},
       {RegionChoices(), "The Empire", region::Empire},
       {RegionChoices(), "Wasteland ", -1},
-      {kNameFormats, "JSON", static_cast<int>(Format::Json)},
-      {kTableFormats, "csv", -1},
+      {NameFormatChoices(), "JSON", 2},
+      {TableFormatChoices(), "csv", -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

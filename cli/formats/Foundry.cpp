@@ -1,6 +1,9 @@
-#include "cli/Foundry.h"
-
+// Tables as roll tables of a virtual tabletop: the JSON document its "Import Data" takes for a
+// roll table, with a formula such as 1d1000 and one result per row or entry; one document for
+// one table, a JSON array of documents for any other number.
 #include <nlohmann/json.hpp>
+
+#include "cli/formats/Formats.h"
 
 namespace tald::cli {
 
@@ -36,8 +39,6 @@ Json RollTable(const Table& table) {
               {"results", std::move(results)}};
 }
 
-}  // namespace
-
 void AppendFoundryTables(std::span<const Table* const> tables, std::string& out) {
   Json document;
   if (tables.size() == 1) {
@@ -51,5 +52,14 @@ void AppendFoundryTables(std::span<const Table* const> tables, std::string& out)
   out += document.dump(2);
   out += '\n';
 }
+
+void Write(std::span<const Table* const> tables, bool /*all*/, std::string& out) {
+  AppendFoundryTables(tables, out);
+}
+
+}  // namespace
+
+extern const TableFormat kFoundryTables{"foundry",
+                                        "roll tables for a virtual tabletop's Import Data", Write};
 
 }  // namespace tald::cli
