@@ -57,6 +57,18 @@ std::uint64_t WholeNumber(const CLI::Option& option, const std::string& text, st
   return *number;
 }
 
+// "Human", or "Human or Elf": the captions of the races with regions.
+std::string RacesWithRegions() {
+  std::string captions;
+  for (const Race* race : AllRaces()) {
+    if (race->hasRegions) {
+      captions += captions.empty() ? "" : " or ";
+      captions += race->choice.caption;
+    }
+  }
+  return captions;
+}
+
 // "races, genders, regions, formats, table-formats or tables".
 std::string WordKinds() {
   std::string kinds;
@@ -143,8 +155,7 @@ void AddNameOptions(CLI::App& app, NameOptions& options) {
                                           ChoicesHelp(Genders()), "GENDER"),
       options.regionOption =
           ChoiceOption(app, "--region", options.region, RegionChoices(), "a region",
-                       "For " + std::string(RaceOf(race::Human)->choice.caption) +
-                           " names: " + ChoicesHelp(RegionChoices()),
+                       "For " + RacesWithRegions() + " names: " + ChoicesHelp(RegionChoices()),
                        "REGION"),
       options.countOption =
           app.add_option("-n,--count", options.count,
@@ -333,18 +344,6 @@ Command ParseCommandLine(int argc, const char* const* argv) {
     return WordsRequest{wordsOptions.kind, BothSides(names.tables, wordsOptions.tables)};
   }
   return NameRequestOf(names);
-}
-
-// "Human", or "Human or Elf": the captions of the races with regions.
-std::string RacesWithRegions() {
-  std::string captions;
-  for (const Race* race : AllRaces()) {
-    if (race->hasRegions) {
-      captions += captions.empty() ? "" : " or ";
-      captions += race->choice.caption;
-    }
-  }
-  return captions;
 }
 
 void SettleRace(NameRequest& request) {

@@ -110,7 +110,7 @@ LoadedRace RaceOfJson(const std::string& file, std::size_t ordinal, const Json& 
     ReadPartTable(part.where, parts[i]["table"], loaded, part);
     const bool last = i + 1 == parts.size();
     // Parts are words of the name unless they say they join without a blank.
-    part.join = last ? "" : " ";
+    part.join.assign(last ? 0 : 1, ' ');
     if (parts[i].contains("join")) {
       const std::string join = Text(part.where, parts[i]["join"], "join");
       if (last) {

@@ -120,7 +120,7 @@ NamePattern PatternOf(const Race& /*race*/, GenderIndex gender, RegionCode /*reg
 
 }  // namespace
 
-const Race kDwarfRace{
+extern const Race kDwarfRace{
     {race::Dwarf, "Dwarf", "dwarf"},
     /*hasRegions=*/false,
     /*hasMale=*/true,

@@ -83,7 +83,7 @@ NamePattern PatternOf(const Race& /*race*/, GenderIndex gender, RegionCode /*reg
 
 }  // namespace
 
-const Race kHalflingRace{
+extern const Race kHalflingRace{
     {race::Halfling, "Halfling", "halfling"},
     /*hasRegions=*/false,
     /*hasMale=*/true,

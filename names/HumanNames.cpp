@@ -1,4 +1,5 @@
 #include "names/Name.h"
+#include "names/internal/CatalogueData.h"
 #include "names/internal/RaceParts.h"
 #include "names/internal/TableLookup.h"
 
@@ -52,7 +53,7 @@ NamePattern PatternOf(const Race& /*race*/, GenderIndex gender, RegionCode regio
 
 }  // namespace
 
-const Race kHumanRace{
+extern const Race kHumanRace{
     {race::Human, "Human", "human"},
     /*hasRegions=*/true,
     /*hasMale=*/true,

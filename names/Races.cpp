@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "names/Name.h"
+#include "names/internal/CatalogueData.h"
 #include "names/internal/RaceParts.h"
 #include "names/internal/TableLookup.h"
 
@@ -10,12 +11,10 @@ namespace tald {
 
 namespace {
 
-// The program's races, in the order of the Race group.
-constexpr const Race* kBuiltInRaces[] = {&kHumanRace, &kWoodElfRace, &kDwarfRace, &kHalflingRace};
-
 // The races in force: the program's, then a user's for the run.
 struct RaceList {
-  std::vector<const Race*> races{std::begin(kBuiltInRaces), std::end(kBuiltInRaces)};
+  std::vector<const Race*> races{std::begin(catalogue::kRaceDefinitions),
+                                 std::end(catalogue::kRaceDefinitions)};
   std::vector<Choice> choices;
   std::vector<std::unique_ptr<Race>> own;
   std::vector<std::unique_ptr<OwnRace>> ownParts;

@@ -57,7 +57,7 @@ NamePattern PatternOf(const Race& /*race*/, GenderIndex /*gender*/, RegionCode /
 
 }  // namespace
 
-const Race kWoodElfRace{
+extern const Race kWoodElfRace{
     {race::WoodElf, "Wood Elf", "wood-elf"},
     /*hasRegions=*/false,
     /*hasMale=*/true,

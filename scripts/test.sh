@@ -2,7 +2,8 @@
 # Installs what is missing, checks the C++ against .clang-format, then builds and runs every
 # test: the normal build, the unit and window tests and the program again under valgrind's
 # memcheck, the web page built and tested in headless Chromium, a build under AddressSanitizer
-# and UndefinedBehaviorSanitizer, and a bounded run of each fuzz target.
+# and UndefinedBehaviorSanitizer, a build with CMake's default generator, and a bounded run of
+# each fuzz target.
 #
 #   TALD_FUZZ_SECONDS=600 scripts/test.sh    fuzz each target longer (default 60 s)
 set -euo pipefail
@@ -22,5 +23,8 @@ for preset in dev asan; do
     scripts/web-test.sh build/dev/cli/tald-names
   fi
 done
+echo "== CMake's default generator (Unix Makefiles)"
+cmake --preset makefiles
+cmake --build --preset makefiles
 echo "== fuzz"
 scripts/fuzz.sh "${TALD_FUZZ_SECONDS:-60}"

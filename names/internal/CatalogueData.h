@@ -1,15 +1,17 @@
 #pragma once
 
 // The catalogue's data, for the generators and the catalogue itself: every table once, checked
-// when the program is compiled, and the regions. Adding a table means its data file and its
-// line here; adding a region, its data files, their lines and its row in kRegionRows. The
-// generators find their tables here by race, role and gender, never by name.
+// when the program is compiled, the regions and the races. Adding a table means its data file
+// and its line here; adding a region, its data files, their lines and its row in kRegionRows;
+// adding a race, its tables and its definition's place in kRaceDefinitions. The generators
+// find their tables here by race, role and gender, never by name.
 
 #include <array>
 #include <cstddef>
 #include <string_view>
 
 #include "names/Catalogue.h"
+#include "names/Race.h"
 #include "names/internal/TableChecks.h"
 #include "names/internal/TableLookup.h"
 #include "names/lists/BretonniaFemaleForenames.h"
@@ -247,6 +249,22 @@ inline constexpr std::array<std::uint8_t, 256> kRegionSlotOfCode = [] {
   }
   return slots;
 }();
+
+}  // namespace tald::catalogue
+
+// Each race's definition stands in its generator's file (HumanNames.cpp ...).
+namespace tald {
+extern const Race kHumanRace;
+extern const Race kWoodElfRace;
+extern const Race kDwarfRace;
+extern const Race kHalflingRace;
+}  // namespace tald
+
+namespace tald::catalogue {
+
+// The races in the order of the Race group; each one's code is its place.
+inline constexpr const Race* kRaceDefinitions[] = {&kHumanRace, &kWoodElfRace, &kDwarfRace,
+                                                   &kHalflingRace};
 
 inline constexpr Choice kGenders[] = {
     {gender::Male, "Male", "male"},

@@ -1,7 +1,6 @@
 #pragma once
 
-// What the races' own files share: the definitions the list of races is made of, and the
-// pieces that build a race's rolls and patterns.
+// What the races' own files share: the pieces that build a race's patterns.
 
 #include <string>
 #include <string_view>
@@ -10,11 +9,6 @@
 #include "names/Race.h"
 
 namespace tald {
-
-extern const Race kHumanRace;
-extern const Race kWoodElfRace;
-extern const Race kDwarfRace;
-extern const Race kHalflingRace;
 
 namespace races {
 
