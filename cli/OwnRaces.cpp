@@ -16,7 +16,7 @@ using Json = nlohmann::json;
 std::string WordOf(std::string_view name) {
   std::string word;
   for (const char c : name) {
-    word += c == ' ' ? '-' : (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    word += c == ' ' ? '-' : LowerAscii(c);
   }
   return word;
 }

@@ -8,11 +8,7 @@ namespace catalogue {
 constinit std::array<Table, kTableCount> gTablesInForce = kTables;
 }  // namespace catalogue
 
-namespace {
-
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-}  // namespace
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) {

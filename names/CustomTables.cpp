@@ -45,8 +45,6 @@ std::string_view KindWord(TableKind kind) {
   return kind == TableKind::Weighted ? "rows" : "a list of names";
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 std::size_t Distance(std::string_view a, std::string_view b) {
   std::vector<std::size_t> row(b.size() + 1);
   for (std::size_t j = 0; j <= b.size(); ++j) {
@@ -57,7 +55,7 @@ std::size_t Distance(std::string_view a, std::string_view b) {
     row[0] = i;
     for (std::size_t j = 1; j <= b.size(); ++j) {
       const std::size_t above = row[j];
-      const std::size_t swap = Lower(a[i - 1]) == Lower(b[j - 1]) ? 0 : 1;
+      const std::size_t swap = LowerAscii(a[i - 1]) == LowerAscii(b[j - 1]) ? 0 : 1;
       row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + swap});
       diagonal = above;
     }
@@ -67,7 +65,7 @@ std::size_t Distance(std::string_view a, std::string_view b) {
 
 std::size_t CommonStart(std::string_view a, std::string_view b) {
   std::size_t n = 0;
-  while (n < a.size() && n < b.size() && Lower(a[n]) == Lower(b[n])) {
+  while (n < a.size() && n < b.size() && LowerAscii(a[n]) == LowerAscii(b[n])) {
     ++n;
   }
   return n;
