@@ -9,6 +9,7 @@
 #include "about/About.h"
 #include "names/Catalogue.h"
 #include "names/Name.h"
+#include "names/Race.h"
 #include "picker/CPicker.h"
 #include "platform/Dialogs.h"
 #include "platform/Font.h"
@@ -52,7 +53,7 @@ TfrmMain::TfrmMain(QWidget* parent) : TForm(parent) {
   SetClientSize(307, 195);
   SetPosition(269, 106);
 
-  RaceGroup = new TRadioGroup(QStringLiteral("Race"), Captions(Races()), this);
+  RaceGroup = new TRadioGroup(QStringLiteral("Race"), Captions(RaceChoices()), this);
   RaceGroup->setGeometry(5, 30, 81, 101);
   GenderGroup = new TRadioGroup(QStringLiteral("Gender"), Captions(Genders()), this);
   GenderGroup->setGeometry(5, 135, 81, 56);
@@ -121,14 +122,17 @@ void TfrmMain::btnAboutClick() {
 }
 
 void TfrmMain::RaceGroupClick() {
-  if (RaceGroup->ItemIndex() == race::Human) {
+  const Race* race = RaceOfItem(RaceGroup->ItemIndex());
+  if (race != nullptr && race->hasRegions) {
     RegionGroup->setEnabled(true);
     btnPick->setEnabled(Pickable(SelectedRegion));
   } else {
     RegionGroup->setEnabled(false);
     btnPick->setEnabled(false);
   }
-  SelectedRace = static_cast<RaceIndex>(RaceGroup->ItemIndex());
+  if (race != nullptr) {
+    SelectedRace = race->choice.code;
+  }
   edtName->clear();
 }
 

@@ -19,11 +19,8 @@ void OneName(benchmark::State& state, RaceIndex race, GenderIndex gender, Region
   TRelation father{gender::Male, "", 0};
   std::string name;
   for (auto _ : state) {
-    // A Dwarf name includes rolling its parents, as every Dwarf name of the program does.
-    if (race == race::Dwarf) {
-      RollDwarfParents(mother, father);
-    }
-    GenerateRandomName(race, gender, region, mother, father, name);
+    // As Random Name makes it: a Dwarf name includes rolling its parents.
+    RollRandomName(race, gender, region, mother, father, name);
     benchmark::DoNotOptimize(name.data());
     benchmark::ClobberMemory();
   }

@@ -7,6 +7,8 @@
 #include "cli/Batch.h"
 #include "cli/CommandLine.h"
 #include "cli/TableFiles.h"
+#include "cli/Tables.h"
+#include "cli/Words.h"
 
 namespace tald::cli {
 
@@ -51,17 +53,23 @@ void Report(Output& err, std::string_view message) {
 
 }  // namespace
 
-int RunTool(int argc, const char* const* argv, Output& out, Output& err) {
+int RunTaldNames(int argc, const char* const* argv, Output& out, Output& err) {
   try {
     const Command command = ParseCommandLine(argc, argv);
     // The user's tables are in force for the whole run, and the catalogue's come back after.
     TableReplacement replacement;
-    if (const auto* request = std::get_if<NameRequest>(&command)) {
-      LoadTables(request->tables, replacement);
-      WriteNames(*request, out, err);
+    RaceRegistration races;  // rolls on tables in force, so it ends first
+    if (const auto* parsed = std::get_if<NameRequest>(&command)) {
+      NameRequest request = *parsed;
+      LoadTables(request.tables, replacement, races);
+      SettleRace(request);
+      WriteNames(request, out, err);
     } else if (const auto* tables = std::get_if<TablesRequest>(&command)) {
-      LoadTables(tables->tables, replacement);
+      LoadTables(tables->tables, replacement, races);
       WriteTables(*tables, out);
+    } else if (const auto* words = std::get_if<WordsRequest>(&command)) {
+      LoadTables(words->tables, replacement, races);
+      WriteWords(*words, out);
     } else {
       out.Write(std::get<Message>(command).text);
       out.Flush();

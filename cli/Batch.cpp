@@ -3,8 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "cli/Formatters.h"
-#include "cli/Foundry.h"
+#include "cli/formats/Formats.h"
 #include "cli/RollPlan.h"
 #include "cli/TableFiles.h"
 #include "names/Catalogue.h"
@@ -12,19 +11,22 @@
 #include "names/Name.h"
 #include "names/NameCount.h"
 #include "names/NameSieve.h"
+#include "names/Race.h"
 
 namespace tald::cli {
 
 namespace {
 
-// Each name as the desktop program's Random Name button makes it, parents and all.
+// Each name as the desktop program's Random Name button makes it, parents and all; the race is
+// looked up once for the batch.
 struct NameMaker {
   const NameRequest& request;
+  const Race& race = *RaceOf(request.race);
   TRelation mother{gender::Female, "", 0};
   TRelation father{gender::Male, "", 0};
 
   void Make(std::string& name) {
-    RollRandomName(request.race, request.gender, request.region, mother, father, name);
+    MakeRandomName(race, request.gender, request.region, mother, father, name);
   }
 };
 
@@ -73,13 +75,6 @@ class RollWriter final : public Output {
   bool closed_ = false;
 };
 
-// The rolls of a name, kept until --unique has taken the name: a name turned down takes its
-// rolls with it, so they are only put into words once it is kept.
-struct ShownRoll {
-  std::int32_t count;
-  std::int32_t sides;
-  std::int32_t total;
-};
 
 // One batch of names, from checking what was asked to the last block written.
 class Batch {
@@ -89,7 +84,7 @@ class Batch {
         out_(out),
         rolls_(rollsOut),
         maker_{request},
-        recordRolls_(FormatShowsRolls(request.format)),
+        recordRolls_(request.format->showsRolls),
         // The user's own dice may not make the batch, and --unique or --exclude may not find
         // enough names: such a batch is written only when it is complete.
         holdBack_(request.dice.has_value() || request.unique || request.exclude.has_value()) {}
@@ -148,12 +143,12 @@ class Batch {
     if (!recordRolls_ && !request_.showRolls) {
       return;
     }
-    watch_.emplace([this, &record](std::int32_t count, std::int32_t sides, std::int32_t total) {
+    watch_.emplace([this, &record](std::int32_t /*count*/, std::int32_t sides, std::int32_t total) {
       if (recordRolls_) {
         record.rolls.push_back({sides, total});
       }
       if (request_.showRolls && rolls_.Open()) {
-        nameRolls_.push_back({count, sides, total});
+        nameRolls_.push_back({sides, total});
       }
     });
   }
@@ -200,13 +195,13 @@ class Batch {
   }
 
   void AppendKept(std::uint32_t made, NameRecord& record, std::string& text) {
-    for (const ShownRoll& roll : nameRolls_) {
-      rollText_ += DiceRollMessage(roll.count, roll.sides, roll.total);
+    for (const DieRoll& roll : nameRolls_) {
+      rollText_ += DiceRollMessage(1, roll.sides, roll.face);
       rollText_ += '\n';
     }
     record.mother = maker_.mother.Forename;
     record.father = maker_.father.Forename;
-    AppendName(request_, record, made == 0, text);
+    request_.format->name(request_, record, made == 0, text);
   }
 
   void WriteBlocks(std::string& text) {
@@ -241,7 +236,7 @@ class Batch {
     text.reserve(kBlockSize + 4096);
     if constexpr (!Plain) {
       WatchRolls(record);
-      AppendNamesStart(request_, text);
+      request_.format->start(request_, text);
     }
     for (std::uint32_t made = 0; made < request_.count;) {
       if constexpr (Plain) {
@@ -268,7 +263,7 @@ class Batch {
     }
     if constexpr (!Plain) {
       RefuseLeftOverDice();
-      AppendNamesEnd(request_, text);
+      request_.format->end(request_, text);
     }
     WriteBlocks(text);
     if constexpr (!Plain) {
@@ -292,7 +287,9 @@ class Batch {
   std::optional<ScopedRollObserver> watch_;
   HeldOutput heldNames_;
   HeldOutput heldRolls_;
-  std::vector<ShownRoll> nameRolls_;
+  // The rolls of a name, kept until --unique has taken the name: a name turned down takes its
+  // rolls with it, so they are only put into words once it is kept.
+  std::vector<DieRoll> nameRolls_;
   std::string rollText_;
   std::optional<ExcludedNames> excluded_;
   std::optional<NameSieve> sieve_;
@@ -302,44 +299,10 @@ class Batch {
 }  // namespace
 
 void WriteNames(const NameRequest& request, Output& out, Output& rolls) {
-  if (request.race == race::Human) {
+  if (RaceOf(request.race)->ReadsLists()) {
     FillNameLists();
   }
   Batch(request, out, rolls).Write();
-}
-
-void WriteTables(const TablesRequest& request, Output& out) {
-  FillNameLists();
-  std::vector<const Table*> chosen;
-  for (const std::string& name : request.names) {
-    const Table* table = FindTable(name);
-    if (table == nullptr) {
-      throw UsageError("tables: there is no table or list named '" + name +
-                       "'; 'tald-names tables' lists them");
-    }
-    chosen.push_back(table);
-  }
-  if (request.names.empty()) {
-    for (const Table& table : Tables()) {
-      chosen.push_back(&table);
-    }
-  }
-  if (request.outputDir) {
-    WriteFoundryFiles(chosen, *request.outputDir);
-    return;
-  }
-  std::string text;
-  if (request.format == Format::Foundry) {
-    AppendFoundryTable(*chosen.front(), text);
-  } else if (request.format == Format::Json) {
-    AppendTablesJson(chosen, text);
-  } else if (request.names.empty()) {
-    AppendTableNames(Tables(), text);
-  } else {
-    AppendTablesText(chosen, text);
-  }
-  out.Write(text);
-  out.Flush();
 }
 
 }  // namespace tald::cli

@@ -1,7 +1,7 @@
 #pragma once
 
-// The words the command line takes for a race, a gender, a region or an output format, and the
-// list of dice a user rolled by hand.
+// The words the command line takes for a race, a gender, a region or an output format (each
+// a Choice of the list that holds them), and the list of dice a user rolled by hand.
 
 #include <cstdint>
 #include <span>
@@ -12,6 +12,7 @@
 
 #include "dice/Common.h"
 #include "names/Catalogue.h"
+#include "names/Race.h"
 
 namespace tald::cli {
 
@@ -19,25 +20,6 @@ namespace tald::cli {
 class UsageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
-};
-
-enum class Format : std::uint8_t { Text, Csv, Json, Foundry };
-
-// The values of --race, --gender and --region: the catalogue's words, and its captions too.
-inline const std::span<const Choice> kRaces = Races();
-inline const std::span<const Choice> kGenders = Genders();
-inline const std::span<const Choice> kRegions = RegionChoices();
-
-inline constexpr Choice kNameFormats[] = {
-    {static_cast<std::uint8_t>(Format::Text), "text", "text"},
-    {static_cast<std::uint8_t>(Format::Csv), "csv", "csv"},
-    {static_cast<std::uint8_t>(Format::Json), "json", "json"},
-};
-
-inline constexpr Choice kTableFormats[] = {
-    {static_cast<std::uint8_t>(Format::Text), "text", "text"},
-    {static_cast<std::uint8_t>(Format::Json), "json", "json"},
-    {static_cast<std::uint8_t>(Format::Foundry), "foundry", "foundry"},
 };
 
 // The choice whose word or caption is `text`, ignoring letter case; null if none is.

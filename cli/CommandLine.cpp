@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "cli/Numbers.h"
+#include "cli/Words.h"
+#include "cli/formats/Formats.h"
 
 namespace tald::cli {
 
@@ -55,8 +57,44 @@ std::uint64_t WholeNumber(const CLI::Option& option, const std::string& text, st
   return *number;
 }
 
+// "Human", or "Human or Elf": the captions of the races with regions.
+std::string RacesWithRegions() {
+  std::string captions;
+  for (const Race* race : AllRaces()) {
+    if (race->hasRegions) {
+      captions += captions.empty() ? "" : " or ";
+      captions += race->choice.caption;
+    }
+  }
+  return captions;
+}
+
+// "races, genders, regions, formats, table-formats or tables".
+std::string WordKinds() {
+  std::string kinds;
+  for (std::size_t i = 0; i < WordLists().size(); ++i) {
+    if (i > 0) {
+      kinds += i + 1 == WordLists().size() ? " or " : ", ";
+    }
+    kinds += WordLists()[i].kind;
+  }
+  return kinds;
+}
+
 std::uint8_t CodeOf(std::span<const Choice> choices, const std::string& word) {
   return FindChoice(choices, word)->code;
+}
+
+// "text (the default), json or foundry (roll tables ...)": each with what it says of itself.
+std::string TableFormatsHelp() {
+  std::string help = ChoicesHelp(TableFormatChoices());
+  for (const TableFormat* format : TableFormats()) {
+    if (!format->help.empty()) {
+      const std::size_t at = help.find(format->word);
+      help.insert(at + format->word.size(), " (" + std::string(format->help) + ")");
+    }
+  }
+  return help;
 }
 
 // --tables and --table, which names and `tables` both take.
@@ -77,9 +115,9 @@ void AddTableOptions(CLI::App& app, TableSources& sources) {
 
 // What the options for names hold once parsed, and the options themselves.
 struct NameOptions {
-  std::string race{kRaces.front().word};
-  std::string gender{kGenders.front().word};
-  std::string region{kRegions.front().word};
+  std::string race{RaceChoices().front().word};
+  std::string gender{Genders().front().word};
+  std::string region{RegionChoices().front().word};
   std::string format = "text";
   std::string count = "1";
   std::string seed;
@@ -88,6 +126,7 @@ struct NameOptions {
   bool unique = false;
   TableSources tables;
   std::string exclude;
+  CLI::Option* genderOption = nullptr;
   CLI::Option* regionOption = nullptr;
   CLI::Option* countOption = nullptr;
   CLI::Option* seedOption = nullptr;
@@ -107,12 +146,17 @@ CLI::Option* ChoiceOption(CLI::App& app, const std::string& name, std::string& v
 
 void AddNameOptions(CLI::App& app, NameOptions& options) {
   options.all = {
-      ChoiceOption(app, "--race", options.race, kRaces, "a race", ChoicesHelp(kRaces), "RACE"),
-      ChoiceOption(app, "--gender", options.gender, kGenders, "a gender", ChoicesHelp(kGenders),
-                   "GENDER"),
+      // Checked once the user's tables, which may bring races of their own, are read.
+      app.add_option("--race", options.race,
+                     ChoicesHelp(RaceChoices()) + ", or a race of your --tables")
+          ->option_text("RACE")
+          ->type_name("RACE"),
+      options.genderOption = ChoiceOption(app, "--gender", options.gender, Genders(), "a gender",
+                                          ChoicesHelp(Genders()), "GENDER"),
       options.regionOption =
-          ChoiceOption(app, "--region", options.region, kRegions, "a region",
-                       "For Human names: " + ChoicesHelp(kRegions), "REGION"),
+          ChoiceOption(app, "--region", options.region, RegionChoices(), "a region",
+                       "For " + RacesWithRegions() + " names: " + ChoicesHelp(RegionChoices()),
+                       "REGION"),
       options.countOption =
           app.add_option("-n,--count", options.count,
                          "How many names, one a line: 1 (the default) to " +
@@ -138,8 +182,9 @@ void AddNameOptions(CLI::App& app, NameOptions& options) {
   options.all.push_back(
       app.add_flag("--unique", options.unique, "No name twice in the batch")
           ->excludes(options.diceOption));
-  options.all.push_back(ChoiceOption(app, "--format", options.format, kNameFormats,
-                                     "a format for names", ChoicesHelp(kNameFormats), "FORMAT"));
+  options.all.push_back(ChoiceOption(app, "--format", options.format, NameFormatChoices(),
+                                     "a format for names", ChoicesHelp(NameFormatChoices()),
+                                     "FORMAT"));
   options.excludeOption = app.add_option("--exclude", options.exclude,
                                          "Names never to print, one a line, as the tool prints "
                                          "them (its own output will do); a name in it is rolled "
@@ -162,9 +207,8 @@ struct TablesOptions {
 CLI::App* AddTablesCommand(CLI::App& app, TablesOptions& options, const NameOptions& names) {
   CLI::App* tables = app.add_subcommand("tables", "List the name tables, or print the named ones");
   tables->add_option("TABLE", options.names, "Tables to print, by their names in the list");
-  ChoiceOption(*tables, "--format", options.format, kTableFormats, "a format for tables",
-               ChoicesHelp(kTableFormats) + " (roll tables for a virtual tabletop's Import Data)",
-               "FORMAT");
+  ChoiceOption(*tables, "--format", options.format, TableFormatChoices(), "a format for tables",
+               TableFormatsHelp(), "FORMAT");
   options.outputDirOption =
       tables->add_option("--output-dir", options.outputDir,
                          "With --format foundry: a file for each table in DIR, "
@@ -178,14 +222,50 @@ CLI::App* AddTablesCommand(CLI::App& app, TablesOptions& options, const NameOpti
   return tables;
 }
 
+struct WordsOptions {
+  std::string kind;
+  TableSources tables;
+};
+
+CLI::App* AddWordsCommand(CLI::App& app, WordsOptions& options, const NameOptions& names) {
+  CLI::App* words = app.add_subcommand(
+      "words", "The words the tool takes, one a line, for scripts: " + WordKinds());
+  words->add_option("KIND", options.kind, WordKinds())
+      ->required()
+      ->check(CLI::Validator(
+          [](std::string& kind) -> std::string {
+            for (const WordList& list : WordLists()) {
+              if (list.kind == kind) {
+                return {};
+              }
+            }
+            return "'" + kind + "' is not a kind of word; use " + WordKinds();
+          },
+          "KIND", "a kind of word"))
+      ->option_text("KIND");
+  AddTableOptions(*words, options.tables);
+  for (CLI::Option* option : names.all) {
+    words->excludes(option);
+  }
+  return words;
+}
+
+// Files of tables may come before a command as well as after it.
+TableSources BothSides(const TableSources& before, const TableSources& after) {
+  TableSources sources = before;
+  sources.jsonFiles.insert(sources.jsonFiles.end(), after.jsonFiles.begin(), after.jsonFiles.end());
+  sources.textTables.insert(sources.textTables.end(), after.textTables.begin(),
+                            after.textTables.end());
+  return sources;
+}
+
 NameRequest NameRequestOf(const NameOptions& options) {
   NameRequest request;
-  request.race = CodeOf(kRaces, options.race);
-  request.gender = CodeOf(kGenders, options.gender);
-  request.region = CodeOf(kRegions, options.region);
-  if (options.regionOption->count() > 0 && request.race != race::Human) {
-    throw UsageError("--region: only Human names have a region, and --race is " + options.race);
-  }
+  request.raceWord = options.race;
+  request.gender = CodeOf(Genders(), options.gender);
+  request.genderGiven = options.genderOption->count() > 0;
+  request.region = CodeOf(RegionChoices(), options.region);
+  request.regionGiven = options.regionOption->count() > 0;
   request.count =
       static_cast<std::uint32_t>(WholeNumber(*options.countOption, options.count, 1, kMaxCount));
   if (options.seedOption->count() > 0) {
@@ -197,7 +277,7 @@ NameRequest NameRequestOf(const NameOptions& options) {
   }
   request.showRolls = options.showRolls;
   request.unique = options.unique;
-  request.format = static_cast<Format>(CodeOf(kNameFormats, options.format));
+  request.format = FindNameFormat(options.format);
   request.tables = options.tables;
   if (options.excludeOption->count() > 0) {
     request.exclude = options.exclude;
@@ -207,21 +287,22 @@ NameRequest NameRequestOf(const NameOptions& options) {
 
 // A roll table is one document, and standard output takes one: more go to a folder.
 TablesRequest TablesRequestOf(const TablesOptions& options, TableSources sources) {
-  TablesRequest request{options.names, static_cast<Format>(CodeOf(kTableFormats, options.format)),
-                        std::move(sources), std::nullopt};
+  TablesRequest request{options.names, FindTableFormat(options.format), std::move(sources),
+                        std::nullopt};
+  const std::string word(request.format->word);
   if (options.outputDirOption->count() > 0) {
-    if (request.format != Format::Foundry) {
+    if (request.format->writeFiles == nullptr) {
       throw UsageError("--output-dir: only --format foundry writes a file for each table");
     }
     if (options.outputDir.empty()) {
       throw UsageError("--output-dir: the folder's name is empty");
     }
     request.outputDir = options.outputDir;
-  } else if (request.format == Format::Foundry && request.names.size() != 1) {
+  } else if (request.format->writeFiles != nullptr && request.names.size() != 1) {
     const std::string asked = request.names.empty()
                                   ? std::string("every table")
                                   : std::to_string(request.names.size()) + " tables";
-    throw UsageError("tables --format foundry prints one table, not " + asked +
+    throw UsageError("tables --format " + word + " prints one table, not " + asked +
                      "; --output-dir DIR writes a file for each");
   }
   return request;
@@ -273,35 +354,53 @@ Command ParseCommandLine(int argc, const char* const* argv) {
       "Examples:\n"
       "  tald-names --race dwarf --gender female -n 20\n"
       "  tald-names --dice 8,1 --region norsca\n"
-      "  tald-names tables --format json");
+      "  tald-names tables --format json\n"
+      "  tald-names words races");
 
   NameOptions names;
   AddNameOptions(app, names);
   TablesOptions tablesOptions;
   const CLI::App* tables = AddTablesCommand(app, tablesOptions, names);
+  WordsOptions wordsOptions;
+  const CLI::App* words = AddWordsCommand(app, wordsOptions, names);
 
   if (std::optional<Message> message = Parse(app, *tables, argc, argv)) {
     return *message;
   }
   if (tables->parsed()) {
-    // Files of tables may come before the command as well as after it.
-    TableSources sources = names.tables;
-    const TableSources& after = tablesOptions.tables;
-    sources.jsonFiles.insert(sources.jsonFiles.end(), after.jsonFiles.begin(), after.jsonFiles.end());
-    sources.textTables.insert(sources.textTables.end(), after.textTables.begin(),
-                              after.textTables.end());
-    return TablesRequestOf(tablesOptions, std::move(sources));
+    return TablesRequestOf(tablesOptions, BothSides(names.tables, tablesOptions.tables));
+  }
+  if (words->parsed()) {
+    return WordsRequest{wordsOptions.kind, BothSides(names.tables, wordsOptions.tables)};
   }
   return NameRequestOf(names);
 }
 
-Command ParseCommandLine(const std::vector<std::string>& arguments) {
-  std::vector<const char*> argv;
-  argv.reserve(arguments.size());
-  for (const std::string& argument : arguments) {
-    argv.push_back(argument.c_str());
+void SettleRace(NameRequest& request) {
+  const Race* race = FindRace(request.raceWord);
+  if (race == nullptr) {
+    throw UsageError("--race: '" + request.raceWord + "' is not a race; use " +
+                     AllowedTokens(RaceChoices()));
   }
-  return ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+  request.race = race->choice.code;
+  if (request.regionGiven && !race->hasRegions) {
+    throw UsageError("--region: only " + RacesWithRegions() + " names have a region, and --race is " +
+                     request.raceWord);
+  }
+  const std::string caption(race->choice.caption);
+  if (!race->hasMale && !race->hasFemale) {
+    if (request.genderGiven) {
+      throw UsageError("--gender: " + caption + " names have no gender");
+    }
+    return;
+  }
+  if (!race->HasGender(request.gender)) {
+    const std::string_view only = race->hasMale ? "male" : "female";
+    if (request.genderGiven) {
+      throw UsageError("--gender: " + caption + " names are " + std::string(only) + " only");
+    }
+    request.gender = race->hasMale ? gender::Male : gender::Female;
+  }
 }
 
 }  // namespace tald::cli

@@ -10,10 +10,13 @@
 
 namespace tald::cli {
 
-using Command = std::variant<NameRequest, TablesRequest, Message>;
+using Command = std::variant<NameRequest, TablesRequest, WordsRequest, Message>;
 
 // Reads the arguments (argv[0] is the program). Throws UsageError naming the bad value.
 Command ParseCommandLine(int argc, const char* const* argv);
-Command ParseCommandLine(const std::vector<std::string>& arguments);
+
+// Turns the race's word into its code once the user's tables are in force, and checks the
+// gender and region against what the race takes. Throws UsageError naming the option.
+void SettleRace(NameRequest& request);
 
 }  // namespace tald::cli

@@ -14,6 +14,9 @@ namespace tald::cli {
 
 inline constexpr std::uint32_t kMaxCount = 10'000'000;
 
+struct NameFormat;   // cli/formats/Formats.h
+struct TableFormat;
+
 // The user's own tables for the run, in place of the catalogue's of the same names.
 struct TableSources {
   std::vector<std::string> jsonFiles;   // --tables FILE
@@ -21,24 +24,35 @@ struct TableSources {
 };
 
 struct NameRequest {
+  // The race as typed: a race of the user's own tables is only known once they are read, so
+  // the word is settled then (SettleRace).
+  std::string raceWord;
+  bool genderGiven = false;
   RaceIndex race = race::Human;
   GenderIndex gender = gender::Male;
   RegionCode region = region::Empire;
+  bool regionGiven = false;
   std::uint32_t count = 1;
   std::optional<std::uint64_t> seed;              // none: seeded from the clock
   std::optional<std::vector<std::int64_t>> dice;  // the user's own rolls, in order
   bool showRolls = false;
   bool unique = false;
-  Format format = Format::Text;
+  const NameFormat* format = nullptr;  // set by the command line, the first format if not asked
   TableSources tables;
   std::optional<std::string> exclude;  // --exclude FILE: names never to print
 };
 
 struct TablesRequest {
   std::vector<std::string> names;  // empty: list them all
-  Format format = Format::Text;
+  const TableFormat* format = nullptr;
   TableSources tables;
   std::optional<std::string> outputDir;  // --output-dir DIR: a file for each table
+};
+
+// `words KIND`: the words of one kind, one a line.
+struct WordsRequest {
+  std::string kind;
+  TableSources tables;
 };
 
 // --help and --version: text for standard output and nothing else to do.

@@ -4,14 +4,6 @@ namespace tald::cli {
 
 namespace {
 
-constexpr std::string_view kHuman[] = {"forename", "surname"};
-constexpr std::string_view kWoodElf[] = {"first word's suffix", "first word's prefix",
-                                         "second word's suffix", "second word's prefix"};
-constexpr std::string_view kDwarf[] = {"mother's forename", "mother's mark", "father's forename",
-                                       "father's mark",     "forename",      "surname choice",
-                                       "surname's forename"};
-constexpr std::string_view kHalfling[] = {"forename", "nickname", "surname"};
-
 std::string ForWhat(RaceIndex race, std::size_t index, std::uint32_t nameNumber,
                     std::uint32_t nameCount) {
   std::string text;
@@ -28,24 +20,14 @@ std::string ForWhat(RaceIndex race, std::size_t index, std::uint32_t nameNumber,
 
 }  // namespace
 
-std::span<const std::string_view> RollPurposes(RaceIndex race) {
-  switch (race) {
-    case race::Human:
-      return kHuman;
-    case race::WoodElf:
-      return kWoodElf;
-    case race::Dwarf:
-      return kDwarf;
-    case race::Halfling:
-      return kHalfling;
-    default:
-      return {};
-  }
+std::span<const RaceRoll> RollPurposes(RaceIndex race) {
+  const Race* definition = RaceOf(race);
+  return definition == nullptr ? std::span<const RaceRoll>() : definition->rolls;
 }
 
 std::string_view RollPurpose(RaceIndex race, std::size_t index) {
   const auto purposes = RollPurposes(race);
-  return index < purposes.size() ? purposes[index] : std::string_view();
+  return index < purposes.size() ? purposes[index].purpose : std::string_view();
 }
 
 std::string DescribeMissingRoll(RaceIndex race, std::size_t index, std::uint32_t sides,

@@ -1,7 +1,8 @@
 #pragma once
 
-// What each roll of a name is for. Every generator rolls its dice in one fixed order, so the
-// position of a roll within its name says which table it was rolled on.
+// What each roll of a name is for, as the race's definition says. Every generator rolls its
+// dice in one fixed order, so the position of a roll within its name says which table it was
+// rolled on.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,13 +11,13 @@
 #include <string_view>
 
 #include "dice/Common.h"
+#include "names/Race.h"
 
 namespace tald::cli {
 
-// The purposes of a race's rolls, in the order they are made. A Dwarf name only reaches the
-// last two when both parents are unmarked (the surname choice) and that die shows 50 or less
-// (the surname's forename); the others are always rolled.
-std::span<const std::string_view> RollPurposes(RaceIndex race);
+// The rolls a name of the race may take, in the order they are made; empty for a code no race
+// has. A name may leave out the last ones (a Dwarf's surname choice and its forename).
+std::span<const RaceRoll> RollPurposes(RaceIndex race);
 
 // The purpose of the roll at `index` (from 0) within one name; empty past the last.
 std::string_view RollPurpose(RaceIndex race, std::size_t index);

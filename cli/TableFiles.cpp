@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "cli/Choices.h"
+#include "cli/JsonFields.h"
 
 namespace tald::cli {
 
@@ -162,31 +163,6 @@ class DuplicateKeys {
   int row_ = 0;
 };
 
-void OnlyKeys(const std::string& where, const Json& object, std::initializer_list<std::string_view> keys) {
-  if (!object.is_object()) {
-    throw UsageError(where + ": expected an object");
-  }
-  for (const auto& [key, value] : object.items()) {
-    if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
-      throw UsageError(where + ": unknown field '" + key + "'");
-    }
-  }
-}
-
-std::int64_t WholeNumber(const std::string& where, const Json& value, std::string_view field) {
-  if (!value.is_number_integer()) {
-    throw UsageError(where + ": '" + std::string(field) + "' must be a whole number");
-  }
-  return value.get<std::int64_t>();
-}
-
-std::string Text(const std::string& where, const Json& value, std::string_view field) {
-  if (!value.is_string()) {
-    throw UsageError(where + ": '" + std::string(field) + "' must be a string");
-  }
-  return value.get<std::string>();
-}
-
 LoadedTable TableOfJson(const std::string& file, std::size_t ordinal, const Json& object) {
   std::string where = file + ", table " + std::to_string(ordinal);
   if (object.is_object() && object.contains("name") && object["name"].is_string()) {
@@ -198,16 +174,25 @@ LoadedTable TableOfJson(const std::string& file, std::size_t ordinal, const Json
   }
   const std::string name = Text(where, object["name"], "name");
   where = file + ", table " + name;
-  const Table& builtIn = TableNamed(file + ", table " + std::to_string(ordinal), name);
+  const std::string numbered = file + ", table " + std::to_string(ordinal);
+  if (object.contains("entries") == object.contains("rows")) {
+    throw UsageError(where + ": give either 'entries' or 'rows'");
+  }
+  // A name the catalogue does not have is a table of a race of the user's, of the kind it holds.
+  const Table* catalogued = FindTable(name);
+  const Table ownKind{name, object.contains("rows") ? TableKind::Weighted : TableKind::Faces};
+  const Table& builtIn = catalogued != nullptr ? *catalogued : ownKind;
   if (object.contains("kind")) {
     const std::string kind = Text(where, object["kind"], "kind");
-    if (kind != KindName(builtIn.kind)) {
+    const bool agrees =
+        catalogued != nullptr                 ? kind == KindName(builtIn.kind)
+        : builtIn.kind == TableKind::Weighted ? kind == KindName(TableKind::Weighted)
+                                              : kind == KindName(TableKind::List) ||
+                                                    kind == KindName(TableKind::Faces);
+    if (!agrees) {
       throw UsageError(where + ": the kind is '" + kind + "', but " + std::string(builtIn.name) +
                        " is a " + std::string(KindName(builtIn.kind)) + " table");
     }
-  }
-  if (object.contains("entries") == object.contains("rows")) {
-    throw UsageError(where + ": give either 'entries' or 'rows'");
   }
   CustomTable table;
   if (object.contains("entries")) {
@@ -251,7 +236,7 @@ LoadedTable TableOfJson(const std::string& file, std::size_t ordinal, const Json
                        std::to_string(die));
     }
   }
-  return {&builtIn, std::move(table), where};
+  return {catalogued, std::move(table), where, name, numbered};
 }
 
 // "12" as a whole number of decimal digits, or nothing.
@@ -296,7 +281,7 @@ std::vector<std::string_view> LinesOf(std::string_view text) {
 
 }  // namespace
 
-std::vector<LoadedTable> ReadTablesJson(const std::string& path) {
+TablesFile ReadTablesJson(const std::string& path) {
   const std::string where = "--tables " + path;
   const std::string text = ReadFile("--tables", path);
   RequireUtf8(where, text);
@@ -307,16 +292,19 @@ std::vector<LoadedTable> ReadTablesJson(const std::string& path) {
     throw UsageError(where + ": not JSON at " + LineAndColumn(text, error.byte == 0 ? 0 : error.byte - 1) +
                      ": " + ParseMessage(error));
   }
-  OnlyKeys(where, document, {"tables"});
+  OnlyKeys(where, document, {"tables", "races"});
   if (!document.contains("tables") || !document["tables"].is_array()) {
     throw UsageError(where + ": expected {\"tables\": [...]}, as 'tald-names tables --format json' writes");
   }
-  std::vector<LoadedTable> tables;
+  TablesFile file;
   const Json& list = document["tables"];
   for (std::size_t i = 0; i < list.size(); ++i) {
-    tables.push_back(TableOfJson(where, i + 1, list[i]));
+    file.tables.push_back(TableOfJson(where, i + 1, list[i]));
   }
-  return tables;
+  if (document.contains("races")) {
+    file.races = RacesOfJson(where, document["races"]);
+  }
+  return file;
 }
 
 LoadedTable ReadTableText(const std::string& spec) {
@@ -360,7 +348,7 @@ LoadedTable ReadTableText(const std::string& spec) {
   if (const auto fault = CheckCustomTable(builtIn, table)) {
     throw UsageError(Fault(at, *fault, "line"));
   }
-  return {&builtIn, std::move(table), at};
+  return {&builtIn, std::move(table), at, std::string(builtIn.name), at};
 }
 
 ExcludedNames ReadNameFile(const std::string& path, const MakeableNames& tables) {
@@ -376,8 +364,23 @@ ExcludedNames ReadNameFile(const std::string& path, const MakeableNames& tables)
   return excluded;
 }
 
-void ReplaceTables(std::vector<LoadedTable> tables, TableReplacement& replacement) {
+void ReplaceTables(std::vector<LoadedTable> tables, const std::set<std::string>& raceTables,
+                   TableReplacement& replacement) {
   for (LoadedTable& loaded : tables) {
+    if (loaded.builtIn == nullptr) {
+      const bool rolledOn = std::any_of(raceTables.begin(), raceTables.end(), [&](const auto& name) {
+        return EqualsIgnoringCase(name, loaded.name);
+      });
+      if (!rolledOn) {
+        throw UsageError(loaded.ordinal + ": there is no table named '" + loaded.name +
+                         "'; did you mean " + std::string(NearestTableName(loaded.name)) + "?");
+      }
+      if (FindTableInForce(loaded.name) != nullptr) {
+        throw UsageError(loaded.source + ": " + loaded.name + " is given more than once");
+      }
+      replacement.Add(loaded.name, std::move(loaded.table));
+      continue;
+    }
     if (replacement.Replaces(*loaded.builtIn)) {
       throw UsageError(loaded.source + ": " + std::string(loaded.builtIn->name) +
                        " is given more than once");
@@ -386,17 +389,24 @@ void ReplaceTables(std::vector<LoadedTable> tables, TableReplacement& replacemen
   }
 }
 
-void LoadTables(const TableSources& sources, TableReplacement& replacement) {
+void LoadTables(const TableSources& sources, TableReplacement& replacement,
+                RaceRegistration& races) {
   std::vector<LoadedTable> tables;
+  std::vector<LoadedRace> ownRaces;
   for (const std::string& path : sources.jsonFiles) {
-    for (LoadedTable& table : ReadTablesJson(path)) {
+    TablesFile file = ReadTablesJson(path);
+    for (LoadedTable& table : file.tables) {
       tables.push_back(std::move(table));
+    }
+    for (LoadedRace& race : file.races) {
+      ownRaces.push_back(std::move(race));
     }
   }
   for (const std::string& spec : sources.textTables) {
     tables.push_back(ReadTableText(spec));
   }
-  ReplaceTables(std::move(tables), replacement);
+  ReplaceTables(std::move(tables), TablesOfRaces(ownRaces), replacement);
+  RegisterRaces(ownRaces, races);
 }
 
 }  // namespace tald::cli

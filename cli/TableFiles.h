@@ -4,10 +4,12 @@
 // never to give again (--exclude). Every mistake in them is a UsageError that names the file,
 // the table, the row or line, and what is wrong.
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "cli/OwnRaces.h"
 #include "cli/Request.h"
 #include "names/SeenNames.h"
 #include "names/CustomTables.h"
@@ -21,13 +23,22 @@ inline constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
 inline constexpr std::size_t kMaxNameFileBytes = std::size_t{1} << 30;
 
 struct LoadedTable {
-  const Table* builtIn;  // the catalogue's table it replaces
+  const Table* builtIn;  // the catalogue's table it replaces; null for a table of a race's own
   CustomTable table;
   std::string source;  // the file (and table) it came from, for messages
+  std::string name;    // as the file gives it
+  std::string ordinal;  // "--tables FILE, table 3": where a name no race rolls on is refused
 };
 
-// Every table of a JSON file in the form `tald-names tables --format json` writes.
-std::vector<LoadedTable> ReadTablesJson(const std::string& path);
+// What a file of --tables holds: its tables, and the races of the user's own that roll on them.
+struct TablesFile {
+  std::vector<LoadedTable> tables;
+  std::vector<LoadedRace> races;
+};
+
+// Every table and race of a JSON file in the form `tald-names tables --format json` writes
+// (with "races" besides "tables").
+TablesFile ReadTablesJson(const std::string& path);
 
 // One table from a text file, one entry a line: a name, or "LOW-HIGH NAME" (or "FACE NAME")
 // for a weighted table. `spec` is the option's value, NAME=FILE.
@@ -41,10 +52,15 @@ struct ExcludedNames {
 };
 ExcludedNames ReadNameFile(const std::string& path, const MakeableNames& tables);
 
-// Puts every loaded table in place; naming a table twice, across all files, is a mistake.
-void ReplaceTables(std::vector<LoadedTable> tables, TableReplacement& replacement);
+// Puts every loaded table in place; naming a table twice, across all files, is a mistake. A
+// table the catalogue does not have is added when a race rolls on it (`raceTables`), and
+// refused as a misspelt name otherwise.
+void ReplaceTables(std::vector<LoadedTable> tables, const std::set<std::string>& raceTables,
+                   TableReplacement& replacement);
 
-// Reads every file of --tables, then every --table, and puts them all in place.
-void LoadTables(const TableSources& sources, TableReplacement& replacement);
+// Reads every file of --tables, then every --table, and puts them all in place, then the
+// files' races after ours.
+void LoadTables(const TableSources& sources, TableReplacement& replacement,
+                RaceRegistration& races);
 
 }  // namespace tald::cli

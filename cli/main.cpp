@@ -11,5 +11,5 @@ int main(int argc, char** argv) {
 #endif
   tald::cli::FileOutput out(stdout);
   tald::cli::FileOutput err(stderr);
-  return tald::cli::RunTool(argc, argv, out, err);
+  return tald::cli::RunTaldNames(argc, argv, out, err);
 }

@@ -16,6 +16,12 @@ namespace tald {
 // shown in a message box that must be dismissed before the program goes on.
 inline constexpr bool ShowDiceRolls = TALD_SHOW_DICE_ROLLS != 0;
 
+// One die rolled: how many faces it had and the face it showed.
+struct DieRoll {
+  std::int32_t sides;
+  std::int32_t face;
+};
+
 // The sum of `count` dice of `sides` faces each; 0 for a count of 0 or less,
 // which rolls nothing. Every random choice of the program comes through here.
 std::int32_t RollDice(std::int32_t count, std::int32_t sides);

@@ -4,35 +4,11 @@
 
 namespace tald {
 
-// The lists the catalogue's human entries fill, each as long as its constants.
-NameList EmpireMaleForenames(EmpireMaleForenameEntries.size());
-NameList EstaliaMaleForenames(EstaliaMaleForenameEntries.size());
-NameList BretonniaMaleForenames(BretonniaMaleForenameEntries.size());
-NameList TileaMaleForenames(TileaMaleForenameEntries.size());
-NameList KislevMaleForenames(KislevMaleForenameEntries.size());
-NameList WastelandMaleForenames(WastelandMaleForenameEntries.size());
-NameList EmpireFemaleForenames(EmpireFemaleForenameEntries.size());
-NameList EstaliaFemaleForenames(EstaliaFemaleForenameEntries.size());
-NameList BretonniaFemaleForenames(BretonniaFemaleForenameEntries.size());
-NameList TileaFemaleForenames(TileaFemaleForenameEntries.size());
-NameList KislevFemaleForenames(KislevFemaleForenameEntries.size());
-NameList WastelandFemaleForenames(WastelandFemaleForenameEntries.size());
-NameList EmpireSurnames(EmpireSurnameEntries.size());
-NameList EstaliaSurnames(EstaliaSurnameEntries.size());
-NameList BretonniaSurnames(BretonniaSurnameEntries.size());
-NameList TileaSurnames(TileaSurnameEntries.size());
-NameList KislevSurnames(KislevSurnameEntries.size());
-NameList WastelandSurnames(WastelandSurnameEntries.size());
-
 namespace catalogue {
 constinit std::array<Table, kTableCount> gTablesInForce = kTables;
 }  // namespace catalogue
 
-namespace {
-
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-}  // namespace
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) {
@@ -69,7 +45,6 @@ std::string_view KindName(TableKind kind) {
   return "";
 }
 
-std::span<const Choice> Races() { return catalogue::kRaces; }
 std::span<const Choice> Genders() { return catalogue::kGenders; }
 std::span<const Region> Regions() { return catalogue::kRegions; }
 std::span<const Choice> RegionChoices() { return catalogue::kRegionChoices; }

@@ -34,14 +34,16 @@ inline constexpr GenderIndex kEitherGender = 0xFF;
 struct Table {
   std::string_view name;  // as the code names it: "EmpireMaleForenames"
   TableKind kind;
-  RaceIndex race;
-  GenderIndex gender;  // kEitherGender when it serves both
-  RegionCode region;   // the region of a human table; 0 for the other races
-  TableRole role;
-  NameList* list;                           // List: the list the program rolls on and picks from
-  std::span<const std::string_view> texts;  // List: the entries it is filled from; Faces
-  std::span<const WeightedRow> rows;        // Weighted
-  std::span<const std::uint16_t> rowOfFace;  // Weighted: the row of each face 1..Sides()
+  // What the generators find it by: the race, gender, region and part of a name it serves.
+  // A table of a user's own race serves none of the program's.
+  RaceIndex race = 0xFF;
+  GenderIndex gender = kEitherGender;  // kEitherGender when it serves both
+  RegionCode region = 0;               // the region of a human table; 0 for the other races
+  TableRole role = TableRole::Forename;
+  NameList* list = nullptr;                 // List: the list the program rolls on and picks from
+  std::span<const std::string_view> texts{};  // List: the entries it is filled from; Faces
+  std::span<const WeightedRow> rows{};        // Weighted
+  std::span<const std::uint16_t> rowOfFace{};  // Weighted: the row of each face 1..Sides()
 
   // The die rolled on the table.
   std::int32_t Sides() const {
@@ -77,6 +79,10 @@ std::span<const Table> Tables();
 // The table or list of that name, ignoring letter case; null if there is none.
 const Table* FindTable(std::string_view name);
 
+// The letter in lower case, for an ASCII capital; any other byte as it is. The project's one
+// case folder: names and words are matched without regard to the case of ASCII letters only.
+char LowerAscii(char c);
+
 // Equal but for the case of ASCII letters: how tables and choices are found by name.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
@@ -91,8 +97,7 @@ struct Choice {
   std::string_view word;
 };
 
-// In the item order of the main window's groups.
-std::span<const Choice> Races();
+// In the item order of the Gender group; the races are in names/Race.h.
 std::span<const Choice> Genders();
 
 // A human region: its item of the Region group, the lists its humans are picked from (Norsca

@@ -45,8 +45,6 @@ std::string_view KindWord(TableKind kind) {
   return kind == TableKind::Weighted ? "rows" : "a list of names";
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 std::size_t Distance(std::string_view a, std::string_view b) {
   std::vector<std::size_t> row(b.size() + 1);
   for (std::size_t j = 0; j <= b.size(); ++j) {
@@ -57,7 +55,7 @@ std::size_t Distance(std::string_view a, std::string_view b) {
     row[0] = i;
     for (std::size_t j = 1; j <= b.size(); ++j) {
       const std::size_t above = row[j];
-      const std::size_t swap = Lower(a[i - 1]) == Lower(b[j - 1]) ? 0 : 1;
+      const std::size_t swap = LowerAscii(a[i - 1]) == LowerAscii(b[j - 1]) ? 0 : 1;
       row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + swap});
       diagonal = above;
     }
@@ -67,7 +65,7 @@ std::size_t Distance(std::string_view a, std::string_view b) {
 
 std::size_t CommonStart(std::string_view a, std::string_view b) {
   std::size_t n = 0;
-  while (n < a.size() && n < b.size() && Lower(a[n]) == Lower(b[n])) {
+  while (n < a.size() && n < b.size() && LowerAscii(a[n]) == LowerAscii(b[n])) {
     ++n;
   }
   return n;
@@ -198,26 +196,73 @@ std::optional<TableFault> CheckCustomTable(const Table& builtIn, const CustomTab
   return std::nullopt;
 }
 
-std::string_view NearestTableName(std::string_view name) {
-  // Of two names as far off, the one that starts the same way: the region or race a user
-  // types first is seldom the slip ("NorscaFemaleForenames" is Norsca's table, not Tilea's).
+namespace {
+
+// The tables added for the run, for every TableReplacement that lives.
+std::vector<const Table*>& Added() {
+  static std::vector<const Table*> added;
+  return added;
+}
+
+// Of two names as far off, the one that starts the same way: the region or race a user types
+// first is seldom the slip ("NorscaFemaleForenames" is Norsca's table, not Tilea's).
+struct Nearest {
+  std::string_view name;
   std::string_view best;
   std::size_t bestDistance = 0;
   std::size_t bestStart = 0;
-  for (const Table& table : catalogue::kTables) {
-    const std::size_t d = Distance(name, table.name);
-    const std::size_t start = CommonStart(name, table.name);
+
+  void Consider(std::string_view candidate) {
+    const std::size_t d = Distance(name, candidate);
+    const std::size_t start = CommonStart(name, candidate);
     if (best.empty() || d < bestDistance || (d == bestDistance && start > bestStart)) {
-      best = table.name;
+      best = candidate;
       bestDistance = d;
       bestStart = start;
     }
   }
-  return best;
+};
+
+}  // namespace
+
+std::string_view NearestTableName(std::string_view name) {
+  Nearest nearest{name, {}};
+  for (const Table& table : catalogue::kTables) {
+    nearest.Consider(table.name);
+  }
+  return nearest.best;
+}
+
+std::string_view NearestTableInForce(std::string_view name) {
+  Nearest nearest{name, {}};
+  for (const Table& table : catalogue::kTables) {
+    nearest.Consider(table.name);
+  }
+  for (const Table* table : Added()) {
+    nearest.Consider(table->name);
+  }
+  return nearest.best;
+}
+
+std::span<const Table* const> AddedTables() { return Added(); }
+
+const Table* FindTableInForce(std::string_view name) {
+  if (const Table* table = FindTable(name)) {
+    return table;
+  }
+  for (const Table* table : Added()) {
+    if (EqualsIgnoringCase(table->name, name)) {
+      return table;
+    }
+  }
+  return nullptr;
 }
 
 struct TableReplacement::Held {
-  std::size_t index = 0;
+  static constexpr std::size_t kAdded = static_cast<std::size_t>(-1);
+  std::size_t index = 0;  // in the catalogue, or kAdded
+  std::string name;
+  std::unique_ptr<Table> added;
   std::vector<std::string> texts;
   std::vector<std::string_view> views;
   std::vector<WeightedRow> rows;
@@ -235,8 +280,35 @@ void TableReplacement::Replace(const Table& builtIn, CustomTable table) {
   }
   auto held = std::make_unique<Held>();
   held->index = IndexOfTable(builtIn);
-  Table& inForce = catalogue::gTablesInForce[held->index];
-  if (builtIn.kind == TableKind::Weighted) {
+  Fill(*held, catalogue::gTablesInForce[held->index], std::move(table));
+  held_.push_back(std::move(held));
+}
+
+const Table& TableReplacement::Add(std::string name, CustomTable table) {
+  const TableKind kind = table.kind == TableKind::Weighted ? TableKind::Weighted : TableKind::Faces;
+  auto held = std::make_unique<Held>();
+  held->index = Held::kAdded;
+  held->name = std::move(name);
+  held->added = std::make_unique<Table>();
+  held->added->name = held->name;
+  held->added->kind = kind;
+  const Table probe = *held->added;
+  if (CheckCustomTable(probe, table)) {
+    throw std::invalid_argument("an unchecked table");
+  }
+  if (FindTableInForce(held->name) != nullptr) {
+    throw std::invalid_argument("a table added twice");
+  }
+  Fill(*held, *held->added, std::move(table));
+  const Table& added = *held->added;
+  Added().push_back(&added);
+  held_.push_back(std::move(held));
+  return added;
+}
+
+void TableReplacement::Fill(Held& into, Table& inForce, CustomTable table) {
+  Held* const held = &into;
+  if (inForce.kind == TableKind::Weighted) {
     held->texts.reserve(table.rows.size());
     for (CustomRow& row : table.rows) {
       held->texts.push_back(std::move(row.text));
@@ -259,7 +331,6 @@ void TableReplacement::Replace(const Table& builtIn, CustomTable table) {
       inForce.list->Fill(inForce.texts);
     }
   }
-  held_.push_back(std::move(held));
 }
 
 bool TableReplacement::Replaces(const Table& builtIn) const {
@@ -270,6 +341,10 @@ bool TableReplacement::Replaces(const Table& builtIn) const {
 
 TableReplacement::~TableReplacement() {
   for (const auto& held : held_) {
+    if (held->index == Held::kAdded) {
+      std::erase(Added(), held->added.get());
+      continue;
+    }
     Table& inForce = catalogue::gTablesInForce[held->index];
     inForce = catalogue::kTables[held->index];
     if (inForce.list != nullptr) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,16 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t at, char32_t& c);
 // The catalogue's name nearest to `name`, for a "did you mean".
 std::string_view NearestTableName(std::string_view name);
 
+// The tables added for the run (TableReplacement::Add), in the order they were added.
+std::span<const Table* const> AddedTables();
+
+// The table in force of that name, ignoring letter case: the catalogue's or one added for the
+// run; null if there is none.
+const Table* FindTableInForce(std::string_view name);
+
+// The name nearest to `name` among the catalogue's and the added tables, for a "did you mean".
+std::string_view NearestTableInForce(std::string_view name);
+
 // Puts checked tables in place of the catalogue's for as long as it lives; the catalogue's own
 // come back when it ends. One at a time: a second replacement of the same table throws.
 class TableReplacement {
@@ -68,8 +79,16 @@ class TableReplacement {
 
   bool Replaces(const Table& builtIn) const;
 
+  // Adds a table under a name the catalogue does not have, for a race of the user's to roll on.
+  // `table` must have passed CheckCustomTable against a table of its own kind; a list is kept
+  // as a one-per-face table, since only the catalogue's lists are the human lists.
+  const Table& Add(std::string name, CustomTable table);
+
  private:
   struct Held;
+  // Keeps the table's texts in `into` and points `inForce` at them.
+  static void Fill(Held& into, Table& inForce, CustomTable table);
+
   std::vector<std::unique_ptr<Held>> held_;
 };
 

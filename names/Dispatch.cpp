@@ -1,33 +1,20 @@
 #include "names/Name.h"
+#include "names/Race.h"
 
 namespace tald {
 
 void GenerateRandomName(RaceIndex race, GenderIndex gender, RegionCode region, TRelation& Mother,
                         TRelation& Father, std::string& name) {
-  switch (race) {
-    case race::Human:
-      RandomHumanName(gender, region, name);
-      break;
-    case race::WoodElf:
-      RandomWoodElfName(gender, region, name);
-      break;
-    case race::Dwarf:
-      RandomDwarfName(gender, region, Mother, Father, name);
-      break;
-    case race::Halfling:
-      RandomHalflingName(gender, name);
-      break;
-    default:
-      break;
+  if (const Race* definition = RaceOf(race)) {
+    definition->generate(*definition, NameInputs{gender, region, Mother, Father}, name);
   }
 }
 
 void RollRandomName(RaceIndex race, GenderIndex gender, RegionCode region, TRelation& Mother,
                     TRelation& Father, std::string& name) {
-  if (race == race::Dwarf) {
-    RollDwarfParents(Mother, Father);
+  if (const Race* definition = RaceOf(race)) {
+    MakeRandomName(*definition, gender, region, Mother, Father, name);
   }
-  GenerateRandomName(race, gender, region, Mother, Father, name);
 }
 
 }  // namespace tald

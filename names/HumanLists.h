@@ -36,27 +36,6 @@ class NameList {
   std::vector<std::string> entries_;
 };
 
-// The lists, by their names. The catalogue holds them all, with the constants each is filled
-// from; only these eighteen need a name of their own in the code.
-extern NameList EmpireMaleForenames;
-extern NameList EstaliaMaleForenames;
-extern NameList BretonniaMaleForenames;
-extern NameList TileaMaleForenames;
-extern NameList KislevMaleForenames;
-extern NameList WastelandMaleForenames;
-extern NameList EmpireFemaleForenames;
-extern NameList EstaliaFemaleForenames;
-extern NameList BretonniaFemaleForenames;
-extern NameList TileaFemaleForenames;
-extern NameList KislevFemaleForenames;
-extern NameList WastelandFemaleForenames;
-extern NameList EmpireSurnames;
-extern NameList EstaliaSurnames;
-extern NameList BretonniaSurnames;
-extern NameList TileaSurnames;
-extern NameList KislevSurnames;
-extern NameList WastelandSurnames;
-
 // Copies every entry of every list of the catalogue from the program's constants.
 void FillNameLists();
 // Frees the lists' entries at the end of the run.

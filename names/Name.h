@@ -12,19 +12,20 @@
 
 namespace tald {
 
-// Turns the main window's selection into a name. Races outside 0..3 call no
-// generator and leave `name` as it came.
+// Turns the main window's selection into a name, through the race's definition (names/Race.h).
+// A code no race has calls no generator and leaves `name` as it came.
 void GenerateRandomName(RaceIndex race, GenderIndex gender, RegionCode region, TRelation& Mother,
                         TRelation& Father, std::string& name);
 
-// What "Random Name" does: a Dwarf's parents are rolled anew, then the name is made. Every
-// front end makes its names through this, so the same dice give the same names everywhere.
+// What "Random Name" does: a race's parents (a Dwarf's) are rolled anew, then the name is made.
+// Every front end makes its names through this, so the same dice give the same names everywhere.
 void RollRandomName(RaceIndex race, GenderIndex gender, RegionCode region, TRelation& Mother,
                     TRelation& Father, std::string& name);
 
 // Humans: a forename roll, then a surname roll.
 void RandomHumanName(GenderIndex gender, RegionCode region, std::string& name);
 void RandomHumanForename(GenderIndex gender, RegionCode region, std::string& name);
+void RandomHumanSurname(RegionCode region, std::string& surname);
 
 // Wood Elves: two compound words; gender and region make no difference.
 void RandomWoodElfName(GenderIndex gender, RegionCode region, std::string& name);

@@ -5,14 +5,11 @@
 #include <unordered_set>
 #include <vector>
 
-#include "names/Catalogue.h"
-#include "names/WeightedRow.h"
-
 namespace tald {
 
 namespace {
 
-// Texts, each once. The views point into the tables, the lists or `store`.
+// Texts, each once. The views point into the tables, the lists or a store of made texts.
 using Texts = std::vector<std::string_view>;
 
 Texts Distinct(Texts texts) {
@@ -21,53 +18,36 @@ Texts Distinct(Texts texts) {
   return texts;
 }
 
-// The texts of a table in force: the ones the generators roll on.
-Texts TextsOf(const Table& table) {
-  Texts texts;
-  if (table.kind == TableKind::Weighted) {
-    for (const WeightedRow& row : table.rows) {
-      texts.push_back(row.text);
-    }
-  } else {
-    texts.assign(table.texts.begin(), table.texts.end());
-  }
-  return Distinct(std::move(texts));
+bool HasBlank(const Texts& texts) {
+  return std::any_of(texts.begin(), texts.end(), [](std::string_view text) {
+    return text.find(' ') != std::string_view::npos;
+  });
 }
 
-Texts TextsOf(std::span<const std::string_view> texts) {
-  return Distinct(Texts(texts.begin(), texts.end()));
-}
+bool IsJoiningBlank(const Texts& slot) { return slot.size() == 1 && slot.front() == " "; }
 
-Texts TextsNamed(std::string_view name) { return TextsOf(*FindTable(name)); }
-
-// Every text of `heads` followed by one of `tails`, kept in `store`.
-Texts Concatenations(const Texts& heads, const Texts& tails, std::vector<std::string>& store) {
+// Every text of `heads` followed by one of `tails`, each once, kept in `store`.
+Texts Concatenations(const Texts& heads, const Texts& tails, std::vector<std::string>& store,
+                     std::string_view between = {}) {
   store.clear();
+  store.reserve(heads.size() * tails.size());
   for (const std::string_view head : heads) {
     for (const std::string_view tail : tails) {
-      store.push_back(std::string(head) + std::string(tail));
+      std::string text(head);
+      text += between;
+      text += tail;
+      store.push_back(std::move(text));
     }
   }
   return Distinct(Texts(store.begin(), store.end()));
-}
-
-Texts Union(const Texts& a, const Texts& b) {
-  Texts both(a);
-  both.insert(both.end(), b.begin(), b.end());
-  return Distinct(std::move(both));
-}
-
-bool HasBlank(const Texts& texts) {
-  return std::any_of(texts.begin(), texts.end(),
-                     [](std::string_view text) { return text.find(' ') != std::string_view::npos; });
 }
 
 }  // namespace
 
 std::uint64_t CountJoinedNames(std::span<const std::string_view> firsts,
                                std::span<const std::string_view> seconds) {
-  const Texts a = TextsOf(firsts);
-  const Texts b = TextsOf(seconds);
+  const Texts a = Distinct(Texts(firsts.begin(), firsts.end()));
+  const Texts b = Distinct(Texts(seconds.begin(), seconds.end()));
   // Without a blank inside either part, the joining blank is the only one in the name, so the
   // name tells its two parts apart and every pair is a name of its own.
   if (!HasBlank(a) && !HasBlank(b)) {
@@ -86,148 +66,103 @@ std::uint64_t CountJoinedNames(std::span<const std::string_view> firsts,
   return names.size();
 }
 
-std::uint64_t CountHumanNames(GenderIndex gender, RegionCode region) {
-  const Region& lists = RegionOf(region);
-  return CountJoinedNames(TextsOf(lists.RandomForenames(gender)), TextsOf(*lists.surnames));
-}
-
-std::uint64_t CountWoodElfNames() {
-  // Each word is a prefix followed by its suffix; the name is two such words.
-  std::vector<std::string> store;
-  const Texts words = Concatenations(TextsNamed("WoodElfPrefixTable"), TextsNamed("WoodElfSuffixTable"), store);
-  return CountJoinedNames(words, words);
-}
-
-std::uint64_t CountDwarfNames(GenderIndex gender) {
-  // The surname is a parent's forename (the father's for a son, the mother's for a daughter),
-  // or now and then a fresh forename of the same table, with the suffix that tells which.
-  const bool male = gender == gender::Male;
-  const Texts forenames =
-      male ? TextsNamed("DwarfMaleForenameTable") : TextsNamed("DwarfFemaleForenameTable");
-  std::vector<std::string> fromParent;
-  std::vector<std::string> fresh;
-  const Texts surnames =
-      Union(Concatenations(forenames, {male ? "sson" : "sdottir"}, fromParent),
-            Concatenations(forenames, {male ? "snev" : "sniz"}, fresh));
-  return CountJoinedNames(forenames, surnames);
-}
-
-std::uint64_t CountHalflingNames(GenderIndex gender) {
-  // The rare nickname stands between forename and surname, with a blank of its own.
-  const Texts forenames = gender == gender::Male ? TextsNamed("HalflingMaleForenameTable")
-                                                 : TextsNamed("HalflingFemaleForenameTable");
-  const Texts surnames = TextsNamed("HalflingSurnameTable");
-  std::vector<std::string> nicknamed;
-  return CountJoinedNames(forenames,
-                          Union(surnames, Concatenations({"\"Scrumper\" "}, surnames, nicknamed)));
-}
-
-namespace {
-
-// The suffixes a Dwarf's surname takes, from a parent's forename or from a fresh one.
-constexpr std::string_view kSonSuffixes[] = {"sson", "snev"};
-constexpr std::string_view kDaughterSuffixes[] = {"sdottir", "sniz"};
-constexpr std::string_view kNicknamePart = "\"Scrumper\" ";
-
-std::unordered_set<std::string_view> SetOf(const Table& table) {
-  const Texts texts = TextsOf(table);
-  return {texts.begin(), texts.end()};
-}
-
-}  // namespace
-
-MakeableNames::MakeableNames(RaceIndex race, GenderIndex gender, RegionCode region)
-    : race_(race), gender_(gender) {
-  const bool male = gender == gender::Male;
-  switch (race) {
-    case race::Human:
-      firsts_ = SetOf(RegionOf(region).RandomForenames(gender));
-      seconds_ = SetOf(*RegionOf(region).surnames);
-      break;
-    case race::WoodElf:
-      firsts_ = SetOf(*FindTable("WoodElfPrefixTable"));
-      seconds_ = SetOf(*FindTable("WoodElfSuffixTable"));
-      for (const std::string_view prefix : firsts_) {
-        firstLengths_.push_back(prefix.size());
-      }
-      std::sort(firstLengths_.begin(), firstLengths_.end());
-      firstLengths_.erase(std::unique(firstLengths_.begin(), firstLengths_.end()),
-                          firstLengths_.end());
-      break;
-    case race::Dwarf:
-      // The surname is made of a forename of the same table.
-      firsts_ = SetOf(*FindTable(male ? "DwarfMaleForenameTable" : "DwarfFemaleForenameTable"));
-      break;
-    case race::Halfling:
-      firsts_ = SetOf(*FindTable(male ? "HalflingMaleForenameTable" : "HalflingFemaleForenameTable"));
-      seconds_ = SetOf(*FindTable("HalflingSurnameTable"));
-      break;
-    default:
-      break;
-  }
-}
-
-bool MakeableNames::IsWord(std::string_view word) const {
-  for (const std::size_t length : firstLengths_) {
-    if (length >= word.size()) {
-      break;
+std::uint64_t CountPatternNames(const NamePattern& pattern) {
+  // The joining blanks cut the name into words; each word's different texts are made in full
+  // (a Wood Elf word is a prefix and a suffix), and the words are then joined as above.
+  std::vector<Texts> words(1);
+  std::vector<std::vector<std::string>> stores;
+  std::vector<Texts> slotsOfWord;
+  const auto closeWord = [&] {
+    Texts texts{std::string_view()};
+    for (const Texts& slot : slotsOfWord) {
+      stores.emplace_back();
+      texts = Concatenations(texts, Distinct(slot), stores.back());
     }
-    if (firsts_.contains(word.substr(0, length)) && seconds_.contains(word.substr(length))) {
-      return true;
+    words.back() = slotsOfWord.size() == 1 ? Distinct(slotsOfWord.front()) : std::move(texts);
+    slotsOfWord.clear();
+  };
+  for (const Texts& slot : pattern.pieces) {
+    if (IsJoiningBlank(slot)) {
+      closeWord();
+      words.emplace_back();
+    } else {
+      slotsOfWord.push_back(slot);
     }
   }
-  return false;
+  closeWord();
+  if (std::none_of(words.begin(), words.end(), HasBlank)) {
+    std::uint64_t count = 1;
+    for (const Texts& word : words) {
+      count *= word.size();
+    }
+    return count;
+  }
+  if (words.size() == 2) {
+    return CountJoinedNames(words[0], words[1]);
+  }
+  // Blanks inside words and more than two words: the names themselves, joined word by word.
+  Texts joined = words.front();
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    stores.emplace_back();
+    joined = Concatenations(joined, words[i], stores.back(), " ");
+  }
+  return joined.size();
 }
 
-bool MakeableNames::IsSurname(std::string_view surname) const {
-  switch (race_) {
-    case race::Human:
-      return seconds_.contains(surname);
-    case race::Dwarf:
-      for (const std::string_view suffix :
-           gender_ == gender::Male ? std::span(kSonSuffixes) : std::span(kDaughterSuffixes)) {
-        if (surname.size() > suffix.size() && surname.ends_with(suffix) &&
-            firsts_.contains(surname.substr(0, surname.size() - suffix.size()))) {
-          return true;
-        }
-      }
-      return false;
-    case race::Halfling:
-      return seconds_.contains(surname) ||
-             (surname.starts_with(kNicknamePart) &&
-              seconds_.contains(surname.substr(kNicknamePart.size())));
-    default:
-      return false;
+std::uint64_t CountRandomNames(RaceIndex code, GenderIndex gender, RegionCode region) {
+  const Race* race = RaceOf(code);
+  return race == nullptr ? 0 : CountPatternNames(race->pattern(*race, gender, region));
+}
+
+MakeableNames::MakeableNames(RaceIndex code, GenderIndex gender, RegionCode region) {
+  const Race* race = RaceOf(code);
+  if (race == nullptr) {
+    return;
+  }
+  pattern_ = race->pattern(*race, gender, region);
+  for (const Texts& texts : pattern_.pieces) {
+    Slot slot;
+    slot.texts.insert(texts.begin(), texts.end());
+    for (const std::string_view text : texts) {
+      slot.lengths.push_back(text.size());
+    }
+    std::sort(slot.lengths.begin(), slot.lengths.end());
+    slot.lengths.erase(std::unique(slot.lengths.begin(), slot.lengths.end()), slot.lengths.end());
+    slots_.push_back(std::move(slot));
   }
 }
 
 bool MakeableNames::CanMake(std::string_view name) const {
-  // A part may hold blanks of its own, so every blank is tried as the one that joins them.
-  for (std::size_t blank = name.find(' '); blank != std::string_view::npos;
-       blank = name.find(' ', blank + 1)) {
-    const std::string_view head = name.substr(0, blank);
-    const std::string_view tail = name.substr(blank + 1);
-    if (race_ == race::WoodElf ? IsWord(head) && IsWord(tail)
-                               : firsts_.contains(head) && IsSurname(tail)) {
-      return true;
+  if (slots_.empty()) {
+    return false;
+  }
+  // Where in the name the slots so far can have ended; a text of a slot may hold a blank of
+  // its own, so every length that fits is tried.
+  std::vector<std::size_t> ends{0};
+  std::vector<std::size_t> next;
+  for (std::size_t s = 0; s + 1 < slots_.size(); ++s) {
+    const Slot& slot = slots_[s];
+    next.clear();
+    for (const std::size_t start : ends) {
+      for (const std::size_t length : slot.lengths) {
+        if (start + length > name.size()) {
+          break;
+        }
+        if (slot.texts.contains(name.substr(start, length)) &&
+            std::find(next.begin(), next.end(), start + length) == next.end()) {
+          next.push_back(start + length);
+        }
+      }
     }
+    if (next.empty()) {
+      return false;
+    }
+    ends.swap(next);
   }
-  return false;
-}
-
-std::uint64_t CountRandomNames(RaceIndex race, GenderIndex gender, RegionCode region) {
-  switch (race) {
-    case race::Human:
-      return CountHumanNames(gender, region);
-    case race::WoodElf:
-      return CountWoodElfNames();
-    case race::Dwarf:
-      return CountDwarfNames(gender);
-    case race::Halfling:
-      return CountHalflingNames(gender);
-    default:
-      return 0;
-  }
+  // The last slot takes whatever is left.
+  const Slot& last = slots_.back();
+  return std::any_of(ends.begin(), ends.end(),
+                     [&](std::size_t start) { return last.texts.contains(name.substr(start)); });
 }
 
 }  // namespace tald

@@ -3,7 +3,8 @@
 // How many different names the random-name generators can make for a selection: distinct
 // texts, not the product of the tables' sizes. Two rows of a table may hold the same text (a
 // forename listed twice), and two pairs of texts may join into the same name ("Jan" with
-// "van Dijk" and "Jan van" with "Dijk"); either makes fewer names than rows.
+// "van Dijk" and "Jan van" with "Dijk"); either makes fewer names than rows. Both the count and
+// the test of a name work from the race's pattern (names/Race.h), so they hold for every race.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "dice/Common.h"
+#include "names/Race.h"
 
 namespace tald {
 
@@ -21,20 +23,16 @@ namespace tald {
 std::uint64_t CountJoinedNames(std::span<const std::string_view> firsts,
                                std::span<const std::string_view> seconds);
 
-// One function per generator, taking what that generator takes. The human lists must have been
-// filled (FillNameLists).
-std::uint64_t CountHumanNames(GenderIndex gender, RegionCode region);
-std::uint64_t CountWoodElfNames();
-std::uint64_t CountDwarfNames(GenderIndex gender);
-std::uint64_t CountHalflingNames(GenderIndex gender);
+// The number of different names of a pattern.
+std::uint64_t CountPatternNames(const NamePattern& pattern);
 
-// The count for what GenerateRandomName makes of this selection; 0 for a race without a
-// generator.
+// The count for what GenerateRandomName makes of this selection, from the tables in force (the
+// human lists filled); 0 for a code no race has.
 std::uint64_t CountRandomNames(RaceIndex race, GenderIndex gender, RegionCode region);
 
 // Whether the generators can make a given name for a selection, from the tables in force when
 // it is built (which must stay in force while it is used; the human lists filled). Built once
-// and asked many times: for each blank of the name it splits there and looks both parts up.
+// and asked many times: it walks the name slot by slot, trying each length a slot's texts have.
 class MakeableNames {
  public:
   MakeableNames(RaceIndex race, GenderIndex gender, RegionCode region);
@@ -42,17 +40,13 @@ class MakeableNames {
   bool CanMake(std::string_view name) const;
 
  private:
-  using Set = std::unordered_set<std::string_view>;
+  struct Slot {
+    std::unordered_set<std::string_view> texts;
+    std::vector<std::size_t> lengths;  // of its texts, each once, shortest first
+  };
 
-  // A Wood Elf word: a prefix followed by a suffix.
-  bool IsWord(std::string_view word) const;
-  bool IsSurname(std::string_view surname) const;
-
-  RaceIndex race_;
-  GenderIndex gender_;
-  Set firsts_;    // forenames, or Wood Elf prefixes
-  Set seconds_;   // surnames, or Wood Elf suffixes
-  std::vector<std::size_t> firstLengths_;  // the lengths of the prefixes, each once
+  NamePattern pattern_;
+  std::vector<Slot> slots_;
 };
 
 }  // namespace tald

@@ -1,8 +1,8 @@
 #pragma once
 
-// A random name kept as its two parts, with every roll that made it, so that a
-// front end can show the dice of a name and roll one part again while keeping
-// the other. The parts are rolled by the same generators as RollRandomName.
+// A random name kept as its two parts, with every roll that made it, so that a front end can
+// show the dice of a name and roll one part again while keeping the other. The parts are rolled
+// by the same generators as RollRandomName, as the race's definition tells.
 
 #include <cstdint>
 #include <string>
@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "dice/Common.h"
+#include "names/Race.h"
 
 namespace tald {
-
-enum class NamePart : std::uint8_t { Forename, Surname };
 
 // One RollDice call of a name: which part it belongs to, what it was for
 // ("forename", "mother's mark") and what it gave ("Wilhelm", "mark 2").
@@ -25,8 +24,8 @@ struct PartRoll {
   std::string result;
 };
 
-// Humans, Dwarfs and Halflings: forename and surname (a Halfling's with the
-// nickname, when it came up). Wood Elves: the first word and the second.
+// Forename and surname (a Halfling's with the nickname, when it came up; a Wood Elf's first
+// word and second). A race of a user's has the whole name as its forename.
 struct NameParts {
   std::string forename;
   std::string surname;
@@ -38,15 +37,12 @@ struct NameParts {
 
 // What Random Name rolls, in its order: for a Dwarf the parents first, then
 // the name, which equals RollRandomName's for the same dice. The human lists
-// must be filled. Races outside 0..3 roll nothing and give empty parts.
+// must be filled. A code no race has rolls nothing and gives empty parts.
 NameParts RollNameParts(RaceIndex race, GenderIndex gender, RegionCode region);
 
 // Rolls one part anew, with the rolls that part takes in a whole name, and
 // keeps the other part and its rolls. A Dwarf's surname comes with new parents.
 void RerollPart(RaceIndex race, GenderIndex gender, RegionCode region, NamePart part,
                 NameParts& name);
-
-// A human surname of the region: one roll on its surname list.
-void RandomHumanSurname(RegionCode region, std::string& surname);
 
 }  // namespace tald

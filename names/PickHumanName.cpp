@@ -1,4 +1,5 @@
 #include "names/Name.h"
+#include "names/Race.h"
 
 namespace tald {
 
@@ -25,7 +26,9 @@ int PickFrom(NamePicker& picker, const NameList& list, const std::string& captio
 void PickHumanName(NamePicker& picker, RaceIndex race, GenderIndex gender, RegionCode region,
                    std::string& name) {
   name.clear();
-  if (race != race::Human) {
+  // Only a race of regions has lists to pick from.
+  const Race* definition = RaceOf(race);
+  if (definition == nullptr || !definition->hasRegions) {
     return;
   }
   const RegionLists lists = ListsOfRegion(region);

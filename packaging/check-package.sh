@@ -68,20 +68,25 @@ complete_bash() {
     _tald_names; printf "%s\n" "${COMPREPLY[@]}" | sort' _ \
     "$work/root/usr/share/bash-completion/completions/tald-names" "$@"
 }
-[ "$(complete_bash tald-names --race '' | tr '\n' ' ')" = "dwarf halfling human wood-elf " ] ||
-  fail "bash: --race does not complete to the four races"
-[ "$(complete_bash tald-names tables '')" = "$(tald-names tables | sort)" ] ||
-  fail "bash: tables does not complete to the program's tables"
-[ "$(complete_bash tald-names tables --format '' | tr '\n' ' ')" = "foundry json text " ] ||
-  fail "bash: tables --format"
+# What each option completes to is what the program says it takes (`tald-names words`).
+words() { tald-names words "$1" | sort; }
+[ -n "$(words races)" ] || fail "tald-names words races says nothing"
+complete_fish() {
+  fish --no-config -c "source $work/root/usr/share/fish/vendor_completions.d/tald-names.fish
+    complete -C '$*'" | cut -f1 | sort
+}
+while read -r kind line; do
+  [ "$(complete_bash $line '')" = "$(words "$kind")" ] || fail "bash: '$line' is not $kind"
+  [ "$(complete_fish "$line ")" = "$(words "$kind")" ] || fail "fish: '$line' is not $kind"
+done <<'CASES'
+races tald-names --race
+genders tald-names --gender
+regions tald-names --region
+formats tald-names --format
+table-formats tald-names tables --format
+tables tald-names tables
+CASES
 [ "$(complete_bash tald-names --re | tr '\n' ' ')" = "--region " ] || fail "bash: options"
-fish_candidates=$(fish --no-config -c "source $work/root/usr/share/fish/vendor_completions.d/tald-names.fish
-  complete -C 'tald-names --region '" | cut -f1 | sort | tr '\n' ' ')
-[ "$fish_candidates" = "bretonnia empire estalia kislev norsca tilea wasteland " ] ||
-  fail "fish: --region gives '$fish_candidates'"
-fish_tables=$(fish --no-config -c "source $work/root/usr/share/fish/vendor_completions.d/tald-names.fish
-  complete -C 'tald-names tables '" | cut -f1 | sort)
-[ "$fish_tables" = "$(tald-names tables | sort)" ] || fail "fish: tables"
 zsh -n "$work/root/usr/share/zsh/vendor-completions/_tald-names" || fail "zsh: syntax"
 
 [ "$failed" = 0 ] && echo "the package $(basename "$deb") passed its checks"

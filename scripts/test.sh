@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test: the normal build, the unit and
-# window tests and the program again under valgrind's memcheck, the web page built and tested
-# in headless Chromium, the Foundry module built and tested, a build under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a bounded run of each fuzz target.
+# Installs what is missing, checks the C++ against .clang-format, then builds and runs every
+# test: the normal build, the unit and window tests and the program again under valgrind's
+# memcheck, the web page built and tested in headless Chromium, the Foundry module built and
+# tested, a build under AddressSanitizer and UndefinedBehaviorSanitizer, a build with CMake's
+# default generator, and a bounded run of each fuzz target.
 #
 #   TALD_FUZZ_SECONDS=600 scripts/test.sh    fuzz each target longer (default 60 s)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+echo "== format"
+scripts/check-format.sh
 for preset in dev asan; do
   echo "== $preset"
   cmake --preset "$preset"
@@ -22,5 +25,8 @@ for preset in dev asan; do
     TALD_NAMES=build/dev/cli/tald-names scripts/foundry.sh test
   fi
 done
+echo "== CMake's default generator (Unix Makefiles)"
+cmake --preset makefiles
+cmake --build --preset makefiles
 echo "== fuzz"
 scripts/fuzz.sh "${TALD_FUZZ_SECONDS:-60}"

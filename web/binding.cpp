@@ -18,8 +18,10 @@
 #include "dice/Dice.h"
 #include "names/Catalogue.h"
 #include "names/HumanLists.h"
+#include "names/JsonText.h"
 #include "names/NameParts.h"
 #include "names/NameSieve.h"
+#include "names/Race.h"
 #include "names/SeenNames.h"
 
 namespace {
@@ -60,23 +62,7 @@ Session& TheSession() {
 }
 
 // Names are UTF-8 and may hold double quotes (nicknames).
-void AppendJson(std::string& out, std::string_view text) {
-  out += '"';
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      constexpr std::string_view kHex = "0123456789abcdef";
-      out += "\\u00";
-      out += kHex[static_cast<unsigned char>(c) >> 4U];
-      out += kHex[static_cast<unsigned char>(c) & 0xFU];
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
-}
+void AppendJson(std::string& out, std::string_view text) { tald::AppendJsonString(text, out); }
 
 void AppendField(std::string& out, std::string_view key, std::string_view text) {
   AppendJson(out, key);
@@ -95,32 +81,48 @@ void AppendField(std::string& out, std::string_view key, bool flag) {
   out += flag ? ":true" : ":false";
 }
 
-// `flag` is what the page needs to know of each choice: whether a race has regions (and Pick
-// a Name), whether a region has lists to pick from.
-template <typename Flag>
-void AppendChoices(std::string& out, std::span<const tald::Choice> choices, std::string_view flag,
-                   Flag hasFlag) {
+void AppendChoice(std::string& out, const tald::Choice& choice) {
+  out += out.back() == '[' ? "{" : ",{";
+  AppendField(out, "word", choice.word);
+  out += ',';
+  AppendField(out, "caption", choice.caption);
+  out += ',';
+  AppendField(out, "code", static_cast<long long>(choice.code));
+}
+
+// Each race with whether it has regions (and Pick a Name) and what the two parts of its names
+// are called where one can be rolled again.
+void AppendRaces(std::string& out) {
   out += '[';
-  for (const tald::Choice& choice : choices) {
-    out += out.back() == '[' ? "{" : ",{";
-    AppendField(out, "word", choice.word);
+  for (const tald::Race* race : tald::AllRaces()) {
+    AppendChoice(out, race->choice);
     out += ',';
-    AppendField(out, "caption", choice.caption);
+    AppendField(out, "hasRegion", race->hasRegions);
+    out += R"(,"parts":[)";
+    AppendJson(out, race->partNames[0]);
     out += ',';
-    AppendField(out, "code", static_cast<long long>(choice.code));
-    if (!flag.empty()) {
-      out += ',';
-      AppendField(out, flag, hasFlag(choice.code));
-    }
-    if (flag == "hasRegion") {
-      // What the two parts of a name are called where one can be rolled again.
-      const bool words = choice.code == tald::race::WoodElf;
-      out += R"(,"parts":[)";
-      AppendJson(out, words ? "first word" : "forename");
-      out += ',';
-      AppendJson(out, words ? "second word" : "surname");
-      out += ']';
-    }
+    AppendJson(out, race->partNames[1]);
+    out += "]}";
+  }
+  out += ']';
+}
+
+// The genders, and the regions with whether each has lists to pick from.
+void AppendGenders(std::string& out) {
+  out += '[';
+  for (const tald::Choice& choice : tald::Genders()) {
+    AppendChoice(out, choice);
+    out += '}';
+  }
+  out += ']';
+}
+
+void AppendRegions(std::string& out) {
+  out += '[';
+  for (const tald::Region& region : tald::Regions()) {
+    AppendChoice(out, region.choice);
+    out += ',';
+    AppendField(out, "canPick", region.pickable);
     out += '}';
   }
   out += ']';
@@ -175,15 +177,13 @@ extern "C" {
 
 // {"races":[...],"genders":[...],"regions":[...]}: captions, command-line words and codes.
 EMSCRIPTEN_KEEPALIVE const char* tald_choices() {
-  const auto isHuman = [](std::uint8_t race) { return race == tald::race::Human; };
-  const auto pickable = [](std::uint8_t region) { return tald::RegionOf(region).pickable; };
   std::string& out = TheSession().answer;
   out = R"({"races":)";
-  AppendChoices(out, tald::Races(), "hasRegion", isHuman);
+  AppendRaces(out);
   out += R"(,"genders":)";
-  AppendChoices(out, tald::Genders(), "", isHuman);
+  AppendGenders(out);
   out += R"(,"regions":)";
-  AppendChoices(out, tald::RegionChoices(), "canPick", pickable);
+  AppendRegions(out);
   out += '}';
   return out.c_str();
 }

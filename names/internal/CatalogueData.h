@@ -1,14 +1,17 @@
 #pragma once
 
 // The catalogue's data, for the generators and the catalogue itself: every table once, checked
-// when the program is compiled, and the regions. Adding a table means its data file and a line
-// here; adding a region, its data files, its lines here and its row in kRegions.
+// when the program is compiled, the regions and the races. Adding a table means its data file
+// and its line here; adding a region, its data files, their lines and its row in kRegionRows;
+// adding a race, its tables and its definition's place in kRaceDefinitions. The generators
+// find their tables here by race, role and gender, never by name.
 
 #include <array>
 #include <cstddef>
 #include <string_view>
 
 #include "names/Catalogue.h"
+#include "names/Race.h"
 #include "names/internal/TableChecks.h"
 #include "names/internal/TableLookup.h"
 #include "names/lists/BretonniaFemaleForenames.h"
@@ -42,6 +45,10 @@
 #include "names/tables/WoodElfSuffixTable.h"
 namespace tald::catalogue {
 
+// The list a human list's entries are filled into, one for each constant of entries.
+template <const auto& Entries>
+inline NameList gListOf(Entries.size());
+
 constexpr Table List(std::string_view name, NameList& list,
                      std::span<const std::string_view> entries, GenderIndex gender,
                      RegionCode region, TableRole role) {
@@ -63,7 +70,8 @@ constexpr Table Weighted(std::string_view name, std::span<const WeightedRow> row
 #define TALD_LIST(list, entries, gender, region, role)                          \
   [] {                                                                          \
     TALD_CHECK_TEXTS(entries);                                                  \
-    return ::tald::catalogue::List(#list, list, entries, gender, region, role); \
+    return ::tald::catalogue::List(#list, ::tald::catalogue::gListOf<entries>, entries, gender, \
+                                   region, role);                                         \
   }()
 #define TALD_FACES(table, race, gender, region, role)                          \
   [] {                                                                         \
@@ -121,20 +129,36 @@ inline constexpr std::size_t kTableCount = kTables.size();
 // their place for its run.
 extern constinit std::array<Table, kTableCount> gTablesInForce;
 
-// The position of a table in the catalogue; a name it does not hold stops the build.
-constexpr std::size_t IndexOf(std::string_view name) {
+// The position of the table that gives `role` to `race`'s names of `gender` (in `region`, for
+// a human table; kEitherGender for a table both genders share). With `list`, only a human list
+// will do; without it, any other table. A catalogue that holds none stops the build; the
+// lookups that may miss say so with kNoTable.
+inline constexpr std::size_t kNoTable = static_cast<std::size_t>(-1);
+
+constexpr std::size_t FindRole(RaceIndex race, TableRole role, GenderIndex gender = kEitherGender,
+                               RegionCode region = 0, bool list = false) {
   for (std::size_t i = 0; i < kTables.size(); ++i) {
-    if (kTables[i].name == name) {
+    const Table& table = kTables[i];
+    if (table.race == race && table.role == role && table.gender == gender &&
+        table.region == region && (table.kind == TableKind::List) == list) {
       return i;
     }
   }
-  throw "no table of that name in the catalogue";
+  return kNoTable;
+}
+
+constexpr std::size_t IndexOfRole(RaceIndex race, TableRole role, GenderIndex gender = kEitherGender) {
+  const std::size_t at = FindRole(race, role, gender);
+  if (at == kNoTable) {
+    throw "no table of that race, role and gender in the catalogue";
+  }
+  return at;
 }
 
 // One roll on the table in force at `Index`. Its kind is known when the program is compiled,
 // so the roll goes straight to its rows or texts.
 template <std::size_t Index>
-std::string_view RollOn() {
+std::string_view RollAt() {
   const Table& table = gTablesInForce[Index];
   if constexpr (kTables[Index].kind == TableKind::Weighted) {
     const std::int32_t face = RollDice(1, table.rows.back().high);
@@ -149,50 +173,46 @@ std::string_view RollOn() {
 
 struct RegionRow {
   Choice choice;
-  std::string_view maleForenames;
-  std::string_view femaleForenames;
-  std::string_view surnames;
-  std::string_view randomMaleForenames;
-  std::string_view randomFemaleForenames;
+  RegionCode listsOf;  // the region whose lists it is picked from, and whose surnames it takes
   bool pickable;
 };
 
-// In the item order of the Region group. The Empire's random forenames follow how common each
-// name is, and Norsca's come from short tables of their own; every other region rolls on the
-// lists it is picked from.
+// In the item order of the Region group. Norsca has no lists of its own: its humans take the
+// Empire's surnames, and Pick a Name is off.
 inline constexpr RegionRow kRegionRows[] = {
-    {{region::Empire, "The Empire", "empire"},
-     "EmpireMaleForenames", "EmpireFemaleForenames", "EmpireSurnames",
-     "EmpireMaleForenameTable", "EmpireFemaleForenameTable", true},
-    {{region::Bretonnia, "Bretonnia", "bretonnia"},
-     "BretonniaMaleForenames", "BretonniaFemaleForenames", "BretonniaSurnames",
-     "BretonniaMaleForenames", "BretonniaFemaleForenames", true},
-    {{region::Estalia, "Estalia", "estalia"},
-     "EstaliaMaleForenames", "EstaliaFemaleForenames", "EstaliaSurnames",
-     "EstaliaMaleForenames", "EstaliaFemaleForenames", true},
-    {{region::Kislev, "Kislev", "kislev"},
-     "KislevMaleForenames", "KislevFemaleForenames", "KislevSurnames",
-     "KislevMaleForenames", "KislevFemaleForenames", true},
-    {{region::Norsca, "Norsca", "norsca"},
-     "EmpireMaleForenames", "EmpireFemaleForenames", "EmpireSurnames",
-     "NorscaMaleForenameTable", "NorscaFemaleForenameTable", false},
-    {{region::Tilea, "Tilea", "tilea"},
-     "TileaMaleForenames", "TileaFemaleForenames", "TileaSurnames",
-     "TileaMaleForenames", "TileaFemaleForenames", true},
-    {{region::Wasteland, "The Wasteland", "wasteland"},
-     "WastelandMaleForenames", "WastelandFemaleForenames", "WastelandSurnames",
-     "WastelandMaleForenames", "WastelandFemaleForenames", true},
+    {{region::Empire, "The Empire", "empire"}, region::Empire, true},
+    {{region::Bretonnia, "Bretonnia", "bretonnia"}, region::Bretonnia, true},
+    {{region::Estalia, "Estalia", "estalia"}, region::Estalia, true},
+    {{region::Kislev, "Kislev", "kislev"}, region::Kislev, true},
+    {{region::Norsca, "Norsca", "norsca"}, region::Empire, false},
+    {{region::Tilea, "Tilea", "tilea"}, region::Tilea, true},
+    {{region::Wasteland, "The Wasteland", "wasteland"}, region::Wasteland, true},
 };
 
 inline constexpr std::size_t kRegionCount = std::size(kRegionRows);
 
+constexpr const Table* ListOf(RegionCode region, TableRole role, GenderIndex gender) {
+  const std::size_t at = FindRole(race::Human, role, gender, region, true);
+  if (at == kNoTable) {
+    throw "a region's lists are missing from the catalogue";
+  }
+  return &gTablesInForce[at];
+}
+
+// A region's random forenames: a table of its own where it has one (the Empire's weighted by
+// how common each name is, Norsca's short ones), otherwise the list they are picked from.
+constexpr const Table* RandomForenamesOf(const RegionRow& row, GenderIndex gender) {
+  const std::size_t own = FindRole(race::Human, TableRole::Forename, gender, row.choice.code);
+  return own != kNoTable ? &gTablesInForce[own] : ListOf(row.listsOf, TableRole::Forename, gender);
+}
+
 constexpr Region MakeRegion(const RegionRow& row) {
   return {row.choice,
-          &gTablesInForce[IndexOf(row.maleForenames)],
-          &gTablesInForce[IndexOf(row.femaleForenames)],
-          &gTablesInForce[IndexOf(row.surnames)],
-          &gTablesInForce[IndexOf(row.randomMaleForenames)],
-          &gTablesInForce[IndexOf(row.randomFemaleForenames)],
+          ListOf(row.listsOf, TableRole::Forename, gender::Male),
+          ListOf(row.listsOf, TableRole::Forename, gender::Female),
+          ListOf(row.listsOf, TableRole::Surname, kEitherGender),
+          RandomForenamesOf(row, gender::Male),
+          RandomForenamesOf(row, gender::Female),
           row.pickable};
 }
 
@@ -230,12 +250,21 @@ inline constexpr std::array<std::uint8_t, 256> kRegionSlotOfCode = [] {
   return slots;
 }();
 
-inline constexpr Choice kRaces[] = {
-    {race::Human, "Human", "human"},
-    {race::WoodElf, "Wood Elf", "wood-elf"},
-    {race::Dwarf, "Dwarf", "dwarf"},
-    {race::Halfling, "Halfling", "halfling"},
-};
+}  // namespace tald::catalogue
+
+// Each race's definition stands in its generator's file (HumanNames.cpp ...).
+namespace tald {
+extern const Race kHumanRace;
+extern const Race kWoodElfRace;
+extern const Race kDwarfRace;
+extern const Race kHalflingRace;
+}  // namespace tald
+
+namespace tald::catalogue {
+
+// The races in the order of the Race group; each one's code is its place.
+inline constexpr const Race* kRaceDefinitions[] = {&kHumanRace, &kWoodElfRace, &kDwarfRace,
+                                                   &kHalflingRace};
 
 inline constexpr Choice kGenders[] = {
     {gender::Male, "Male", "male"},

@@ -8,6 +8,7 @@
 
 #include "cli/Choices.h"
 #include "cli/Numbers.h"
+#include "cli/formats/Formats.h"
 
 namespace tald::cli {
 namespace {
@@ -19,18 +20,18 @@ TEST(Choices, TakeTokensAndCaptionsInAnyCase) {
     int code;  // -1: not accepted
   };
   const Case cases[] = {
-      {kRaces, "wood-elf", race::WoodElf},
-      {kRaces, "Wood Elf", race::WoodElf},
-      {kRaces, "WOOD ELF", race::WoodElf},
-      {kRaces, "woodelf", -1},
-      {kRaces, "", -1},
-      {kGenders, "Female", gender::Female},
-      {kRegions, "wasteland", region::Wasteland},
-      {kRegions, "the wasteland", region::Wasteland},
-      {kRegions, "The Empire", region::Empire},
-      {kRegions, "Wasteland ", -1},
-      {kNameFormats, "JSON", static_cast<int>(Format::Json)},
-      {kTableFormats, "csv", -1},
+      {RaceChoices(), "wood-elf", race::WoodElf},
+      {RaceChoices(), "Wood Elf", race::WoodElf},
+      {RaceChoices(), "WOOD ELF", race::WoodElf},
+      {RaceChoices(), "woodelf", -1},
+      {RaceChoices(), "", -1},
+      {Genders(), "Female", gender::Female},
+      {RegionChoices(), "wasteland", region::Wasteland},
+      {RegionChoices(), "the wasteland", region::Wasteland},
+      {RegionChoices(), "The Empire", region::Empire},
+      {RegionChoices(), "Wasteland ", -1},
+      {NameFormatChoices(), "JSON", 2},
+      {TableFormatChoices(), "csv", -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

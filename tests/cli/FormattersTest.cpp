@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/Formatters.h"
+#include "cli/formats/Formats.h"
+#include "names/Race.h"
 #include "names/Name.h"
 #include "support/ScriptedDice.h"
 
@@ -18,7 +19,7 @@ TEST(Json, NamesAreWrittenAsTheLibraryWritesThem) {
   const struct {
     RaceIndex race;
     std::string name;
-    std::vector<Roll> rolls;
+    std::vector<DieRoll> rolls;
     std::string_view mother;
     std::string_view father;
   } cases[] = {
@@ -33,18 +34,18 @@ TEST(Json, NamesAreWrittenAsTheLibraryWritesThem) {
     request.race = c.race;
     request.gender = gender::Female;
     request.region = region::Kislev;
-    request.format = Format::Json;
+    request.format = FindNameFormat("json");
     const NameRecord record{c.name, c.rolls, c.mother, c.father};
     std::string written;
-    AppendName(request, record, false, written);
+    request.format->name(request, record, false, written);
 
     nlohmann::ordered_json expected;
     expected["name"] = c.name;
-    expected["race"] = std::string(ChoiceOfCode(kRaces, c.race).word);
+    expected["race"] = std::string(ChoiceOfCode(RaceChoices(), c.race).word);
     expected["gender"] = "female";
     expected["region"] = c.race == race::Human ? nlohmann::ordered_json("kislev") : nullptr;
     expected["rolls"] = nlohmann::ordered_json::array();
-    for (const Roll& roll : c.rolls) {
+    for (const DieRoll& roll : c.rolls) {
       expected["rolls"].push_back({{"sides", roll.sides}, {"face", roll.face}});
     }
     if (c.race == race::Dwarf) {

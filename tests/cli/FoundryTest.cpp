@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/Foundry.h"
+#include "cli/formats/Foundry.h"
 
 namespace tald::cli {
 namespace {

@@ -76,7 +76,7 @@ int RunWith(const std::vector<std::string>& arguments, Output& out, Output& err)
   for (const std::string& argument : arguments) {
     argv.push_back(argument.c_str());
   }
-  return RunTool(static_cast<int>(argv.size()), argv.data(), out, err);
+  return RunTaldNames(static_cast<int>(argv.size()), argv.data(), out, err);
 }
 
 // Whatever else is thrown ends the run with one line and status 1, as a failure of the tool

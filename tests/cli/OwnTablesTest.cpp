@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "RunTool.h"
-#include "cli/Foundry.h"
+#include "cli/formats/Foundry.h"
 
 namespace tald {
 namespace {
@@ -570,6 +570,108 @@ TEST(Exclude, AnExcludedNameIsRolledAgain) {
   ExpectMistake({{"--table", "EmpireMaleForenameTable=" + Fixture("one-in-a-million.txt"), "--table",
                   "EmpireSurnames=" + eisen, "--exclude", adam, "-n", "1", "--seed", "1"},
                  {"--exclude: 10000 tries in a row gave only names in", "adam.txt"}});
+}
+
+// A race of one's own works with every option a race of ours takes: the cases run the binary
+// on a file with an Orc (two genders, a weighted clan table with blanks in its texts) and a
+// Night Goblin (no gender; two syllable tables joined without a blank, whose pairs can make
+// the same word, then one of our tables).
+TEST(OwnRaces, WorkWithEveryOptionOfABuiltInRace) {
+  const Args races{"--tables", Fixture("own-races.json")};
+  struct Case {
+    Args args;
+    std::string out;  // exactly
+    std::string err;  // exactly
+  };
+  const Case cases[] = {
+      {{"--race", "orc", "--dice", "2,4"}, "Grub Bonebiter\n", ""},
+      {{"--race", "Orc", "--gender", "female", "--dice", "3,1"}, "Mog of the Broken Tusk\n", ""},
+      {{"--race", "night-goblin", "--dice", "2,2,1"}, "Grotza Furfoot\n", ""},
+      {{"--race", "Night Goblin", "--dice", "1,1,47", "--rolls"}, "Grotza Winterfoot\n",
+       "Dice roll of 1D3 = 1\nDice roll of 1D3 = 1\nDice roll of 1D47 = 47\n"},
+      {{"--race", "night-goblin", "--dice", "1,2,3", "--format", "csv"},
+       "name,race,gender,region,rolls\nGroza Briartree,night-goblin,,,1 2 3\n", ""},
+      {{"--race", "orc", "--gender", "female", "--dice", "1,4", "--format", "json"},
+       "[\n{\"name\":\"Bula Bonebiter\",\"race\":\"orc\",\"gender\":\"female\",\"region\":null,"
+       "\"rolls\":[{\"sides\":3,\"face\":1},{\"sides\":4,\"face\":4}]}\n]\n",
+       ""},
+      // Every name each can make: 4 forenames and 2 clans; 8 words (Gro-tza and Grot-za are
+      // one) and 47 surnames.
+      {{"--race", "orc", "--unique", "-n", "9"}, "",
+       "tald-names: --unique: the tables gave only 8 different names, every one they can make, "
+       "fewer than the 9 asked for with -n\n"},
+      {{"--race", "night-goblin", "--unique", "-n", "377"}, "",
+       "tald-names: --unique: the tables gave only 376 different names, every one they can "
+       "make, fewer than the 377 asked for with -n\n"},
+      {{"--race", "night-goblin", "--dice", "1,1"}, "",
+       "tald-names: --dice: needs one more roll: 1D47 for the third part "
+       "(HalflingSurnameTable)\n"},
+      {{"--race", "orc", "--dice", "5,1"}, "",
+       "tald-names: --dice: roll 5 is not a face of 1D4 for the first part (OrcForenames or "
+       "OrcWomenForenames) (1 to 4)\n"},
+      {{"--race", "night-goblin", "--gender", "male"}, "",
+       "tald-names: --gender: Night Goblin names have no gender\n"},
+      {{"--race", "orc", "--region", "kislev"}, "",
+       "tald-names: --region: only Human names have a region, and --race is orc\n"},
+      {{"--race", "elf"}, "",
+       "tald-names: --race: 'elf' is not a race; use human, wood-elf, dwarf, halfling, orc or "
+       "night-goblin\n"},
+      {{"tables", "OrcClans"}, "OrcClans (weighted, 1D4)\n1-3\tof the Broken Tusk\n4\tBonebiter\n",
+       ""},
+  };
+  for (const Case& c : cases) {
+    const Args args = With(races, c.args);
+    SCOPED_TRACE(Joined(args));
+    const ToolRun run = RunTool(args);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.status, c.err.empty() || c.err.starts_with("Dice") ? 0 : 2);
+  }
+
+  // The same seed gives the same names, --unique every one of them, and --exclude counts the
+  // names of its file that the race can make.
+  const ToolRun all = RunTool(With(races, {"--race", "night-goblin", "-n", "376", "--unique", "--seed", "3"}));
+  EXPECT_EQ(all.status, 0) << all.err;
+  EXPECT_EQ(LineSet(all.out).size(), 376U);
+  EXPECT_EQ(RunTool(With(races, {"--race", "night-goblin", "-n", "376", "--unique", "--seed", "3"})).out,
+            all.out);
+  const Scratch scratch;
+  const std::string used = scratch.Write("used.txt", "Grotza Furfoot\nGroza Furfoot\nNobody\n");
+  const Args excluding = With(races, {"--race", "night-goblin", "--exclude", used, "--unique"});
+  const ToolRun left = RunTool(With(excluding, {"-n", "374", "--seed", "1"}));
+  EXPECT_EQ(left.status, 0) << left.err;
+  EXPECT_EQ(LineSet(left.out).count("Grotza Furfoot"), 0U);
+  ExpectMistake({With(excluding, {"-n", "375"}),
+                 {"the tables gave only 374 different names that are not in", "used.txt"}});
+  // `tables` lists a race's tables with ours, and exports them for the file again.
+  const ToolRun listed = RunTool(With(races, {"tables"}));
+  EXPECT_EQ(LineSet(listed.out).count("GoblinStarts"), 1U);
+  EXPECT_EQ(Json::parse(RunTool(With(races, {"tables", "GoblinStarts", "--format", "json"})).out),
+            Json::parse(R"({"tables": [{"name": "GoblinStarts", "kind": "faces", "sides": 3,
+                            "entries": ["Gro", "Grot", "Snag"]}]})"));
+}
+
+TEST(OwnRaces, EachMistakeInARaceIsOneLineThatNamesTheFileAndTheRace) {
+  const auto json = [](const std::string& name) {
+    return Args{"--tables", Fixture(name), "--race", "orc"};
+  };
+  const MistakeCase cases[] = {
+      {json("race-unknown-table.json"),
+       {"race-unknown-table.json", "race Orc, part 2", "there is no table named 'OrcClan'",
+        "did you mean OrcClans?"}},
+      {json("race-lacks-gender.json"),
+       {"race-lacks-gender.json", "race Orc, part 1", "the race has no gender 'female'"}},
+      {json("race-clashes.json"),
+       {"race-clashes.json", "race wood elf", "Wood Elf is a race of ours"}},
+      {json("race-no-parts.json"), {"race-no-parts.json", "race Orc", "the race has no parts"}},
+      {json("race-bad-join.json"),
+       {"race-bad-join.json", "race Orc, part 1", "'join' is \"-\""}},
+      {With(json("own-races.json"), {"--tables", Fixture("own-races.json")}),
+       {"own-races.json", "OrcForenames is given more than once"}},
+  };
+  for (const MistakeCase& c : cases) {
+    ExpectMistake(c);
+  }
 }
 
 }  // namespace

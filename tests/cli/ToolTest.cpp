@@ -12,6 +12,7 @@
 #include "RunTool.h"
 #include "dice/Dice.h"
 #include "names/Catalogue.h"
+#include "names/Race.h"
 #include "names/Name.h"
 #include "support/GeneratorCases.h"
 #include "support/PinnedSeeds.h"
@@ -79,7 +80,7 @@ std::optional<Args> WordsFor(const GeneratorCase& c) {
   if (c.gender != gender::Male && c.gender != gender::Female) {
     return std::nullopt;
   }
-  Args args{"--race", std::string(Races()[c.race].word), "--gender",
+  Args args{"--race", std::string(RaceChoices()[c.race].word), "--gender",
             std::string(Genders()[c.gender].word)};
   if (c.race == race::Human && c.region != 0) {
     const Region& region = RegionOf(c.region);
@@ -144,7 +145,7 @@ TEST(Tool, TakesCaptionsAnyCaseAndBlanksAndGivesOneNameAfterAnother) {
 
 TEST(Tool, SeededNamesAreTheDesktopProgramsForTheSameRolls) {
   FillNameLists();
-  for (const Choice& race : Races()) {
+  for (const Choice& race : RaceChoices()) {
     SCOPED_TRACE(std::string(race.word));
     SeededSource source(42);
     const ScopedRandomSource use(source);
@@ -165,7 +166,7 @@ TEST(Tool, SeededNamesAreTheDesktopProgramsForTheSameRolls) {
 
 TEST(Tool, PinnedSeedsKeepTheirNames) {
   for (const testing::PinnedSeed& pinned : testing::PinnedSeeds()) {
-    Args args{"--race",   std::string(Races()[pinned.race].word),
+    Args args{"--race",   std::string(RaceChoices()[pinned.race].word),
               "--gender", std::string(Genders()[pinned.gender].word),
               "--seed",   std::to_string(pinned.seed),
               "-n",       std::to_string(pinned.names.size())};

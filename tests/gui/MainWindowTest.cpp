@@ -11,6 +11,7 @@
 #include "about/About.h"
 #include "app/Lifetime.h"
 #include "app/Main.h"
+#include "names/Catalogue.h"
 #include "names/HumanLists.h"
 #include "picker/CPicker.h"
 #include "platform/RadioGroup.h"
@@ -55,7 +56,7 @@ class MainWindowTest : public QObject {
       QVERIFY(button->isEnabled());
     }
     QVERIFY(frmMain->edtName->text().isEmpty());
-    QCOMPARE(EmpireSurnames[242], std::string("Zischer"));  // the lists are filled
+    QCOMPARE((*FindTable("EmpireSurnames")->list)[242], std::string("Zischer"));  // the lists are filled
   }
 
   void aNameBeforeAnyRegionClickUsesTheEmpire() {

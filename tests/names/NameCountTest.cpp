@@ -145,7 +145,7 @@ TEST_F(NameCount, HumanNamesOfEveryRegionAndGender) {
           Make(race::Human, gender, region, {forename, surname});
         }
       }
-      EXPECT_EQ(CountHumanNames(gender, region), names_.size());
+      EXPECT_EQ(CountRandomNames(race::Human, gender, region), names_.size());
       EXPECT_EQ(CountRandomNames(race::Human, gender, region), names_.size());
       ExpectEveryNameMakeable(race::Human, gender, region);
     }
@@ -167,8 +167,8 @@ TEST_F(NameCount, WoodElfNamesAreEveryPairOfTwoThousandAndTwentyFiveWords) {
   EXPECT_EQ(words.size(), 2025U);
   Make(race::WoodElf, gender::Male, region::Empire, {1, 1, 100, 100});
   EXPECT_EQ(name_, "Aesalion Yav(a)wine");
-  EXPECT_EQ(CountWoodElfNames(), words.size() * words.size());
-  EXPECT_EQ(CountWoodElfNames(), 4'100'625U);
+  EXPECT_EQ(CountRandomNames(race::WoodElf, gender::Male, region::Empire), words.size() * words.size());
+  EXPECT_EQ(CountRandomNames(race::WoodElf, gender::Male, 0), 4'100'625U);
   EXPECT_EQ(CountRandomNames(race::WoodElf, gender::Female, region::Tilea), 4'100'625U);
   // Each word first and second, beside a word from each end of the list.
   const MakeableNames makeable(race::WoodElf, gender::Male, region::Empire);
@@ -249,7 +249,7 @@ TEST_F(NameCount, DwarfNamesOfEachGender) {
         Make(race::Dwarf, gender, region::Empire, {1, 1, 1, 1, forename, 50, fresh});
       }
     }
-    EXPECT_EQ(CountDwarfNames(gender), names_.size());
+    EXPECT_EQ(CountRandomNames(race::Dwarf, gender, 0), names_.size());
     EXPECT_EQ(CountRandomNames(race::Dwarf, gender, region::Empire), names_.size());
     ExpectEveryNameMakeable(race::Dwarf, gender, region::Empire);
   }
@@ -266,7 +266,7 @@ TEST_F(NameCount, HalflingNamesWithAndWithoutTheNickname) {
         }
       }
     }
-    EXPECT_EQ(CountHalflingNames(gender), names_.size());
+    EXPECT_EQ(CountRandomNames(race::Halfling, gender, 0), names_.size());
     EXPECT_EQ(CountRandomNames(race::Halfling, gender, region::Empire), names_.size());
     ExpectEveryNameMakeable(race::Halfling, gender, region::Empire);
   }

@@ -12,6 +12,10 @@
 namespace tald {
 namespace {
 
+// A list of the catalogue by its name.
+const NameList& ListNamed(std::string_view name) { return *FindTable(name)->list; }
+
+
 // Records what the flow did to the dialog; each showing "chooses" the row
 // that the test scripted for it.
 class FakePicker final : public NamePicker {
@@ -68,10 +72,10 @@ TEST_F(PickHumanNameFlow, ShowsTheForenamesThenTheSurnamesOfTheRegion) {
   ASSERT_EQ(picker.showings.size(), 2U);
   EXPECT_EQ(picker.showings[0].caption, "Forename?");
   EXPECT_EQ(picker.showings[0].prompt, "Pick the character's forename.");
-  EXPECT_EQ(picker.showings[0].items, Entries(KislevMaleForenames));
+  EXPECT_EQ(picker.showings[0].items, Entries(ListNamed("KislevMaleForenames")));
   EXPECT_EQ(picker.showings[1].caption, "Abrikosov who?");
   EXPECT_EQ(picker.showings[1].prompt, "Now pick the character's surname.");
-  EXPECT_EQ(picker.showings[1].items, Entries(KislevSurnames));
+  EXPECT_EQ(picker.showings[1].items, Entries(ListNamed("KislevSurnames")));
   EXPECT_EQ(name, "Abrikosov Zubkov");
 }
 

@@ -1,4 +1,4 @@
-#include "cli/Foundry.h"
+#include "cli/formats/Foundry.h"
 
 #include <cerrno>
 #include <cstring>
@@ -7,7 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/Output.h"
-#include "cli/SeenNames.h"
+#include "cli/formats/Formats.h"
+#include "names/SeenNames.h"
 
 namespace tald::cli {
 
@@ -174,5 +175,17 @@ void WriteFoundryFiles(std::span<const Table* const> tables, const std::string& 
     WriteFile(std::filesystem::path(dir) / FoundryFileName(*table), text);
   }
 }
+
+namespace {
+
+// The command line lets through only one table to print.
+void Write(std::span<const Table* const> tables, bool /*all*/, std::string& out) {
+  AppendFoundryTable(*tables.front(), out);
+}
+
+}  // namespace
+
+extern const TableFormat kFoundryTables{
+    "foundry", "roll tables for a virtual tabletop's Import Data", Write, WriteFoundryFiles};
 
 }  // namespace tald::cli

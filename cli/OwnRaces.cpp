@@ -1,0 +1,199 @@
+#include "cli/OwnRaces.h"
+
+#include <nlohmann/json.hpp>
+
+#include "cli/Choices.h"
+#include "cli/JsonFields.h"
+#include "names/CustomTables.h"
+
+namespace tald::cli {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// "Night Goblin" is typed as --race night-goblin, as "Wood Elf" is wood-elf.
+std::string WordOf(std::string_view name) {
+  std::string word;
+  for (const char c : name) {
+    word += c == ' ' ? '-' : LowerAscii(c);
+  }
+  return word;
+}
+
+std::string NameOf(const std::string& where, const Json& race) {
+  if (!race.contains("name")) {
+    throw UsageError(where + ": the race has no 'name'");
+  }
+  const std::string name = Text(where, race["name"], "name");
+  // A name is typed on the command line and printed in every csv and json line.
+  if (name.empty() || name.size() > kMaxTextBytes ||
+      name.find_first_of(",\"\\") != std::string::npos ||
+      std::any_of(name.begin(), name.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
+    throw UsageError(where + ": the name '" + name +
+                     "' must be 1 to 100 bytes without control characters, commas, quotes or "
+                     "backslashes");
+  }
+  return name;
+}
+
+void ReadGenders(const std::string& where, const Json& race, LoadedRace& loaded) {
+  if (!race.contains("genders")) {
+    return;
+  }
+  const Json& genders = race["genders"];
+  if (!genders.is_array()) {
+    throw UsageError(where + ": 'genders' must be an array such as [\"male\", \"female\"]");
+  }
+  for (const Json& value : genders) {
+    const std::string word = Text(where, value, "genders");
+    const Choice* gender = FindChoice(Genders(), word);
+    if (gender == nullptr) {
+      throw UsageError(where + ": '" + word + "' is not a gender; use " + AllowedTokens(Genders()));
+    }
+    bool& has = gender->code == gender::Male ? loaded.hasMale : loaded.hasFemale;
+    if (has) {
+      throw UsageError(where + ": the gender " + std::string(gender->word) + " is given twice");
+    }
+    has = true;
+  }
+}
+
+// A part's table: one name for every gender, or one per gender the race has.
+void ReadPartTable(const std::string& where, const Json& table, const LoadedRace& race,
+                   LoadedRace::Part& part) {
+  if (table.is_string()) {
+    part.male = part.female = table.get<std::string>();
+    return;
+  }
+  if (!table.is_object() || (!race.hasMale && !race.hasFemale)) {
+    throw UsageError(where + ": 'table' must be " +
+                     std::string(race.hasMale || race.hasFemale
+                                     ? "a table's name, or an object of a table for each gender"
+                                     : "a table's name"));
+  }
+  for (const auto& [key, value] : table.items()) {
+    const Choice* gender = FindChoice(Genders(), key);
+    if (gender == nullptr || !(gender->code == gender::Male ? race.hasMale : race.hasFemale)) {
+      throw UsageError(where + ": the race has no gender '" + key + "'");
+    }
+    (gender->code == gender::Male ? part.male : part.female) = Text(where, value, key);
+  }
+  for (const Choice& gender : Genders()) {
+    const bool has = gender.code == gender::Male ? race.hasMale : race.hasFemale;
+    if (has && (gender.code == gender::Male ? part.male : part.female).empty()) {
+      throw UsageError(where + ": no table for " + std::string(gender.word));
+    }
+  }
+}
+
+LoadedRace RaceOfJson(const std::string& file, std::size_t ordinal, const Json& race) {
+  std::string where = file + ", race " + std::to_string(ordinal);
+  OnlyKeys(where, race, {"name", "genders", "parts"});
+  LoadedRace loaded;
+  loaded.name = NameOf(where, race);
+  where = file + ", race " + loaded.name;
+  loaded.where = where;
+  ReadGenders(where, race, loaded);
+  if (!race.contains("parts") || !race["parts"].is_array() || race["parts"].empty()) {
+    throw UsageError(where + ": the race has no parts; give 'parts', each with its 'table'");
+  }
+  const Json& parts = race["parts"];
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    LoadedRace::Part part;
+    part.where = where + ", part " + std::to_string(i + 1);
+    OnlyKeys(part.where, parts[i], {"table", "join"});
+    if (!parts[i].contains("table")) {
+      throw UsageError(part.where + ": the part has no 'table'");
+    }
+    ReadPartTable(part.where, parts[i]["table"], loaded, part);
+    const bool last = i + 1 == parts.size();
+    // Parts are words of the name unless they say they join without a blank.
+    part.join.assign(last ? 0 : 1, ' ');
+    if (parts[i].contains("join")) {
+      const std::string join = Text(part.where, parts[i]["join"], "join");
+      if (last) {
+        throw UsageError(part.where + ": the last part has no part after it to join");
+      }
+      if (join != " " && !join.empty()) {
+        throw UsageError(part.where + ": 'join' is \"" + join +
+                         "\"; a part joins the next with a blank (\" \") or nothing (\"\")");
+      }
+      part.join = join;
+    }
+    loaded.parts.push_back(std::move(part));
+  }
+  return loaded;
+}
+
+std::string_view Ordinal(std::size_t n) {
+  constexpr std::string_view kOrdinals[] = {"first", "second",  "third",  "fourth", "fifth",
+                                            "sixth", "seventh", "eighth", "ninth",  "tenth"};
+  return n < std::size(kOrdinals) ? kOrdinals[n] : std::string_view();
+}
+
+const Table& TableOfPart(const LoadedRace::Part& part, const std::string& name) {
+  const Table* table = FindTableInForce(name);
+  if (table == nullptr) {
+    throw UsageError(part.where + ": there is no table named '" + name + "'; did you mean " +
+                     std::string(NearestTableInForce(name)) + "?");
+  }
+  return *table;
+}
+
+}  // namespace
+
+std::vector<LoadedRace> RacesOfJson(const std::string& where, const Json& races) {
+  if (!races.is_array()) {
+    throw UsageError(where + ": 'races' must be an array of races");
+  }
+  std::vector<LoadedRace> loaded;
+  for (std::size_t i = 0; i < races.size(); ++i) {
+    loaded.push_back(RaceOfJson(where, i + 1, races[i]));
+  }
+  return loaded;
+}
+
+std::set<std::string> TablesOfRaces(const std::vector<LoadedRace>& races) {
+  std::set<std::string> names;
+  for (const LoadedRace& race : races) {
+    for (const LoadedRace::Part& part : race.parts) {
+      names.insert(part.male);
+      names.insert(part.female);
+    }
+  }
+  return names;
+}
+
+void RegisterRaces(const std::vector<LoadedRace>& races, RaceRegistration& registration) {
+  for (const LoadedRace& race : races) {
+    OwnRace own;
+    own.caption = race.name;
+    own.word = WordOf(race.name);
+    for (const std::string& name : {own.caption, own.word}) {
+      if (const Race* taken = FindRace(name)) {
+        throw UsageError(race.where + ": " + std::string(taken->choice.caption) +
+                         (taken->own == nullptr ? " is a race of ours" : " is given twice") +
+                         "; give the race a name of its own");
+      }
+    }
+    for (std::size_t i = 0; i < race.parts.size(); ++i) {
+      const LoadedRace::Part& part = race.parts[i];
+      const Table& male = TableOfPart(part, part.male);
+      const Table& female = TableOfPart(part, part.female);
+      std::string tables(male.name);
+      if (&female != &male) {
+        tables += " or " + std::string(female.name);
+      }
+      const std::string_view ordinal = Ordinal(i);
+      own.parts.push_back(
+          {&male, &female, part.join,
+           (ordinal.empty() ? "part " + std::to_string(i + 1) : std::string(ordinal) + " part") +
+               " (" + tables + ")"});
+    }
+    registration.Add(std::move(own), race.hasMale, race.hasFemale);
+  }
+}
+
+}  // namespace tald::cli

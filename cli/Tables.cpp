@@ -1,0 +1,39 @@
+#include "cli/Tables.h"
+
+#include <string>
+#include <vector>
+
+#include "cli/Choices.h"
+#include "cli/formats/Formats.h"
+#include "names/CustomTables.h"
+
+namespace tald::cli {
+
+void WriteTables(const TablesRequest& request, Output& out) {
+  FillNameLists();
+  std::vector<const Table*> chosen;
+  for (const std::string& name : request.names) {
+    const Table* table = FindTableInForce(name);
+    if (table == nullptr) {
+      throw UsageError("tables: there is no table or list named '" + name +
+                       "'; 'tald-names tables' lists them");
+    }
+    chosen.push_back(table);
+  }
+  if (request.names.empty()) {
+    for (const Table& table : Tables()) {
+      chosen.push_back(&table);
+    }
+    chosen.insert(chosen.end(), AddedTables().begin(), AddedTables().end());
+  }
+  if (request.outputDir) {
+    request.format->writeFiles(chosen, *request.outputDir);
+    return;
+  }
+  std::string text;
+  request.format->write(chosen, request.names.empty(), text);
+  out.Write(text);
+  out.Flush();
+}
+
+}  // namespace tald::cli

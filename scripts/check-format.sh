@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Checks that the C++ sources are formatted as .clang-format says (clang-format from
+# scripts/packages.txt), and names each file that is not, with the change it needs.
+#
+#   scripts/check-format.sh            the files listed in scripts/format-checked.txt, or every
+#                                      file when that list is gone
+#   scripts/check-format.sh --all      every C++ file, list or not
+#   scripts/check-format.sh --fix      formats the files it would check, in place
+#
+# The name tables' data (names/lists/, names/tables/) is left out: its rows are laid out by
+# hand, one to a line. Until the whole tree has been formatted once, only the listed files are
+# held to it; after that, deleting the list holds every file to it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mode=check
+all=0
+for argument in "$@"; do
+  case $argument in
+    --all) all=1 ;;
+    --fix) mode=fix ;;
+    *) echo "check-format: unknown option $argument" >&2; exit 2 ;;
+  esac
+done
+
+if ! command -v clang-format > /dev/null; then
+  echo "check-format: clang-format is missing; scripts/install-deps.sh installs it" >&2
+  exit 1
+fi
+
+list=scripts/format-checked.txt
+if [[ $all == 0 && -f $list ]]; then
+  mapfile -t files < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$list")
+else
+  mapfile -t files < <(git ls-files '*.cpp' '*.h' | grep -v -e '^names/lists/' -e '^names/tables/')
+fi
+
+if [[ $mode == fix ]]; then
+  clang-format -i "${files[@]}"
+  exit 0
+fi
+
+failed=0
+for file in "${files[@]}"; do
+  if ! diff -u --label "$file" --label "$file (formatted)" "$file" <(clang-format "$file"); then
+    failed=1
+  fi
+done
+if [[ $failed == 1 ]]; then
+  echo "check-format: the files above differ from .clang-format; scripts/check-format.sh --fix formats them" >&2
+  exit 1
+fi
+echo "check-format: ${#files[@]} files as .clang-format says"

@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""Writes the page as one file: the style sheet and every script put in place of the tags that
+load them, the compiled core among them, so that it opens from disk, or from a host, with a
+single read. Its Content-Security-Policy then lets in exactly those inline scripts and styles,
+by their hashes. Beside it go the service worker, its version set from the page, and the web
+app manifest.
+
+    inline_page.py SOURCE_FOLDER CORE.js OUTPUT_FOLDER
+"""
+import base64
+import hashlib
+import json
+import pathlib
+import re
+import sys
+
+
+def write(path, text):
+    tmp = path.with_name(path.name + ".tmp")
+    tmp.write_text(text, encoding="utf-8")
+    tmp.replace(path)
+
+
+def main():
+    source, core, out = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
+
+    def read(name):
+        path = core if name == core.name else source / name
+        text = path.read_text(encoding="utf-8")
+        if re.search(r"</(script|style)", text, re.I):
+            sys.exit("%s holds a closing tag and cannot go inline" % name)
+        return text
+
+    hashes = {"script": [], "style": []}
+
+    def inline(tag, text):
+        text = "\n" + text
+        hashes[tag].append("'sha256-%s'" % base64.b64encode(hashlib.sha256(
+            text.encode("utf-8")).digest()).decode())
+        return "<%s>%s</%s>" % (tag, text, tag)
+
+    page = (source / "index.html").read_text(encoding="utf-8")
+    page = re.sub(r'<link rel="stylesheet" href="([^"]+)">',
+                  lambda m: inline("style", read(m.group(1))), page)
+    page = re.sub(r'<script defer src="([^"]+)"></script>',
+                  lambda m: inline("script", read(m.group(1))), page)
+    for tag in hashes:
+        old = "%s-src 'self'" % tag
+        if old not in page:
+            sys.exit("index.html: its Content-Security-Policy has no " + old)
+        page = page.replace(old, "%s-src %s" % (tag, " ".join(hashes[tag])), 1)
+    write(out / "index.html", page)
+
+    # A new page, a new worker: the browser fetches the worker again on each visit, and one whose
+    # text has changed keeps the new page.
+    version = hashlib.sha256(page.encode("utf-8")).hexdigest()[:16]
+    worker = (source / "sw.js").read_text(encoding="utf-8")
+    if 'const VERSION = "development";' not in worker:
+        sys.exit("sw.js: no VERSION to set")
+    write(out / "sw.js", worker.replace('"development"', '"%s"' % version, 1))
+
+    description = re.search(r'<meta name="description" content="([^"]+)">', page).group(1)
+    light = re.search(r'prefers-color-scheme: light\)" content="([^"]+)"', page).group(1)
+    dark = re.search(r'prefers-color-scheme: dark\)" content="([^"]+)"', page).group(1)
+    manifest = {
+        "name": "TALD Name Generator",
+        "short_name": "TALD Names",
+        "description": description,
+        "id": "./index.html",
+        "start_url": "./index.html",
+        "scope": "./",
+        "display": "standalone",
+        "background_color": "#fbf9f4",
+        "theme_color": light,
+        "user_preferences": {"color_scheme_dark": {"background_color": "#15130f",
+                                                   "theme_color": dark}},
+        "icons": [
+            {"src": "icon-192.png", "sizes": "192x192", "type": "image/png", "purpose": "any"},
+            {"src": "icon-512.png", "sizes": "512x512", "type": "image/png", "purpose": "any"},
+            {"src": "icon-maskable-512.png", "sizes": "512x512", "type": "image/png",
+             "purpose": "maskable"},
+        ],
+    }
+    write(out / "manifest.webmanifest", json.dumps(manifest, indent=2) + "\n")
+
+
+if __name__ == "__main__":
+    main()
