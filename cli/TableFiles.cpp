@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "cli/Choices.h"
+#include "cli/JsonDocument.h"
 
 namespace tald::cli {
 
@@ -58,21 +59,6 @@ std::string ReadFile(const std::string& option, const std::string& path,
   return text;
 }
 
-// The line and column (from 1) of a byte of `text`.
-std::string LineAndColumn(std::string_view text, std::size_t byte) {
-  std::size_t line = 1;
-  std::size_t column = 1;
-  for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else if ((static_cast<unsigned char>(text[i]) & 0xC0U) != 0x80U) {
-      ++column;
-    }
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
 // The first byte that is not part of well-formed UTF-8, or npos.
 std::size_t FirstBadUtf8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
@@ -95,8 +81,10 @@ void RequireUtf8(const std::string& where, std::string_view text) {
 const Table& TableNamed(const std::string& where, const std::string& name) {
   const Table* table = FindTable(name);
   if (table == nullptr) {
-    throw UsageError(where + ": there is no table named '" + name + "'; did you mean " +
-                     std::string(NearestTableName(name)) + "?");
+    const std::string_view nearest = NearestTableName(name);
+    throw UsageError(where + ": there is no table named '" + Echo(name) + "'" +
+                     (nearest.empty() ? "; 'tald-names tables' lists them"
+                                      : "; did you mean " + std::string(nearest) + "?"));
   }
   return *table;
 }
@@ -109,66 +97,13 @@ std::string Fault(const std::string& where, const TableFault& fault, std::string
   return message + ": " + fault.what;
 }
 
-// The parser's own message without its prefix and position, which are given our way.
-std::string ParseMessage(const Json::parse_error& error) {
-  std::string what = error.what();
-  if (const std::size_t at = what.find(": ", what.find("column")); at != std::string::npos) {
-    what = what.substr(at + 2);
-  }
-  return what;
-}
-
-// Refuses a key that an object holds twice: the parser would quietly keep the last.
-class DuplicateKeys {
- public:
-  explicit DuplicateKeys(std::string where) : where_(std::move(where)) {}
-
-  bool operator()(int depth, Json::parse_event_t event, Json& parsed) {
-    switch (event) {
-      case Json::parse_event_t::object_start:
-        keys_.emplace_back();
-        if (depth == 2) {
-          ++table_;
-          row_ = 0;
-        } else if (depth == 4) {
-          ++row_;
-        }
-        break;
-      case Json::parse_event_t::object_end:
-        keys_.pop_back();
-        break;
-      case Json::parse_event_t::key:
-        if (!keys_.back().insert(parsed.get<std::string>()).second) {
-          std::string place = where_;
-          if (table_ > 0 && depth >= 3) {
-            place += ", table " + std::to_string(table_);
-          }
-          if (row_ > 0 && depth >= 5) {
-            place += ", row " + std::to_string(row_);
-          }
-          throw UsageError(place + ": the key '" + parsed.get<std::string>() + "' is given twice");
-        }
-        break;
-      default:
-        break;
-    }
-    return true;
-  }
-
- private:
-  std::string where_;
-  std::vector<std::set<std::string>> keys_;
-  int table_ = 0;
-  int row_ = 0;
-};
-
 void OnlyKeys(const std::string& where, const Json& object, std::initializer_list<std::string_view> keys) {
   if (!object.is_object()) {
     throw UsageError(where + ": expected an object");
   }
   for (const auto& [key, value] : object.items()) {
     if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
-      throw UsageError(where + ": unknown field '" + key + "'");
+      throw UsageError(where + ": unknown field '" + Echo(key) + "'");
     }
   }
 }
@@ -176,6 +111,12 @@ void OnlyKeys(const std::string& where, const Json& object, std::initializer_lis
 std::int64_t WholeNumber(const std::string& where, const Json& value, std::string_view field) {
   if (!value.is_number_integer()) {
     throw UsageError(where + ": '" + std::string(field) + "' must be a whole number");
+  }
+  // Past any die the number is refused as written, before it could wrap or overflow.
+  if (value.is_number_unsigned() ? value.get<std::uint64_t>() > std::uint64_t{kMaxCustomDie}
+                                 : value.get<std::int64_t>() < -kMaxCustomDie ||
+                                       value.get<std::int64_t>() > kMaxCustomDie) {
+    throw UsageError(where + ": " + NumberOutOfRange(field, value.dump()));
   }
   return value.get<std::int64_t>();
 }
@@ -190,19 +131,19 @@ std::string Text(const std::string& where, const Json& value, std::string_view f
 LoadedTable TableOfJson(const std::string& file, std::size_t ordinal, const Json& object) {
   std::string where = file + ", table " + std::to_string(ordinal);
   if (object.is_object() && object.contains("name") && object["name"].is_string()) {
-    where = file + ", table " + object["name"].get<std::string>();
+    where = file + ", table " + Echo(object["name"].get<std::string>());
   }
   OnlyKeys(where, object, {"name", "kind", "sides", "entries", "rows"});
   if (!object.contains("name")) {
     throw UsageError(where + ": the table has no 'name'");
   }
   const std::string name = Text(where, object["name"], "name");
-  where = file + ", table " + name;
+  where = file + ", table " + Echo(name);
   const Table& builtIn = TableNamed(file + ", table " + std::to_string(ordinal), name);
   if (object.contains("kind")) {
     const std::string kind = Text(where, object["kind"], "kind");
     if (kind != KindName(builtIn.kind)) {
-      throw UsageError(where + ": the kind is '" + kind + "', but " + std::string(builtIn.name) +
+      throw UsageError(where + ": the kind is '" + Echo(kind) + "', but " + std::string(builtIn.name) +
                        " is a " + std::string(KindName(builtIn.kind)) + " table");
     }
   }
@@ -300,13 +241,7 @@ std::vector<LoadedTable> ReadTablesJson(const std::string& path) {
   const std::string where = "--tables " + path;
   const std::string text = ReadFile("--tables", path);
   RequireUtf8(where, text);
-  Json document;
-  try {
-    document = Json::parse(text, DuplicateKeys(where));
-  } catch (const Json::parse_error& error) {
-    throw UsageError(where + ": not JSON at " + LineAndColumn(text, error.byte == 0 ? 0 : error.byte - 1) +
-                     ": " + ParseMessage(error));
-  }
+  const Json document = ReadJsonDocument(where, text);
   OnlyKeys(where, document, {"tables"});
   if (!document.contains("tables") || !document["tables"].is_array()) {
     throw UsageError(where + ": expected {\"tables\": [...]}, as 'tald-names tables --format json' writes");
@@ -322,7 +257,7 @@ std::vector<LoadedTable> ReadTablesJson(const std::string& path) {
 LoadedTable ReadTableText(const std::string& spec) {
   const std::size_t equals = spec.find('=');
   if (equals == std::string::npos || equals == 0 || equals + 1 == spec.size()) {
-    throw UsageError("--table: '" + spec + "' is not NAME=FILE");
+    throw UsageError("--table: '" + Echo(spec) + "' is not NAME=FILE");
   }
   const std::string name = spec.substr(0, equals);
   const std::string path = spec.substr(equals + 1);

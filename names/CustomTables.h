@@ -50,7 +50,11 @@ std::optional<TableFault> CheckCustomTable(const Table& builtIn, const CustomTab
 // the bytes there are not well-formed UTF-8.
 std::size_t DecodeUtf8(std::string_view text, std::size_t at, char32_t& c);
 
-// The catalogue's name nearest to `name`, for a "did you mean".
+// 1000000 as "1,000,000".
+std::string GroupedNumber(std::int64_t n);
+
+// The catalogue's name nearest to `name`, for a "did you mean"; empty when no table's name is
+// of about its length.
 std::string_view NearestTableName(std::string_view name);
 
 // Puts checked tables in place of the catalogue's for as long as it lives; the catalogue's own

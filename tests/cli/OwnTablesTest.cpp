@@ -65,6 +65,8 @@ struct MistakeCase {
   Args args;
   // Every piece must be in the one line: the file, the table, the row or line, what is wrong.
   std::vector<std::string> says;
+  // And none of these.
+  std::vector<std::string> never = {};
 };
 
 void ExpectMistake(const MistakeCase& c) {
@@ -76,6 +78,9 @@ void ExpectMistake(const MistakeCase& c) {
   EXPECT_EQ(run.err.rfind("tald-names: ", 0), 0U) << run.err;
   for (const std::string& piece : c.says) {
     EXPECT_NE(run.err.find(piece), std::string::npos) << "no '" << piece << "' in " << run.err;
+  }
+  for (const std::string& piece : c.never) {
+    EXPECT_EQ(run.err.find(piece), std::string::npos) << "'" << piece << "' in " << run.err;
   }
 }
 
@@ -157,6 +162,89 @@ TEST(OwnTables, AFileOverSixteenMebibytesIsRefused) {
   ASSERT_EQ(::truncate(scratch.Write("big.json", "").c_str(), (16 << 20) + 1), 0);
   ExpectMistake({{"--tables", big}, {"big.json", "the file is larger than 16 MiB"}});
   ExpectMistake({{"--table", "EmpireSurnames=" + big}, {"big.json", "larger than 16 MiB"}});
+}
+
+// A weighted table of one row, whose high roll is written as given.
+std::string OneRowTable(const std::string& high) {
+  return R"({"tables": [{"name": "WoodElfSuffixTable", "rows": [{"low": 1, "high": )" + high +
+         R"(, "text": "wine"}]}]})";
+}
+
+TEST(OwnTables, NumbersBytesAndKeysAreRefusedWhereTheyAre) {
+  const Scratch scratch;
+  const auto file = [&scratch](const std::string& name, const std::string& text) {
+    return Args{"--tables", scratch.Write(name, text)};
+  };
+  const std::string digits400(400, '9');
+  const MistakeCase cases[] = {
+      // Numbers past any die, as written, with the rule they break, never wrapped.
+      {file("t1.json", OneRowTable("9223372036854775808")),
+       {"t1.json", "table WoodElfSuffixTable, row 1",
+        "'high' is 9223372036854775808, past the largest die, 1D1,000,000"}},
+      {file("t2.json", OneRowTable("1e400")),
+       {"t2.json", "table 1, row 1", "'high' is 1e400, past the largest die"}},
+      {file("t3.json", OneRowTable(digits400)), {"t3.json", "row 1", "'high' is 999999", "…"}},
+      {file("t4.json", OneRowTable("-9223372036854775808")),
+       {"t4.json", "row 1", "'high' is -9223372036854775808, below 1"}},
+      {file("t5.json", R"({"tables": [{"name": "EmpireSurnames", "sides": 18446744073709551615, "entries": ["A"]}]})"),
+       {"t5.json", "table EmpireSurnames", "'sides' is 18446744073709551615, past the largest die"}},
+      {file("t6.json", R"({"tables": [{"name": "EmpireSurnames", "entries": [1e999]}]})"),
+       {"t6.json", "table 1, entry 1", "must be a string"}},
+      // A NUL byte is a stray byte, not the end of the file.
+      {file("nul.json", std::string(R"({"tables": [)") + '\0' + "]} and more"),
+       {"nul.json", "not JSON at line 1, column 13: a NUL byte"}},
+      // \u0000 is shown escaped, and the message goes on to its end.
+      {file("u0.json", R"({"tables": [{"name": "EmpireSurnames\u0000", "entries": ["A"]}]})"),
+       {"u0.json", "no table named 'EmpireSurnames\\x00'", "did you mean EmpireSurnames?"}},
+      // Only the members of "tables" are tables, and only those of "rows" rows.
+      {file("d1.json", R"({"x": [{}], "tables": [{"name": "EmpireSurnames", "entries": ["A"], "entries": ["B"]}]})"),
+       {"d1.json, table 1: the key 'entries' is given twice"}, {"table 2"}},
+      {file("d2.json", R"({"tables": [{"name": "EmpireSurnames", "entries": [{"a": 1, "a": 2}]}]})"),
+       {"d2.json, table 1: the key 'a' is given twice"}, {"row"}},
+      {file("d3.json", R"({"tables": [{"name": "WoodElfSuffixTable", "rows": [{"low": 1}, {"text": {"a": 1, "a": 1}}]}]})"),
+       {"d3.json, table 1, row 2: the key 'a' is given twice"}},
+  };
+  for (const MistakeCase& c : cases) {
+    ExpectMistake(c);
+  }
+}
+
+TEST(OwnTables, ValuesEchoedFromLargeFilesAreCut) {
+  const Scratch scratch;
+  const std::string huge(1 << 20, 'x');
+  const std::string unknownName = scratch.Write(
+      "name.json", R"({"tables": [{"name": ")" + huge + R"(", "entries": ["A"]}]})");
+  const std::string unknownKey = scratch.Write("key.json", R"({"tables": [{")" + huge + R"(": 1}]})");
+  const std::string unterminated = scratch.Write("open.json", R"({"tables": [{"name": ")" + huge);
+  const std::string twice = scratch.Write("twice.json", R"({"tables": [{")" + huge + R"(": 1, ")" + huge + R"(": 2}]})");
+  const MistakeCase cases[] = {
+      {{"--tables", unknownName}, {"name.json", "no table named 'xxxxxxxxxx", "x…'", "'tald-names tables' lists them"}},
+      {{"--tables", unknownKey}, {"key.json", "unknown field 'xxxx", "x…'"}},
+      {{"--tables", unterminated}, {"open.json", "not JSON at line 1", "x…'"}},
+      {{"--tables", twice}, {"twice.json", "table 1: the key 'xxx", "x…' is given twice"}},
+      // An argument is at most 128 KiB long.
+      {{"--table", huge.substr(0, 100'000) + "=" + unknownName}, {"no table named 'xxx", "x…'"}},
+  };
+  for (const MistakeCase& c : cases) {
+    ExpectMistake(c);
+    EXPECT_LT(RunTool(c.args).err.size(), 400U);
+  }
+}
+
+// At the largest table allowed, a file reads in time in proportion to it, and its rows roll.
+TEST(OwnTables, ATableOfTheMostRowsAllowedIsRead) {
+  const Scratch scratch;
+  std::string rows;
+  for (int i = 1; i <= 65536; ++i) {
+    rows += std::string(i == 1 ? "" : ", ") + R"({"low": )" + std::to_string(i) + R"(, "high": )" +
+            std::to_string(i) + R"(, "text": "w)" + std::to_string(i) + R"("})";
+  }
+  const std::string tables = scratch.Write(
+      "big.json", R"({"tables": [{"name": "WoodElfSuffixTable", "rows": [)" + rows + "]}]}");
+  const ToolRun run =
+      RunTool({"--race", "wood-elf", "--tables", tables, "--dice", "65536,1,7,1"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "Aesw65536 Aesw7\n");
 }
 
 struct RoleCase {
