@@ -3,13 +3,27 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "names/Unicode.h"
 #include "names/internal/CatalogueData.h"
 
 namespace tald {
 
 namespace {
 
-// Why a text cannot be a name, or empty when it can.
+// "U+202E"
+std::string CodePoint(char32_t c) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  std::string digits;
+  for (int shift = c > 0xFFFF ? 16 : 12; shift >= 0; shift -= 4) {
+    digits += kHex[(c >> static_cast<unsigned>(shift)) & 0xFU];
+  }
+  return "U+" + digits;
+}
+
+// Why a text cannot be a name, or empty when it can. Besides the bytes, what it shows: a
+// character that shows nothing, or turns the text around, would make two names look alike
+// (and one of --exclude fail to keep out the other), so none may be in a name; nor may a mark
+// with nothing before it to sit on, or blanks alone.
 std::string TextFault(std::string_view text) {
   if (text.empty()) {
     return "the text is empty";
@@ -18,6 +32,7 @@ std::string TextFault(std::string_view text) {
     return "the text is " + std::to_string(text.size()) + " bytes long, more than " +
            std::to_string(kMaxTextBytes);
   }
+  bool shows = false;
   for (std::size_t i = 0; i < text.size();) {
     char32_t c = 0;
     const std::size_t length = DecodeUtf8(text, i, c);
@@ -27,7 +42,24 @@ std::string TextFault(std::string_view text) {
     if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
       return "the text holds a control character";
     }
+    switch (unicode::KindOf(c)) {
+      case unicode::CharKind::Invisible:
+        return "the text holds " + CodePoint(c) + ", a character that shows nothing or turns the text around";
+      case unicode::CharKind::CombiningMark:
+        if (i == 0) {
+          return "the text starts with " + CodePoint(c) + ", a mark that belongs on the character before it";
+        }
+        break;
+      case unicode::CharKind::Visible:
+        shows = true;
+        break;
+      case unicode::CharKind::Blank:
+        break;
+    }
     i += length;
+  }
+  if (!shows) {
+    return "the text is blank";
   }
   return {};
 }

@@ -41,7 +41,8 @@ struct TableFault {
 };
 
 // Whether `table` may take the place of `builtIn`: the same kind, at least one entry, every
-// text non-empty, UTF-8 without control characters and at most kMaxTextBytes long, and
+// text UTF-8 of at most kMaxTextBytes that shows something, with no control, format or
+// separator character (Cc, Cf, Zl, Zp) and no combining mark at its start, and
 // weighted rows that run from 1 in order without gap or overlap to a die of at most
 // kMaxCustomDie faces.
 std::optional<TableFault> CheckCustomTable(const Table& builtIn, const CustomTable& table);

@@ -134,6 +134,14 @@ std::unordered_set<std::string_view> SetOf(const Table& table) {
   return {texts.begin(), texts.end()};
 }
 
+std::size_t Longest(const std::unordered_set<std::string_view>& texts) {
+  std::size_t longest = 0;
+  for (const std::string_view text : texts) {
+    longest = std::max(longest, text.size());
+  }
+  return longest;
+}
+
 }  // namespace
 
 MakeableNames::MakeableNames(RaceIndex race, GenderIndex gender, RegionCode region)
@@ -161,6 +169,23 @@ MakeableNames::MakeableNames(RaceIndex race, GenderIndex gender, RegionCode regi
     case race::Halfling:
       firsts_ = SetOf(*FindTable(male ? "HalflingMaleForenameTable" : "HalflingFemaleForenameTable"));
       seconds_ = SetOf(*FindTable("HalflingSurnameTable"));
+      break;
+    default:
+      break;
+  }
+  // The longest of each part, joined as the generators join them.
+  switch (race) {
+    case race::Human:
+      longest_ = Longest(firsts_) + 1 + Longest(seconds_);
+      break;
+    case race::WoodElf:
+      longest_ = 2 * (Longest(firsts_) + Longest(seconds_)) + 1;
+      break;
+    case race::Dwarf:
+      longest_ = 2 * Longest(firsts_) + 1 + kDaughterSuffixes[0].size();
+      break;
+    case race::Halfling:
+      longest_ = Longest(firsts_) + 1 + kNicknamePart.size() + Longest(seconds_);
       break;
     default:
       break;

@@ -41,6 +41,9 @@ class MakeableNames {
 
   bool CanMake(std::string_view name) const;
 
+  // The length in bytes of the longest name the tables can make.
+  std::size_t LongestName() const { return longest_; }
+
  private:
   using Set = std::unordered_set<std::string_view>;
 
@@ -53,6 +56,7 @@ class MakeableNames {
   Set firsts_;    // forenames, or Wood Elf prefixes
   Set seconds_;   // surnames, or Wood Elf suffixes
   std::vector<std::size_t> firstLengths_;  // the lengths of the prefixes, each once
+  std::size_t longest_ = 0;
 };
 
 }  // namespace tald

@@ -533,5 +533,99 @@ TEST(Exclude, AnExcludedNameIsRolledAgain) {
                  {"--exclude: 10000 tries in a row gave only names in", "adam.txt"}});
 }
 
+TEST(Exclude, AFileThatIsNotTextIsRefusedWithItsLineAndColumn) {
+  const Scratch scratch;
+  const auto exclude = [&scratch](const std::string& name, const std::string& text) {
+    return Args{"--region", "norsca", "--exclude", scratch.Write(name, text)};
+  };
+  const MistakeCase cases[] = {
+      {exclude("used.txt.gz", std::string("\x1f\x8b\x08\x00\x00\x00", 6)),
+       {"--exclude", "used.txt.gz", "not UTF-8 at line 1, column 2"}},
+      {exclude("latin1.txt", "Rolf Adorf\nAnn Kr\xfcger\n"), {"latin1.txt", "not UTF-8 at line 2, column 7"}},
+      {exclude("utf16.txt", std::string("\xff\xfeR\x00o\x00", 6)), {"utf16.txt", "not UTF-8 at line 1, column 1"}},
+      {exclude("nul.txt", std::string("Rolf\0Adorf\n", 11)), {"nul.txt", "a NUL byte at line 1, column 5"}},
+      {{"--exclude", "/dev/zero"}, {"/dev/zero", "a NUL byte at line 1, column 1"}},
+  };
+  for (const MistakeCase& c : cases) {
+    ExpectMistake(c);
+  }
+  // A regular file over the limit is refused by its size, before a byte of it is read.
+  const std::string big = scratch.Write("big.txt", "");
+  ASSERT_EQ(::truncate(big.c_str(), (std::int64_t{1} << 30) + 1), 0);
+  ExpectMistake({{"--exclude", big}, {"big.txt", "the file is larger than 1024 MiB"}});
+}
+
+TEST(Exclude, NamesAreComparedAsTheToolPrintsThem) {
+  const Scratch scratch;
+  const std::string composed = "\xc3\x8d\xc3\xb1igo";      // Íñigo, as keyboards type it
+  const std::string decomposed = "I\xcc\x81n\xcc\x83igo";  // I, acute, n, tilde, igo
+  const Args own{"--region", "norsca", "--table",
+                 "NorscaMaleForenameTable=" + scratch.Write("men.txt", decomposed + "\nUlf\n"),
+                 "--table", "EmpireSurnames=" + scratch.Write("xu.txt", "Xu\n")};
+  // A table's text is taken in the composed form, and so is printed.
+  EXPECT_EQ(RunTool(With(own, {"--dice", "1,1"})).out, composed + " Xu\n");
+  // A name of the file in either form keeps out the one printed; a byte order mark and a
+  // long line of blanks change nothing.
+  for (const std::string& used : {decomposed + " Xu\n", "\xef\xbb\xbf" + composed + " Xu\n",
+                                  std::string(1 << 20, ' ') + "\n" + decomposed + " Xu"}) {
+    const Args args = With(own, {"--exclude", scratch.Write("used.txt", used)});
+    EXPECT_EQ(RunTool(With(args, {"--dice", "1,1,2,1"})).out, "Ulf Xu\n");
+    ExpectMistake({With(args, {"-n", "2", "--unique"}), {"the tables gave only 1 different name"}});
+  }
+  // A megabyte of "a a a ..." on one line is no name, and is passed over at once.
+  std::string blanks;
+  for (int i = 0; i < (1 << 19); ++i) {
+    blanks += "a ";
+  }
+  const ToolRun run = RunTool({"-n", "3", "--seed", "1", "--exclude", scratch.Write("blanks.txt", blanks)});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, RunTool({"-n", "3", "--seed", "1"}).out);
+}
+
+TEST(OwnTables, TextFilesReadAsPeopleWriteThemAndAsTheToolPrintsThem) {
+  const Scratch scratch;
+  const auto tableOf = [&scratch](const std::string& name, const std::string& text) {
+    return "tables " + name + "\n" +
+           RunTool({"tables", name, "--table", name + "=" + scratch.Write(name + ".txt", text)}).out +
+           RunTool({"tables", name, "--table", name + "=" + scratch.Write(name + ".txt", text)}).err;
+  };
+  // A byte order mark is no part of the first entry.
+  EXPECT_EQ(tableOf("KislevSurnames", "\xef\xbb\xbfPetrov\nIvanov\n"),
+            "tables KislevSurnames\nKislevSurnames (list, 1D2)\n1\tPetrov\n2\tIvanov\n");
+  EXPECT_EQ(tableOf("DwarfMaleForenameTable", "\xef\xbb\xbf" "1-9 Alaric\n10 Bardin\n"),
+            "tables DwarfMaleForenameTable\nDwarfMaleForenameTable (weighted, 1D10)\n1-9\tAlaric\n10\tBardin\n");
+  // Blanks around the dash of a range.
+  EXPECT_EQ(tableOf("DwarfMaleForenameTable", "1 - 9 Alaric\n10 -  12\tBardin\n"),
+            "tables DwarfMaleForenameTable\nDwarfMaleForenameTable (weighted, 1D12)\n1-9\tAlaric\n10-12\tBardin\n");
+  // What `tables NAME` prints of a list reads back, without its first line.
+  const std::vector<std::string> printed = Lines(RunTool({"tables", "KislevSurnames"}).out);
+  std::string rows;
+  for (std::size_t i = 1; i < printed.size(); ++i) {
+    rows += printed[i] + "\n";
+  }
+  EXPECT_EQ(tableOf("KislevSurnames", rows), "tables KislevSurnames\n" + RunTool({"tables", "KislevSurnames"}).out);
+
+  int files = 0;
+  const auto text = [&scratch, &files](const std::string& table, const std::string& content) {
+    return Args{"--table", table + "=" + scratch.Write("bad" + std::to_string(++files) + ".txt", content)};
+  };
+  const MistakeCase cases[] = {
+      {text("KislevSurnames", "1\tPetrov\n3\tIvanov\n"),
+       {"bad1.txt", "table KislevSurnames, line 2", "expected a name, or '2<TAB>NAME'"}},
+      {text("DwarfMaleForenameTable", "1 - Alaric\n"), {"line 1", "expected 'LOW-HIGH NAME'"}},
+      {text("DwarfMaleForenameTable", "1-9Alaric\n"), {"line 1", "expected 'LOW-HIGH NAME'"}},
+      // One rule for a text, in both forms.
+      {text("KislevSurnames", "Pet\u202Erov\n"), {"line 1", "the text holds U+202E"}},
+      {text("KislevSurnames", "\u00A0\u3000\n"), {"line 1", "the text is blank"}},
+      {{"--tables", scratch.Write("blank.json", R"({"tables": [{"name": "KislevSurnames", "entries": ["   "]}]})")},
+       {"blank.json", "entry 1", "the text is blank"}},
+      {{"--tables", scratch.Write("rlo.json", R"({"tables": [{"name": "KislevSurnames", "entries": ["Pet\u202erov"]}]})")},
+       {"rlo.json", "entry 1", "the text holds U+202E"}},
+  };
+  for (const MistakeCase& c : cases) {
+    ExpectMistake(c);
+  }
+}
+
 }  // namespace
 }  // namespace tald
