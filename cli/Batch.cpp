@@ -73,13 +73,11 @@ class RollWriter final : public Output {
   bool closed_ = false;
 };
 
-// Tries without a new name before --unique gives up: enough that the tables' last unseen
-// names still turn up, short of the full budget when the tables have run dry.
-std::uint64_t StallLimit(std::size_t distinct) { return 10'000 + 20 * std::uint64_t{distinct}; }
-
-// All the tries a --unique batch may take, whatever its size: some seconds' work, which finds
-// 3.99 of the 4.1 million Wood Elf names. Their rarest come up once in a hundred million tries,
-// so a batch that wants nearly every one could otherwise run for many minutes.
+// All the tries a batch of --unique or --exclude may take, whatever its size: some seconds'
+// work, which finds 3.99 of the 4.1 million Wood Elf names. Their rarest come up once in a
+// hundred million tries, so a batch that wants nearly every one could otherwise run for many
+// minutes. Names the tables cannot make are refused before the search, by their count, so
+// the search never stops short of this for want of names: one left in 242,000 is found.
 constexpr std::uint64_t kMaxUniqueTries = 20'000'000;
 
 // The rolls of a name, kept until --unique has taken the name: a name turned down takes its
@@ -123,20 +121,21 @@ class Batch {
     }
     excluded_ = ReadNameFile(*request_.exclude,
                              MakeableNames(request_.race, request_.gender, request_.region));
-    notExcluded_ = " that are not in " + *request_.exclude;
+    notExcluded_ = " not in " + *request_.exclude;
   }
 
   // The names of --exclude that the tables can make are counted out of those left.
-  void RefuseMoreThanTheTablesMake() const {
+  void RefuseMoreThanTheTablesMake() {
     if (!request_.unique && !excluded_) {
       return;
     }
     const std::uint64_t all = CountRandomNames(request_.race, request_.gender, request_.region);
     const std::uint64_t gone = excluded_ ? excluded_->makeable : 0;
     const std::uint64_t available = all > gone ? all - gone : 0;
+    available_ = available;
     if (request_.unique && request_.count > available) {
       throw UsageError("--unique: the tables gave only " + Plural(available, "different name") +
-                       notExcluded_ + ", every one they can make, fewer than the " +
+                       NotExcluded(available) + ", every one they can make, fewer than the " +
                        std::to_string(request_.count) + " asked for with -n");
     }
     if (available == 0) {
@@ -178,7 +177,8 @@ class Batch {
       const std::size_t index = scripted_->Used() - usedBefore;
       if (error.Exhausted()) {
         throw UsageError(
-            DescribeMissingRoll(request_.race, index, error.Sides(), made + 1, request_.count));
+            DescribeMissingRoll(request_.race, index, error.Sides(), made + 1, request_.count) +
+            turnedDown_);
       }
       throw UsageError(DescribeBadFace(request_.race, index, error.Face(), error.Sides(),
                                        made + 1, request_.count));
@@ -191,26 +191,46 @@ class Batch {
     if (!request_.unique && !excluded_) {
       return true;
     }
-    if (request_.unique &&
-        (tries_ >= kMaxUniqueTries || triesSinceNew_ >= StallLimit(seen_.Size()))) {
-      throw UsageError("--unique: the tables gave only " + Plural(seen_.Size(), "different name") +
-                       notExcluded_ + " in " + std::to_string(tries_) + " tries, fewer than the " +
-                       std::to_string(request_.count) + " asked for with -n");
-    }
-    if (!request_.unique && triesSinceNew_ >= StallLimit(0)) {
-      throw UsageError("--exclude: " + std::to_string(triesSinceNew_) +
-                       " tries in a row gave only names in " + *request_.exclude +
-                       "; the few names left are too rare to find");
+    if (tries_ >= kMaxUniqueTries) {
+      GiveUp();
     }
     ++tries_;
-    // A name turned down is made again, with new rolls.
-    if ((excluded_ && excluded_->names.Contains(name)) ||
-        (request_.unique && !seen_.Insert(name))) {
-      ++triesSinceNew_;
+    // A name turned down is made again, with new rolls; the user's own dice must then say
+    // what to make in its place, and are told why.
+    if (excluded_ && excluded_->names.Contains(name)) {
+      if (scripted_) {
+        turnedDown_ = " ('" + name + "' is in " + *request_.exclude + ", so it was rolled again)";
+      }
       return false;
     }
-    triesSinceNew_ = 0;
+    if (request_.unique && !seen_.Insert(name)) {
+      return false;
+    }
+    turnedDown_.clear();
     return true;
+  }
+
+  // " that are not in FILE" after a count of names, or nothing without --exclude.
+  std::string NotExcluded(std::uint64_t names) const {
+    if (notExcluded_.empty()) {
+      return {};
+    }
+    return (names == 1 ? " that is" : " that are") + notExcluded_;
+  }
+
+  // The names left are there, by their count, but too rare to turn up in all the tries.
+  [[noreturn]] void GiveUp() const {
+    const std::uint64_t found = request_.unique ? seen_.Size() : 0;
+    const std::string left = std::to_string(available_ - found);
+    if (request_.unique) {
+      throw UsageError("--unique: the tables gave only " + Plural(found, "different name") + NotExcluded(found) +
+                       " in " + std::to_string(tries_) + " tries, fewer than the " +
+                       std::to_string(request_.count) + " asked for with -n; the " + left +
+                       " they can make besides are too rare to find");
+    }
+    throw UsageError("--exclude: " + std::to_string(tries_) + " tries gave only names in " +
+                     *request_.exclude + "; the " + Plural(available_, "name") +
+                     " left to make are too rare to find");
   }
 
   void AppendKept(std::uint32_t made, NameRecord& record, std::string& text) {
@@ -310,9 +330,10 @@ class Batch {
   std::string rollText_;
   SeenNames seen_;
   std::optional<ExcludedNames> excluded_;
-  std::string notExcluded_;  // " that are not in FILE", for the messages of --exclude
+  std::string notExcluded_;  // " not in FILE", for the messages of --exclude
   std::uint64_t tries_ = 0;
-  std::uint64_t triesSinceNew_ = 0;
+  std::uint64_t available_ = 0;  // the names the tables can make, less those of --exclude
+  std::string turnedDown_;       // why the last name was rolled again, for --dice's messages
 };
 
 }  // namespace

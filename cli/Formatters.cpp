@@ -132,11 +132,20 @@ void AppendJson(const NameRequest& request, const NameRecord& record, std::strin
 bool FormatShowsRolls(Format format) { return format != Format::Text; }
 
 void AppendCsvField(std::string_view field, std::string& out) {
+  // A spreadsheet takes a cell that starts so for a formula ("=1+1 Yi"), which may do
+  // anything when the file is opened: a leading apostrophe keeps it text.
+  const bool formula = !field.empty() && std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos;
   if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+    if (formula) {
+      out += '\'';
+    }
     out += field;
     return;
   }
   out += '"';
+  if (formula) {
+    out += '\'';
+  }
   for (const char c : field) {
     if (c == '"') {
       out += '"';

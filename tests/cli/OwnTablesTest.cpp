@@ -511,7 +511,8 @@ TEST(Exclude, AnExcludedNameIsRolledAgain) {
   EXPECT_EQ(RunTool(With(norsca, {"--dice", "8,1,8,2"})).out, "Rolf Albers\n");
   EXPECT_EQ(RunTool(With(norsca, {"--dice", "8,1,8,2", "--rolls"})).err,
             "Dice roll of 1D8 = 8\nDice roll of 1D242 = 2\n");
-  ExpectMistake({With(norsca, {"--dice", "8,1"}), {"needs one more roll: 1D8 for the forename"}});
+  ExpectMistake({With(norsca, {"--dice", "8,1"}),
+                 {"needs one more roll: 1D8 for the forename", "('Rolf Adorf' is in ", "rolf.txt, so it was rolled again)"}});
 
   // With tables of one's own: their names are what the file is counted against. A CR, a blank
   // line and a name given twice change nothing.
@@ -525,12 +526,19 @@ TEST(Exclude, AnExcludedNameIsRolledAgain) {
             (std::set<std::string>{"Ulf Fluss", "Ulf Grau", "Sven Eisen", "Sven Fluss"}));
   ExpectMistake({With(own, {"-n", "5", "--unique"}), {"the tables gave only 4 different names"}});
 
-  // The one name left is a roll of 1,000,000 on 1D1000000: the search gives up.
+  // The one name left is a roll of 100,000 on 1D100000: the search has the tries to find it,
+  // with --unique or without.
   const std::string adam = scratch.Write("adam.txt", "Adam Eisen\n");
   const std::string eisen = scratch.Write("eisen.txt", "Eisen\n");
-  ExpectMistake({{"--table", "EmpireMaleForenameTable=" + Fixture("one-in-a-million.txt"), "--table",
-                  "EmpireSurnames=" + eisen, "--exclude", adam, "-n", "1", "--seed", "1"},
-                 {"--exclude: 10000 tries in a row gave only names in", "adam.txt"}});
+  const std::string rareBert = scratch.Write("bert.txt", "1-99999 Adam\n100000 Bert\n");
+  const Args rare{"--table", "EmpireMaleForenameTable=" + rareBert, "--table",
+                  "EmpireSurnames=" + eisen, "--exclude", adam, "-n", "1", "--seed", "1"};
+  for (const Args& args : {rare, With(rare, {"--unique"})}) {
+    const ToolRun found = RunTool(args);
+    EXPECT_EQ(found.status, 0) << found.err;
+    EXPECT_EQ(Lines(found.out).size(), 1U);
+    EXPECT_EQ(found.out, "Bert Eisen\n");
+  }
 }
 
 TEST(Exclude, AFileThatIsNotTextIsRefusedWithItsLineAndColumn) {
@@ -625,6 +633,35 @@ TEST(OwnTables, TextFilesReadAsPeopleWriteThemAndAsTheToolPrintsThem) {
   for (const MistakeCase& c : cases) {
     ExpectMistake(c);
   }
+}
+
+// Every Empire man's name but one, from the tables as the tool exports them.
+std::string EveryEmpireManBut(const std::string& left) {
+  const Json tables = Json::parse(RunTool({"tables", "EmpireMaleForenameTable", "EmpireSurnames",
+                                           "--format", "json"}).out)["tables"];
+  std::string names;
+  for (const Json& row : tables[0]["rows"]) {
+    for (const Json& surname : tables[1]["entries"]) {
+      const std::string name = row["text"].get<std::string>() + " " + surname.get<std::string>();
+      if (name != left) {
+        names += name + "\n";
+      }
+    }
+  }
+  return names;
+}
+
+TEST(Exclude, TheLastRareNameLeftIsFound) {
+  const Scratch scratch;
+  // Eckhard is one face of 1D1000 and Adorf one of 242: one try in 242,000 makes him.
+  const std::string used = scratch.Write("used.txt", EveryEmpireManBut("Eckhard Adorf"));
+  for (const Args& args : {Args{"--exclude", used, "--seed", "1"}, Args{"--exclude", used, "--seed", "2", "--unique"}}) {
+    const ToolRun run = RunTool(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Eckhard Adorf\n");
+  }
+  ExpectMistake({{"--exclude", used, "-n", "2", "--unique"},
+                 {"the tables gave only 1 different name that is not in", "used.txt"}});
 }
 
 }  // namespace
