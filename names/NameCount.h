@@ -3,41 +3,47 @@
 // How many different names the random-name generators can make for a selection: distinct
 // texts, not the product of the tables' sizes. Two rows of a table may hold the same text (a
 // forename listed twice), and two pairs of texts may join into the same name ("Jan" with
-// "van Dijk" and "Jan van" with "Dijk"); either makes fewer names than rows.
+// "van Dijk" and "Jan van" with "Dijk"); either makes fewer names than rows. Counted from the
+// parts, never by making every name (names/JoinedTexts.h).
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <span>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "dice/Common.h"
+#include "names/JoinedTexts.h"
 
 namespace tald {
 
 // The number of different texts first + ' ' + second, with first from `firsts` and second
 // from `seconds`.
-std::uint64_t CountJoinedNames(std::span<const std::string_view> firsts,
-                               std::span<const std::string_view> seconds);
+NameTotal CountJoinedNames(std::span<const std::string_view> firsts,
+                           std::span<const std::string_view> seconds);
 
 // One function per generator, taking what that generator takes. The human lists must have been
-// filled (FillNameLists).
-std::uint64_t CountHumanNames(GenderIndex gender, RegionCode region);
-std::uint64_t CountWoodElfNames();
-std::uint64_t CountDwarfNames(GenderIndex gender);
-std::uint64_t CountHalflingNames(GenderIndex gender);
+// filled (FillNameLists). Each throws CountTooLarge where tables of a user's would take too
+// long to count.
+NameTotal CountHumanNames(GenderIndex gender, RegionCode region);
+NameTotal CountWoodElfNames();
+NameTotal CountDwarfNames(GenderIndex gender);
+NameTotal CountHalflingNames(GenderIndex gender);
 
 // The count for what GenerateRandomName makes of this selection; 0 for a race without a
 // generator.
-std::uint64_t CountRandomNames(RaceIndex race, GenderIndex gender, RegionCode region);
+NameTotal CountRandomNames(RaceIndex race, GenderIndex gender, RegionCode region);
 
 // Whether the generators can make a given name for a selection, from the tables in force when
 // it is built (which must stay in force while it is used; the human lists filled). Built once
-// and asked many times: for each blank of the name it splits there and looks both parts up.
+// and asked many times: a name is the texts of a few sets one after the other, and it is split
+// so in one pass (CanSplit).
 class MakeableNames {
  public:
   MakeableNames(RaceIndex race, GenderIndex gender, RegionCode region);
+  MakeableNames(const MakeableNames&) = delete;
+  MakeableNames& operator=(const MakeableNames&) = delete;
 
   bool CanMake(std::string_view name) const;
 
@@ -45,17 +51,10 @@ class MakeableNames {
   std::size_t LongestName() const { return longest_; }
 
  private:
-  using Set = std::unordered_set<std::string_view>;
+  const TextSet* Add(TextSet set);
 
-  // A Wood Elf word: a prefix followed by a suffix.
-  bool IsWord(std::string_view word) const;
-  bool IsSurname(std::string_view surname) const;
-
-  RaceIndex race_;
-  GenderIndex gender_;
-  Set firsts_;    // forenames, or Wood Elf prefixes
-  Set seconds_;   // surnames, or Wood Elf suffixes
-  std::vector<std::size_t> firstLengths_;  // the lengths of the prefixes, each once
+  std::deque<TextSet> sets_;
+  std::vector<const TextSet*> parts_;  // in the order they stand in a name
   std::size_t longest_ = 0;
 };
 

@@ -664,5 +664,50 @@ TEST(Exclude, TheLastRareNameLeftIsFound) {
                  {"the tables gave only 1 different name that is not in", "used.txt"}});
 }
 
+// A text table of `count` entries "<start>00001" and so on, one a face ("1 A00001") or one a
+// line.
+std::string NumberedTable(const std::string& start, int count, bool faces) {
+  std::string text;
+  for (int i = 1; i <= count; ++i) {
+    const std::string digits = std::to_string(i);
+    text += (faces ? digits + " " : "") + start + std::string(5 - digits.size(), '0') + digits + "\n";
+  }
+  return text;
+}
+
+TEST(Unique, LargeTablesAreCountedWithoutMakingEveryName) {
+  const Scratch scratch;
+  const auto table = [&scratch](const std::string& name, const std::string& start, int count, bool faces) {
+    return "--table=" + name + "=" + scratch.Write(name + ".txt", NumberedTable(start, count, faces));
+  };
+  std::string annMarie = "1 Ann Marie\n";
+  for (int face = 2; face <= 30000; ++face) {
+    annMarie += std::to_string(face) + " F" + std::to_string(face) + "\n";
+  }
+  const Args cases[] = {
+      {"--race", "halfling", table("HalflingMaleForenameTable", "F", 3000, false),
+       table("HalflingSurnameTable", "s", 3000, false)},
+      {"--race", "wood-elf", table("WoodElfPrefixTable", "P", 3000, true), table("WoodElfSuffixTable", "s", 3000, true)},
+      {"--race", "dwarf", table("DwarfMaleForenameTable", "D", 3000, true)},
+      // One forename of two words among 30,000, and 30,000 surnames.
+      {table("EmpireSurnames", "S", 30000, false),
+       "--table=EmpireMaleForenameTable=" + scratch.Write("ann.txt", annMarie)},
+      // 2^64 names, past what 64 bits hold.
+      {"--race", "wood-elf", table("WoodElfPrefixTable", "P", 65536, true), table("WoodElfSuffixTable", "s", 65536, true)},
+  };
+  for (const Args& args : cases) {
+    SCOPED_TRACE(Joined(args));
+    const ToolRun two = RunTool(With(args, {"--unique", "-n", "2", "--seed", "1"}));
+    EXPECT_EQ(two.status, 0) << two.err;
+    EXPECT_EQ(Lines(two.out).size(), 2U);
+  }
+  // Wood Elf words that hold a blank are compared to find the names made twice; too many are
+  // refused in words.
+  ExpectMistake({{"--race", "wood-elf", "--unique", table("WoodElfPrefixTable", "P ", 65536, true),
+                  table("WoodElfSuffixTable", "s", 100, true)},
+                 {"--unique: the different names these tables make cannot be counted",
+                  "6553600 of the Wood Elf words hold a blank"}});
+}
+
 }  // namespace
 }  // namespace tald
