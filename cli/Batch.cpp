@@ -28,8 +28,8 @@ struct NameMaker {
   }
 };
 
-std::string Plural(std::size_t n, std::string_view word) {
-  std::string text = std::to_string(n);
+std::string Plural(NameTotal n, std::string_view word) {
+  std::string text = ToDecimal(n);
   text += ' ';
   text += word;
   if (n != 1) {
@@ -129,9 +129,15 @@ class Batch {
     if (!request_.unique && !excluded_) {
       return;
     }
-    const std::uint64_t all = CountRandomNames(request_.race, request_.gender, request_.region);
-    const std::uint64_t gone = excluded_ ? excluded_->makeable : 0;
-    const std::uint64_t available = all > gone ? all - gone : 0;
+    NameTotal all = 0;
+    try {
+      all = CountRandomNames(request_.race, request_.gender, request_.region);
+    } catch (const CountTooLarge& tooLarge) {
+      throw UsageError(std::string(request_.unique ? "--unique" : "--exclude") +
+                       ": the different names these tables make cannot be counted: " + tooLarge.what());
+    }
+    const NameTotal gone = excluded_ ? excluded_->makeable : 0;
+    const NameTotal available = all > gone ? all - gone : 0;
     available_ = available;
     if (request_.unique && request_.count > available) {
       throw UsageError("--unique: the tables gave only " + Plural(available, "different name") +
@@ -211,7 +217,7 @@ class Batch {
   }
 
   // " that are not in FILE" after a count of names, or nothing without --exclude.
-  std::string NotExcluded(std::uint64_t names) const {
+  std::string NotExcluded(NameTotal names) const {
     if (notExcluded_.empty()) {
       return {};
     }
@@ -220,8 +226,8 @@ class Batch {
 
   // The names left are there, by their count, but too rare to turn up in all the tries.
   [[noreturn]] void GiveUp() const {
-    const std::uint64_t found = request_.unique ? seen_.Size() : 0;
-    const std::string left = std::to_string(available_ - found);
+    const NameTotal found = request_.unique ? seen_.Size() : 0;
+    const std::string left = ToDecimal(available_ - found);
     if (request_.unique) {
       throw UsageError("--unique: the tables gave only " + Plural(found, "different name") + NotExcluded(found) +
                        " in " + std::to_string(tries_) + " tries, fewer than the " +
@@ -332,7 +338,7 @@ class Batch {
   std::optional<ExcludedNames> excluded_;
   std::string notExcluded_;  // " not in FILE", for the messages of --exclude
   std::uint64_t tries_ = 0;
-  std::uint64_t available_ = 0;  // the names the tables can make, less those of --exclude
+  NameTotal available_ = 0;      // the names the tables can make, less those of --exclude
   std::string turnedDown_;       // why the last name was rolled again, for --dice's messages
 };
 

@@ -40,7 +40,8 @@ std::string ParseMessage(const std::string& what) {
 // Objects elsewhere (inside "entries", say) are neither.
 class DocumentBuilder {
  public:
-  DocumentBuilder(const std::string& where, std::string_view text) : where_(where), text_(text) {}
+  DocumentBuilder(const std::string& where, std::string_view text, const TableReader& take)
+      : where_(where), text_(text), take_(take) {}
 
   Json Take() { return std::move(root_); }
 
@@ -85,7 +86,7 @@ class DocumentBuilder {
   }
 
  private:
-  enum class Role { Other, Root, Tables, Table, Rows, Row };
+  enum class Role { Other, Root, Tables, Table, Entries, Rows, Row };
 
   struct Frame {
     Json* value;
@@ -101,6 +102,7 @@ class DocumentBuilder {
     }
     Frame& top = frames_.back();
     if (top.value->is_array()) {
+      RefuseTooMany(top);
       top.value->push_back(nullptr);
       return top.value->back();
     }
@@ -132,6 +134,8 @@ class DocumentBuilder {
         ordinal = parent.value->size() + 1;
       } else if (parent.role == Role::Table && !object && parent.key == "rows") {
         role = Role::Rows;
+      } else if (parent.role == Role::Table && !object && parent.key == "entries") {
+        role = Role::Entries;
       } else if (parent.role == Role::Rows && object) {
         role = Role::Row;
         ordinal = parent.value->size() + 1;
@@ -144,8 +148,26 @@ class DocumentBuilder {
   }
 
   bool Close() {
+    const Frame done = frames_.back();
     frames_.pop_back();
+    if (done.role == Role::Table && take_) {
+      take_(done.ordinal, *done.value);
+      *done.value = nullptr;
+    }
     return true;
+  }
+
+  // A table longer than any may be is refused at the entry or row past the limit, before the
+  // rest of it is read.
+  void RefuseTooMany(const Frame& array) const {
+    if (array.role == Role::Entries && array.value->size() >= static_cast<std::size_t>(kMaxCustomDie)) {
+      throw UsageError(where_ + Place() + ": the table has more than the " + GroupedNumber(kMaxCustomDie) +
+                       " names a die may have faces for");
+    }
+    if (array.role == Role::Rows && array.value->size() >= kMaxWeightedRows) {
+      throw UsageError(where_ + Place() + ": the table has more than " +
+                       GroupedNumber(static_cast<std::int64_t>(kMaxWeightedRows)) + " rows");
+    }
   }
 
   // ", table 2, row 5" for what is being read now.
@@ -163,6 +185,7 @@ class DocumentBuilder {
 
   const std::string& where_;
   std::string_view text_;
+  const TableReader& take_;
   Json root_;
   std::vector<Frame> frames_;
 };
@@ -203,12 +226,12 @@ std::string NumberOutOfRange(std::string_view field, std::string_view written) {
                                    : ", past the largest die, 1D" + GroupedNumber(kMaxCustomDie));
 }
 
-Json ReadJsonDocument(const std::string& where, std::string_view text) {
+Json ReadJsonDocument(const std::string& where, std::string_view text, const TableReader& take) {
   // The parser takes a NUL byte for the end of its input and would quietly read no further.
   if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
     throw UsageError(where + ": not JSON at " + LineAndColumn(text, nul) + ": a NUL byte");
   }
-  DocumentBuilder builder(where, text);
+  DocumentBuilder builder(where, text, take);
   Json::sax_parse(text, &builder);
   return builder.Take();
 }

@@ -5,14 +5,20 @@
 // twice, a number too large for any die, a stray NUL byte), each named by the table and the
 // row it is in.
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
 namespace tald::cli {
 
+// Called with each member of "tables" that is an object, once it is read, and its ordinal
+// from 1; the document keeps null in its place. So each table is taken, or refused, as soon as
+// it is read, and no more than one table is held as JSON at a time.
+using TableReader = std::function<void(std::size_t ordinal, nlohmann::json& table)>;
+
 // `where` starts every message ("--tables FILE"). Throws UsageError.
-nlohmann::json ReadJsonDocument(const std::string& where, std::string_view text);
+nlohmann::json ReadJsonDocument(const std::string& where, std::string_view text, const TableReader& take);
 
 // "line 2, column 50" of a byte of `text` (columns count characters, from 1).
 std::string LineAndColumn(std::string_view text, std::size_t byte);

@@ -110,11 +110,11 @@ void RequireUtf8(const std::string& where, std::string_view text) {
 // A text as names are compared: in Unicode's composed form, in which the tool's own tables are
 // written and keyboards type, so that a text the file holds decomposed ("I" and a combining
 // accent) is the name the tool prints.
-std::string Composed(std::string_view text) {
-  const bool ascii = std::all_of(text.begin(), text.end(),
-                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  return ascii ? std::string(text) : unicode::Composed(text);
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
+
+std::string Composed(std::string_view text) { return IsAscii(text) ? std::string(text) : unicode::Composed(text); }
 
 const Table& TableNamed(const std::string& where, const std::string& name) {
   const Table* table = FindTable(name);
@@ -437,15 +437,23 @@ std::vector<LoadedTable> ReadTablesJson(const std::string& path) {
   const std::string where = "--tables " + path;
   const std::string text = ReadFile("--tables", path);
   RequireUtf8(where, text);
-  const Json document = ReadJsonDocument(where, text);
+  std::vector<LoadedTable> tables;
+  std::vector<bool> taken;
+  const Json document = ReadJsonDocument(where, text, [&](std::size_t ordinal, Json& table) {
+    tables.push_back(TableOfJson(where, ordinal, table));
+    taken.resize(ordinal, false);
+    taken[ordinal - 1] = true;
+  });
   OnlyKeys(where, document, {"tables"});
   if (!document.contains("tables") || !document["tables"].is_array()) {
     throw UsageError(where + ": expected {\"tables\": [...]}, as 'tald-names tables --format json' writes");
   }
-  std::vector<LoadedTable> tables;
+  // Every member that is an object has been taken; any other is no table.
   const Json& list = document["tables"];
   for (std::size_t i = 0; i < list.size(); ++i) {
-    tables.push_back(TableOfJson(where, i + 1, list[i]));
+    if (i >= taken.size() || !taken[i]) {
+      TableOfJson(where, i + 1, list[i]);
+    }
   }
   return tables;
 }
@@ -500,11 +508,15 @@ ExcludedNames ReadNameFile(const std::string& path, const MakeableNames& tables)
     if (line.empty() || line.size() > longestLine) {
       return;
     }
-    const std::string name = Composed(line);
+    std::string composed;
+    std::string_view name = line;
+    if (!IsAscii(line)) {
+      composed = unicode::Composed(line);
+      name = composed;
+    }
     // A name listed twice (two runs' output appended to one file) is counted out once, and
     // only names the tables can make are kept: no other is ever rolled.
-    if (name.size() <= longest && !excluded.names.Contains(name) && tables.CanMake(name)) {
-      excluded.names.Insert(name);
+    if (name.size() <= longest && tables.CanMake(name) && excluded.names.Insert(name)) {
       ++excluded.makeable;
     }
   });

@@ -81,7 +81,12 @@ std::string ToDecimal(NameTotal n) {
   return digits;
 }
 
-HashedText::HashedText(std::string_view text) : text_(text), prefix_(text.size() + 1, 0) {
+HashedText::HashedText(std::string_view text) { Assign(text); }
+
+void HashedText::Assign(std::string_view text) {
+  text_ = text;
+  prefix_.resize(text.size() + 1);
+  prefix_[0] = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     prefix_[i + 1] = Step(prefix_[i], text[i]);
   }
@@ -144,6 +149,10 @@ void TextSet::Build() {
     hashes_.push_back(hash);
     slots_[at] = static_cast<std::uint32_t>(texts_.size());
     lengths_.push_back(text.size());
+    if (!text.empty()) {
+      starts_[static_cast<unsigned char>(text.front())] = true;
+      ends_[static_cast<unsigned char>(text.back())] = true;
+    }
   }
   std::sort(lengths_.begin(), lengths_.end());
   lengths_.erase(std::unique(lengths_.begin(), lengths_.end()), lengths_.end());
@@ -171,37 +180,51 @@ bool TextSet::HasByte(char c) const {
 bool TextSet::Contains(std::string_view text) const { return Find(text, HashOf(text)) >= 0; }
 
 bool TextSet::Contains(const HashedText& text, std::size_t from, std::size_t to) const {
-  return Find(text.Text().substr(from, to - from), text.Of(from, to)) >= 0;
+  const std::string_view piece = text.Text().substr(from, to - from);
+  if (!piece.empty() && (!starts_[static_cast<unsigned char>(piece.front())] ||
+                         !ends_[static_cast<unsigned char>(piece.back())])) {
+    return false;
+  }
+  return Find(piece, text.Of(from, to)) >= 0;
 }
 
 bool CanSplit(std::string_view text, std::span<const TextSet* const> parts) {
-  const HashedText hashed(text);
-  std::vector<char> ends(text.size() + 1, 0);
-  std::vector<char> next(text.size() + 1, 0);
-  ends[0] = 1;
+  // Kept from call to call: a file of names asks of every line.
+  thread_local HashedText hashed({});
+  thread_local std::vector<std::size_t> ends;
+  thread_local std::vector<std::size_t> next;
+  thread_local std::vector<std::uint32_t> reached;  // the round a place was reached in
+  thread_local std::uint32_t round = 0;
+  hashed.Assign(text);
+  if (reached.size() < text.size() + 1) {
+    reached.assign(text.size() + 1, 0);
+    round = 0;
+  }
+  ends.assign(1, 0);
   for (const TextSet* part : parts) {
-    std::fill(next.begin(), next.end(), 0);
-    bool any = false;
-    for (std::size_t from = 0; from <= text.size(); ++from) {
-      if (ends[from] == 0) {
-        continue;
-      }
+    next.clear();
+    if (++round == 0) {
+      std::fill(reached.begin(), reached.end(), 0);
+      round = 1;
+    }
+    for (const std::size_t from : ends) {
       for (const std::size_t length : part->Lengths()) {
-        if (from + length > text.size()) {
+        const std::size_t to = from + length;
+        if (to > text.size()) {
           break;
         }
-        if (next[from + length] == 0 && part->Contains(hashed, from, from + length)) {
-          next[from + length] = 1;
-          any = true;
+        if (reached[to] != round && part->Contains(hashed, from, to)) {
+          reached[to] = round;
+          next.push_back(to);
         }
       }
     }
-    if (!any) {
+    if (next.empty()) {
       return false;
     }
     ends.swap(next);
   }
-  return ends[text.size()] != 0;
+  return std::find(ends.begin(), ends.end(), text.size()) != ends.end();
 }
 
 NameTotal CountJoined(const JoinSide& first, const JoinSide& second) {

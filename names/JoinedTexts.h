@@ -10,6 +10,7 @@
 //
 // Nothing here knows of races or tables: parts are sets of texts.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -37,6 +38,8 @@ class CountTooLarge : public std::runtime_error {
 class HashedText {
  public:
   explicit HashedText(std::string_view text);
+  // The same for another text, in the memory of the last.
+  void Assign(std::string_view text);
 
   std::string_view Text() const { return text_; }
   // The hash of text.substr(from, to - from).
@@ -74,6 +77,10 @@ class TextSet {
   std::vector<std::uint64_t> hashes_;
   std::vector<std::uint32_t> slots_;  // index + 1 into texts_, 0 for an empty slot
   std::vector<std::size_t> lengths_;
+  // Which bytes a text of the set starts and ends with: most pieces of a name are turned
+  // down by these, before their hash is worked out.
+  std::array<bool, 256> starts_{};
+  std::array<bool, 256> ends_{};
 };
 
 // Whether `text` is a text of the first set followed by one of the second and so on, each
