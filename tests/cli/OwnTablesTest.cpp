@@ -176,6 +176,14 @@ TEST(OwnTables, NumbersBytesAndKeysAreRefusedWhereTheyAre) {
     return Args{"--tables", scratch.Write(name, text)};
   };
   const std::string digits400(400, '9');
+  std::string manyEntries = R"({"tables": [{"name": "EmpireSurnames", "entries": ["A")";
+  for (int i = 0; i < 1'000'000; ++i) {
+    manyEntries += ", \"A\"";
+  }
+  std::string emptyObjects = R"({"tables": [{})";
+  for (int i = 0; i < 200'000; ++i) {
+    emptyObjects += ", {}";
+  }
   const MistakeCase cases[] = {
       // Numbers past any die, as written, with the rule they break, never wrapped.
       {file("t1.json", OneRowTable("9223372036854775808")),
@@ -190,6 +198,11 @@ TEST(OwnTables, NumbersBytesAndKeysAreRefusedWhereTheyAre) {
        {"t5.json", "table EmpireSurnames", "'sides' is 18446744073709551615, past the largest die"}},
       {file("t6.json", R"({"tables": [{"name": "EmpireSurnames", "entries": [1e999]}]})"),
        {"t6.json", "table 1, entry 1", "must be a string"}},
+      // A table is refused as soon as it is read, and a list past the largest die at the entry
+      // past it, whatever follows.
+      {file("objects.json", emptyObjects + "]}"), {"objects.json, table 1", "the table has no 'name'"}},
+      {file("many.json", manyEntries + ", \"A\", ]}]}"),
+       {"many.json, table 1", "more than the 1,000,000 names a die may have faces for"}},
       // A NUL byte is a stray byte, not the end of the file.
       {file("nul.json", std::string(R"({"tables": [)") + '\0' + "]} and more"),
        {"nul.json", "not JSON at line 1, column 13: a NUL byte"}},
