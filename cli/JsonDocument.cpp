@@ -78,8 +78,10 @@ class DocumentBuilder {
       if (top.value->is_object()) {
         throw UsageError(where_ + Place() + ": " + NumberOutOfRange(top.key, token));
       }
-      throw UsageError(where_ + Place() + ", entry " + std::to_string(top.value->size() + 1) +
-                       ": the entry must be a string");
+      if (top.role == Role::Entries) {
+        throw UsageError(where_ + Place() + ", entry " + std::to_string(top.value->size() + 1) +
+                         ": the entry must be a string");
+      }
     }
     throw UsageError(where_ + ": not JSON at " + LineAndColumn(text_, byte == 0 ? 0 : byte - 1) +
                      ": " + ParseMessage(error.what()));
