@@ -30,7 +30,7 @@ std::string OneLine(std::string_view message) {
       line += "\\t";
     } else if (c == '\r') {
       line += "\\r";
-    } else if (byte < 0x20 || byte == 0x7F) {
+    } else if (byte < 0x20 || byte == 0x7F) {  // NUL among them
       constexpr char kHex[] = "0123456789abcdef";
       line += "\\x";
       line += kHex[byte >> 4];
@@ -78,7 +78,7 @@ int RunTaldNames(int argc, const char* const* argv, Output& out, Output& err) {
   } catch (const OutputClosed&) {
     return 0;
   } catch (const UsageError& error) {
-    Report(err, error.what());
+    Report(err, error.Message());
     return kUsageStatus;
   } catch (const OutputFailed& error) {
     Report(err, error.what());

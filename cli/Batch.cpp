@@ -30,8 +30,8 @@ struct NameMaker {
   }
 };
 
-std::string Plural(std::size_t n, std::string_view word) {
-  std::string text = std::to_string(n);
+std::string Plural(NameTotal n, std::string_view word) {
+  std::string text = ToDecimal(n);
   text += ' ';
   text += word;
   if (n != 1) {
@@ -91,7 +91,9 @@ class Batch {
 
   void Write() {
     ReadExcluded();
-    sieve_.emplace(request_.unique, excluded_ ? &excluded_->names : nullptr);
+    // The names left are counted before the search, so it may take every try to find them.
+    sieve_.emplace(request_.unique, excluded_ ? &excluded_->names : nullptr,
+                   NameSieve::Patience::FullBudget);
     RefuseMoreThanTheTablesMake();
     RandomSource& source = Source();
     const ScopedRandomSource use(source);
@@ -110,20 +112,27 @@ class Batch {
     }
     excluded_ = ReadNameFile(*request_.exclude,
                              MakeableNames(request_.race, request_.gender, request_.region));
-    notExcluded_ = " that are not in " + *request_.exclude;
+    notExcluded_ = " not in " + *request_.exclude;
   }
 
   // The names of --exclude that the tables can make are counted out of those left.
-  void RefuseMoreThanTheTablesMake() const {
+  void RefuseMoreThanTheTablesMake() {
     if (!request_.unique && !excluded_) {
       return;
     }
-    const std::uint64_t all = CountRandomNames(request_.race, request_.gender, request_.region);
-    const std::uint64_t gone = excluded_ ? excluded_->makeable : 0;
-    const std::uint64_t available = all > gone ? all - gone : 0;
+    NameTotal all = 0;
+    try {
+      all = CountRandomNames(request_.race, request_.gender, request_.region);
+    } catch (const CountTooLarge& tooLarge) {
+      throw UsageError(std::string(request_.unique ? "--unique" : "--exclude") +
+                       ": the different names these tables make cannot be counted: " + tooLarge.what());
+    }
+    const NameTotal gone = excluded_ ? excluded_->makeable : 0;
+    const NameTotal available = all > gone ? all - gone : 0;
+    available_ = available;
     if (request_.unique && request_.count > available) {
       throw UsageError("--unique: the tables gave only " + Plural(available, "different name") +
-                       notExcluded_ + ", every one they can make, fewer than the " +
+                       NotExcluded(available) + ", every one they can make, fewer than the " +
                        std::to_string(request_.count) + " asked for with -n");
     }
     if (available == 0) {
@@ -165,7 +174,8 @@ class Batch {
       const std::size_t index = scripted_->Used() - usedBefore;
       if (error.Exhausted()) {
         throw UsageError(
-            DescribeMissingRoll(request_.race, index, error.Sides(), made + 1, request_.count));
+            DescribeMissingRoll(request_.race, index, error.Sides(), made + 1, request_.count) +
+            turnedDown_);
       }
       throw UsageError(DescribeBadFace(request_.race, index, error.Face(), error.Sides(),
                                        made + 1, request_.count));
@@ -177,21 +187,42 @@ class Batch {
   bool Kept(const std::string& name) {
     switch (sieve_->Judge(name)) {
       case NameSieve::Verdict::Kept:
+        turnedDown_.clear();
         return true;
       case NameSieve::Verdict::TurnedDown:
+        // A name turned down is made again, with new rolls; the user's own dice must then say
+        // what to make in its place, and are told why.
+        if (scripted_ && excluded_ && excluded_->names.Contains(name)) {
+          turnedDown_ = " ('" + name + "' is in " + *request_.exclude + ", so it was rolled again)";
+        }
         return false;
       case NameSieve::Verdict::GaveUp:
         break;
     }
-    if (request_.unique) {
-      throw UsageError("--unique: the tables gave only " +
-                       Plural(sieve_->Distinct(), "different name") + notExcluded_ + " in " +
-                       std::to_string(sieve_->Tries()) + " tries, fewer than the " +
-                       std::to_string(request_.count) + " asked for with -n");
+    GiveUp();
+  }
+
+  // " that are not in FILE" after a count of names, or nothing without --exclude.
+  std::string NotExcluded(NameTotal names) const {
+    if (notExcluded_.empty()) {
+      return {};
     }
-    throw UsageError("--exclude: " + std::to_string(sieve_->TriesSinceNew()) +
-                     " tries in a row gave only names in " + *request_.exclude +
-                     "; the few names left are too rare to find");
+    return (names == 1 ? " that is" : " that are") + notExcluded_;
+  }
+
+  // The names left are there, by their count, but too rare to turn up in all the tries.
+  [[noreturn]] void GiveUp() const {
+    const NameTotal found = request_.unique ? sieve_->Distinct() : 0;
+    const std::string left = ToDecimal(available_ - found);
+    if (request_.unique) {
+      throw UsageError("--unique: the tables gave only " + Plural(found, "different name") + NotExcluded(found) +
+                        " in " + std::to_string(sieve_->Tries()) + " tries, fewer than the " +
+                       std::to_string(request_.count) + " asked for with -n; the " + left +
+                       " they can make besides are too rare to find");
+    }
+    throw UsageError("--exclude: " + std::to_string(sieve_->Tries()) + " tries gave only names in " +
+                     *request_.exclude + "; the " + Plural(available_, "name") +
+                     " left to make are too rare to find");
   }
 
   void AppendKept(std::uint32_t made, NameRecord& record, std::string& text) {
@@ -293,7 +324,9 @@ class Batch {
   std::string rollText_;
   std::optional<ExcludedNames> excluded_;
   std::optional<NameSieve> sieve_;
-  std::string notExcluded_;  // " that are not in FILE", for the messages of --exclude
+  std::string notExcluded_;  // " not in FILE", for the messages of --exclude
+  NameTotal available_ = 0;  // the names the tables can make, less those of --exclude
+  std::string turnedDown_;   // why the last name was rolled again, for --dice's messages
 };
 
 }  // namespace

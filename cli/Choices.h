@@ -19,7 +19,13 @@ namespace tald::cli {
 // A mistake in what the user asked for. The message names the bad value and what would do.
 class UsageError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit UsageError(const std::string& message) : std::runtime_error(message), message_(message) {}
+
+  // The whole message: what() ends at a NUL that an echoed value may hold.
+  const std::string& Message() const { return message_; }
+
+ private:
+  std::string message_;
 };
 
 // The choice whose word or caption is `text`, ignoring letter case; null if none is.

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "cli/Choices.h"
+#include "cli/JsonDocument.h"
+#include "names/CustomTables.h"
 
 namespace tald::cli {
 
@@ -13,7 +15,7 @@ void OnlyKeys(const std::string& where, const nlohmann::json& object,
   }
   for (const auto& [key, value] : object.items()) {
     if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
-      throw UsageError(where + ": unknown field '" + key + "'");
+      throw UsageError(where + ": unknown field '" + Echo(key) + "'");
     }
   }
 }
@@ -22,6 +24,12 @@ std::int64_t WholeNumber(const std::string& where, const nlohmann::json& value,
                          std::string_view field) {
   if (!value.is_number_integer()) {
     throw UsageError(where + ": '" + std::string(field) + "' must be a whole number");
+  }
+  // Past any die the number is refused as written, before it could wrap or overflow.
+  if (value.is_number_unsigned() ? value.get<std::uint64_t>() > std::uint64_t{kMaxCustomDie}
+                                 : value.get<std::int64_t>() < -kMaxCustomDie ||
+                                       value.get<std::int64_t>() > kMaxCustomDie) {
+    throw UsageError(where + ": " + NumberOutOfRange(field, value.dump()));
   }
   return value.get<std::int64_t>();
 }

@@ -15,6 +15,7 @@ namespace tald::cli {
 void OnlyKeys(const std::string& where, const nlohmann::json& object,
               std::initializer_list<std::string_view> keys);
 
+// A whole number within the reach of any die, or refused as written.
 std::int64_t WholeNumber(const std::string& where, const nlohmann::json& value,
                          std::string_view field);
 std::string Text(const std::string& where, const nlohmann::json& value, std::string_view field);

@@ -12,7 +12,9 @@
 #include <string_view>
 
 #include "cli/Choices.h"
+#include "cli/JsonDocument.h"
 #include "cli/JsonFields.h"
+#include "names/Unicode.h"
 
 namespace tald::cli {
 
@@ -20,58 +22,71 @@ namespace {
 
 using Json = nlohmann::json;
 
-// The whole of a file, refused when it is missing, unreadable or too large. Read through to the
-// end rather than trusting its size, so a device or a pipe cannot make it larger unseen.
-std::string ReadFile(const std::string& option, const std::string& path,
-                     std::size_t limit = kMaxFileBytes) {
+std::string TooLarge(const std::string& option, const std::string& path, std::size_t limit) {
+  return option + " " + path + ": the file is larger than " + std::to_string(limit >> 20) + " MiB";
+}
+
+// Hands each piece of a file to `take` as it is read, and refuses a file that is missing,
+// unreadable or larger than `limit`: a regular file by its size before it is read, anything
+// else (a pipe, a device) once `limit` bytes have come, so that none is read past it.
+template <typename Take>
+void ReadPieces(const std::string& option, const std::string& path, std::size_t limit, Take take) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     throw UsageError(option + " " + path + ": " + std::strerror(errno));
   }
-  std::string text;
-  // The size is only a hint, to read into place at once; the reads below are what count.
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
   struct stat status {};
-  if (::fstat(fd, &status) == 0 && status.st_size > 0) {
-    text.reserve(std::min(static_cast<std::size_t>(status.st_size), limit) + 1);
+  if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+      static_cast<std::uint64_t>(status.st_size) > limit) {
+    throw UsageError(TooLarge(option, path, limit));
   }
-  char buffer[1 << 16];
+  std::vector<char> buffer(std::size_t{1} << 20);
+  std::size_t total = 0;
   for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    const ssize_t got = ::read(fd, buffer.data(), buffer.size());
     if (got < 0) {
       if (errno == EINTR) {
         continue;
       }
-      const int error = errno;
-      ::close(fd);
-      throw UsageError(option + " " + path + ": " + std::strerror(error));
+      throw UsageError(option + " " + path + ": " + std::strerror(errno));
     }
     if (got == 0) {
-      break;
+      return;
     }
-    text.append(buffer, static_cast<std::size_t>(got));
-    if (text.size() > limit) {
-      ::close(fd);
-      throw UsageError(option + " " + path + ": the file is larger than " +
-                       std::to_string(limit >> 20) + " MiB");
+    total += static_cast<std::size_t>(got);
+    if (total > limit) {
+      throw UsageError(TooLarge(option, path, limit));
     }
+    take(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
   }
-  ::close(fd);
+}
+
+// The whole of a file. Read through to the end rather than trusting its size, so that a file
+// that grows while it is read cannot pass the limit unseen.
+std::string ReadFile(const std::string& option, const std::string& path, std::size_t limit = kMaxFileBytes) {
+  std::string text;
+  ReadPieces(option, path, limit, [&text, limit](std::string_view piece) {
+    if (text.size() + piece.size() > text.capacity()) {
+      // Grown by doubling, but never past the limit.
+      text.reserve(std::min(std::max(2 * text.capacity(), text.size() + piece.size()), limit));
+    }
+    text += piece;
+  });
   return text;
 }
 
-// The line and column (from 1) of a byte of `text`.
-std::string LineAndColumn(std::string_view text, std::size_t byte) {
-  std::size_t line = 1;
-  std::size_t column = 1;
-  for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else if ((static_cast<unsigned char>(text[i]) & 0xC0U) != 0x80U) {
-      ++column;
-    }
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A file's text without the byte order mark that some editors put first.
+std::string_view WithoutMark(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) {
+    text.remove_prefix(kByteOrderMark.size());
   }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+  return text;
 }
 
 // The first byte that is not part of well-formed UTF-8, or npos.
@@ -93,11 +108,26 @@ void RequireUtf8(const std::string& where, std::string_view text) {
   }
 }
 
+// A text as names are compared: in Unicode's composed form, in which the tool's own tables are
+// written and keyboards type, so that a text the file holds decomposed ("I" and a combining
+// accent) is the name the tool prints.
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+std::string Composed(std::string_view text) { return IsAscii(text) ? std::string(text) : unicode::Composed(text); }
+
+[[noreturn]] void NoTableNamed(const std::string& where, const std::string& name) {
+  const std::string_view nearest = NearestTableName(name);
+  throw UsageError(where + ": there is no table named '" + Echo(name) + "'" +
+                   (nearest.empty() ? "; 'tald-names tables' lists them"
+                                    : "; did you mean " + std::string(nearest) + "?"));
+}
+
 const Table& TableNamed(const std::string& where, const std::string& name) {
   const Table* table = FindTable(name);
   if (table == nullptr) {
-    throw UsageError(where + ": there is no table named '" + name + "'; did you mean " +
-                     std::string(NearestTableName(name)) + "?");
+    NoTableNamed(where, name);
   }
   return *table;
 }
@@ -110,70 +140,17 @@ std::string Fault(const std::string& where, const TableFault& fault, std::string
   return message + ": " + fault.what;
 }
 
-// The parser's own message without its prefix and position, which are given our way.
-std::string ParseMessage(const Json::parse_error& error) {
-  std::string what = error.what();
-  if (const std::size_t at = what.find(": ", what.find("column")); at != std::string::npos) {
-    what = what.substr(at + 2);
-  }
-  return what;
-}
-
-// Refuses a key that an object holds twice: the parser would quietly keep the last.
-class DuplicateKeys {
- public:
-  explicit DuplicateKeys(std::string where) : where_(std::move(where)) {}
-
-  bool operator()(int depth, Json::parse_event_t event, Json& parsed) {
-    switch (event) {
-      case Json::parse_event_t::object_start:
-        keys_.emplace_back();
-        if (depth == 2) {
-          ++table_;
-          row_ = 0;
-        } else if (depth == 4) {
-          ++row_;
-        }
-        break;
-      case Json::parse_event_t::object_end:
-        keys_.pop_back();
-        break;
-      case Json::parse_event_t::key:
-        if (!keys_.back().insert(parsed.get<std::string>()).second) {
-          std::string place = where_;
-          if (table_ > 0 && depth >= 3) {
-            place += ", table " + std::to_string(table_);
-          }
-          if (row_ > 0 && depth >= 5) {
-            place += ", row " + std::to_string(row_);
-          }
-          throw UsageError(place + ": the key '" + parsed.get<std::string>() + "' is given twice");
-        }
-        break;
-      default:
-        break;
-    }
-    return true;
-  }
-
- private:
-  std::string where_;
-  std::vector<std::set<std::string>> keys_;
-  int table_ = 0;
-  int row_ = 0;
-};
-
 LoadedTable TableOfJson(const std::string& file, std::size_t ordinal, const Json& object) {
   std::string where = file + ", table " + std::to_string(ordinal);
   if (object.is_object() && object.contains("name") && object["name"].is_string()) {
-    where = file + ", table " + object["name"].get<std::string>();
+    where = file + ", table " + Echo(object["name"].get<std::string>());
   }
   OnlyKeys(where, object, {"name", "kind", "sides", "entries", "rows"});
   if (!object.contains("name")) {
     throw UsageError(where + ": the table has no 'name'");
   }
   const std::string name = Text(where, object["name"], "name");
-  where = file + ", table " + name;
+  where = file + ", table " + Echo(name);
   const std::string numbered = file + ", table " + std::to_string(ordinal);
   if (object.contains("entries") == object.contains("rows")) {
     throw UsageError(where + ": give either 'entries' or 'rows'");
@@ -190,7 +167,7 @@ LoadedTable TableOfJson(const std::string& file, std::size_t ordinal, const Json
                                               : kind == KindName(TableKind::List) ||
                                                     kind == KindName(TableKind::Faces);
     if (!agrees) {
-      throw UsageError(where + ": the kind is '" + kind + "', but " + std::string(builtIn.name) +
+      throw UsageError(where + ": the kind is '" + Echo(kind) + "', but " + std::string(builtIn.name) +
                        " is a " + std::string(KindName(builtIn.kind)) + " table");
     }
   }
@@ -202,7 +179,7 @@ LoadedTable TableOfJson(const std::string& file, std::size_t ordinal, const Json
     }
     table.kind = builtIn.kind == TableKind::Weighted ? TableKind::List : builtIn.kind;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-      table.texts.push_back(Text(where + ", entry " + std::to_string(i + 1), entries[i], "entry"));
+      table.texts.push_back(Composed(Text(where + ", entry " + std::to_string(i + 1), entries[i], "entry")));
     }
   } else {
     const Json& rows = object["rows"];
@@ -220,7 +197,7 @@ LoadedTable TableOfJson(const std::string& file, std::size_t ordinal, const Json
       }
       table.rows.push_back({WholeNumber(at, rows[i]["low"], "low"),
                             WholeNumber(at, rows[i]["high"], "high"),
-                            Text(at, rows[i]["text"], "text")});
+                            Composed(Text(at, rows[i]["text"], "text"))});
     }
   }
   if (const auto fault = CheckCustomTable(builtIn, table)) {
@@ -279,27 +256,187 @@ std::vector<std::string_view> LinesOf(std::string_view text) {
   return lines;
 }
 
+// The entry of a list's line `number`: the line, or "N<TAB>NAME" as `tald-names tables NAME`
+// prints the entry of face N. A tab is no part of a name, so a line that holds one is of that
+// form, and N must be the line's own number.
+std::string_view ListEntry(const std::string& line, std::string_view entry, std::size_t number) {
+  const std::size_t tab = entry.find('\t');
+  if (tab == std::string_view::npos) {
+    return entry;
+  }
+  const auto face = Decimal(entry.substr(0, tab));
+  if (!face || static_cast<std::size_t>(*face) != number) {
+    throw UsageError(line + ": expected a name, or '" + std::to_string(number) +
+                     "<TAB>NAME' as 'tald-names tables' prints the entry of face " +
+                     std::to_string(number));
+  }
+  return entry.substr(tab + 1);
+}
+
+// "LOW-HIGH NAME" or "FACE NAME", with blanks or tabs before the name and, as people write
+// ranges, around the dash ("1 - 9 Alaric"); so rows that `tald-names tables NAME` prints read
+// back too. A low roll of -1 when the line is of neither form.
+CustomRow WeightedLine(std::string_view entry) {
+  constexpr std::string_view kBlanks = " \t";
+  const auto number = [&entry](std::size_t& at) {
+    const std::size_t start = at;
+    while (at < entry.size() && entry[at] >= '0' && entry[at] <= '9') {
+      ++at;
+    }
+    return Decimal(entry.substr(start, at - start));
+  };
+  const auto skipBlanks = [&entry, kBlanks](std::size_t at) {
+    const std::size_t next = entry.find_first_not_of(kBlanks, at);
+    return next == std::string_view::npos ? entry.size() : next;
+  };
+  std::size_t at = 0;
+  const auto low = number(at);
+  std::size_t next = skipBlanks(at);
+  auto high = low;
+  if (low && next < entry.size() && entry[next] == '-') {
+    at = skipBlanks(next + 1);
+    high = number(at);
+    next = skipBlanks(at);
+  }
+  // The name is parted from the range by at least one blank or tab.
+  if (!low || !high || next == at || next == entry.size()) {
+    return {-1, -1, {}};
+  }
+  return {*low, *high, std::string(entry.substr(next))};
+}
+
+// The lines of a file of names, from the pieces it is read in, each checked as it comes:
+// UTF-8 without NUL, or refused with its line and column. A leading byte order mark and a
+// trailing CR are dropped. A line is held only up to the length of a name; the rest of a longer
+// one is checked and passed over, so that no line, however long, is held whole.
+template <typename Take>
+class NameLines {
+ public:
+  NameLines(const std::string& where, Take take) : where_(where), take_(std::move(take)) {}
+
+  void Read(std::string_view piece) {
+    while (!piece.empty()) {
+      const std::size_t end = piece.find('\n');
+      if (end == std::string_view::npos) {
+        Hold(piece);
+        return;
+      }
+      const std::string_view rest = piece.substr(0, end);
+      if (held_.empty() && !long_) {
+        Finish(rest);  // the common case: the whole line is in this piece
+      } else {
+        Hold(rest);
+        Finish(held_);
+      }
+      held_.clear();
+      long_ = false;
+      column_ = 1;
+      ++line_;
+      piece.remove_prefix(end + 1);
+    }
+  }
+
+  void End() {
+    if (!held_.empty() || long_) {
+      Finish(held_);
+    }
+  }
+
+ private:
+  static constexpr std::size_t kHeld = 4096;
+
+  void Hold(std::string_view part) {
+    held_ += part;
+    if (held_.size() <= kHeld) {
+      return;
+    }
+    // Too long to be a name: check what has come and keep only a character cut in two.
+    std::size_t cut = held_.size();
+    for (std::size_t back = 1; back <= 3 && back <= held_.size(); ++back) {
+      const auto byte = static_cast<unsigned char>(held_[held_.size() - back]);
+      if ((byte & 0xC0U) != 0x80U) {
+        if (byte >= 0xC0U) {
+          cut = held_.size() - back;
+        }
+        break;
+      }
+    }
+    Check(std::string_view(held_).substr(0, cut));
+    column_ += Characters(std::string_view(held_).substr(0, cut));
+    held_.erase(0, cut);
+    long_ = true;
+  }
+
+  void Finish(std::string_view line) {
+    Check(line);
+    if (long_) {
+      return;
+    }
+    if (line_ == 1 && line.starts_with(kByteOrderMark)) {
+      line.remove_prefix(kByteOrderMark.size());
+    }
+    if (!line.empty() && line.back() == '\r') {
+      line.remove_suffix(1);
+    }
+    take_(line);
+  }
+
+  static std::size_t Characters(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+      return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+    }));
+  }
+
+  void Check(std::string_view text) const {
+    for (std::size_t i = 0; i < text.size();) {
+      const auto byte = static_cast<unsigned char>(text[i]);
+      if (byte != 0 && byte < 0x80U) {
+        ++i;
+        continue;
+      }
+      char32_t c = 0;
+      const std::size_t length = byte == 0 ? 0 : DecodeUtf8(text, i, c);
+      if (length == 0) {
+        throw UsageError(where_ + ": " + (byte == 0 ? "a NUL byte" : "not UTF-8") + " at line " +
+                         std::to_string(line_) + ", column " +
+                         std::to_string(column_ + Characters(text.substr(0, i))) +
+                         "; a file of names holds UTF-8 text, a name a line");
+      }
+      i += length;
+    }
+  }
+
+  const std::string& where_;
+  Take take_;
+  std::string held_;
+  bool long_ = false;  // the line being read is longer than kHeld
+  std::size_t line_ = 1;
+  std::size_t column_ = 1;  // of the first character held
+};
+
 }  // namespace
 
 TablesFile ReadTablesJson(const std::string& path) {
   const std::string where = "--tables " + path;
   const std::string text = ReadFile("--tables", path);
   RequireUtf8(where, text);
-  Json document;
-  try {
-    document = Json::parse(text, DuplicateKeys(where));
-  } catch (const Json::parse_error& error) {
-    throw UsageError(where + ": not JSON at " + LineAndColumn(text, error.byte == 0 ? 0 : error.byte - 1) +
-                     ": " + ParseMessage(error));
-  }
+  TablesFile file;
+  std::vector<bool> taken;
+  const Json document = ReadJsonDocument(where, text, [&](std::size_t ordinal, Json& table) {
+    file.tables.push_back(TableOfJson(where, ordinal, table));
+    taken.resize(ordinal, false);
+    taken[ordinal - 1] = true;
+  });
   OnlyKeys(where, document, {"tables", "races"});
   if (!document.contains("tables") || !document["tables"].is_array()) {
     throw UsageError(where + ": expected {\"tables\": [...]}, as 'tald-names tables --format json' writes");
   }
-  TablesFile file;
+  // Every member that is an object has been taken; any other is no table.
   const Json& list = document["tables"];
   for (std::size_t i = 0; i < list.size(); ++i) {
-    file.tables.push_back(TableOfJson(where, i + 1, list[i]));
+    if (i >= taken.size() || !taken[i]) {
+      TableOfJson(where, i + 1, list[i]);
+    }
   }
   if (document.contains("races")) {
     file.races = RacesOfJson(where, document["races"]);
@@ -310,13 +447,14 @@ TablesFile ReadTablesJson(const std::string& path) {
 LoadedTable ReadTableText(const std::string& spec) {
   const std::size_t equals = spec.find('=');
   if (equals == std::string::npos || equals == 0 || equals + 1 == spec.size()) {
-    throw UsageError("--table: '" + spec + "' is not NAME=FILE");
+    throw UsageError("--table: '" + Echo(spec) + "' is not NAME=FILE");
   }
   const std::string name = spec.substr(0, equals);
   const std::string path = spec.substr(equals + 1);
   const std::string where = "--table " + path;
   const Table& builtIn = TableNamed(where, name);
-  const std::string text = ReadFile("--table", path);
+  const std::string file = ReadFile("--table", path);
+  const std::string_view text = WithoutMark(file);
   RequireUtf8(where, text);
   const std::string at = where + ", table " + std::string(builtIn.name);
   CustomTable table;
@@ -329,21 +467,15 @@ LoadedTable ReadTableText(const std::string& spec) {
       throw UsageError(line + ": the line is blank");
     }
     if (table.kind != TableKind::Weighted) {
-      table.texts.emplace_back(entry);
+      table.texts.push_back(Composed(ListEntry(line, entry, i + 1)));
       continue;
     }
-    // "LOW-HIGH NAME" or "FACE NAME": the name is everything after the first blank or tab, so
-    // that rows copied from what `tald-names tables NAME` prints read back too.
-    const std::size_t blank = entry.find_first_of(" \t");
-    const std::string_view range = entry.substr(0, blank);
-    const std::size_t dash = range.find('-');
-    const auto low = Decimal(range.substr(0, dash));
-    const auto high = dash == std::string_view::npos ? low : Decimal(range.substr(dash + 1));
-    if (blank == std::string_view::npos || !low || !high) {
+    const CustomRow row = WeightedLine(entry);
+    if (row.low < 0) {
       throw UsageError(line + ": expected 'LOW-HIGH NAME', such as '1-9 Alaric'");
     }
-    const std::size_t nameStart = entry.find_first_not_of(" \t", blank);
-    table.rows.push_back({*low, *high, std::string(entry.substr(nameStart == std::string_view::npos ? entry.size() : nameStart))});
+    table.rows.push_back(row);
+    table.rows.back().text = Composed(row.text);
   }
   if (const auto fault = CheckCustomTable(builtIn, table)) {
     throw UsageError(Fault(at, *fault, "line"));
@@ -352,15 +484,30 @@ LoadedTable ReadTableText(const std::string& spec) {
 }
 
 ExcludedNames ReadNameFile(const std::string& path, const MakeableNames& tables) {
-  const std::string text = ReadFile("--exclude", path, kMaxNameFileBytes);
+  const std::string where = "--exclude " + path;
   ExcludedNames excluded;
-  excluded.names.Reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-  ForEachLine(text, [&](std::string_view line) {
-    // A name listed twice (two runs' output appended to one file) is counted out once.
-    if (!line.empty() && excluded.names.Insert(line) && tables.CanMake(line)) {
+  const std::size_t longest = tables.LongestName();
+  // A line longer than any name the tables make cannot be one; in a decomposed form a name may
+  // take some more bytes than composed.
+  const std::size_t longestLine = 4 * longest;
+  NameLines lines(where, [&](std::string_view line) {
+    if (line.empty() || line.size() > longestLine) {
+      return;
+    }
+    std::string composed;
+    std::string_view name = line;
+    if (!IsAscii(line)) {
+      composed = unicode::Composed(line);
+      name = composed;
+    }
+    // A name listed twice (two runs' output appended to one file) is counted out once, and
+    // only names the tables can make are kept: no other is ever rolled.
+    if (name.size() <= longest && tables.CanMake(name) && excluded.names.Insert(name)) {
       ++excluded.makeable;
     }
   });
+  ReadPieces("--exclude", path, kMaxNameFileBytes, [&lines](std::string_view piece) { lines.Read(piece); });
+  lines.End();
   return excluded;
 }
 
@@ -372,8 +519,7 @@ void ReplaceTables(std::vector<LoadedTable> tables, const std::set<std::string>&
         return EqualsIgnoringCase(name, loaded.name);
       });
       if (!rolledOn) {
-        throw UsageError(loaded.ordinal + ": there is no table named '" + loaded.name +
-                         "'; did you mean " + std::string(NearestTableName(loaded.name)) + "?");
+        NoTableNamed(loaded.ordinal, loaded.name);
       }
       if (FindTableInForce(loaded.name) != nullptr) {
         throw UsageError(loaded.source + ": " + loaded.name + " is given more than once");

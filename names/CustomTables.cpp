@@ -3,22 +3,27 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "names/Unicode.h"
 #include "names/internal/CatalogueData.h"
 
 namespace tald {
 
 namespace {
 
-std::string Number(std::int64_t n) {
-  // 1000000 as "1,000,000": a die's size is read more easily so.
-  std::string digits = std::to_string(n < 0 ? -n : n);
-  for (std::size_t at = digits.size(); at > 3; at -= 3) {
-    digits.insert(at - 3, ",");
+// "U+202E"
+std::string CodePoint(char32_t c) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  std::string digits;
+  for (int shift = c > 0xFFFF ? 16 : 12; shift >= 0; shift -= 4) {
+    digits += kHex[(c >> static_cast<unsigned>(shift)) & 0xFU];
   }
-  return n < 0 ? "-" + digits : digits;
+  return "U+" + digits;
 }
 
-// Why a text cannot be a name, or empty when it can.
+// Why a text cannot be a name, or empty when it can. Besides the bytes, what it shows: a
+// character that shows nothing, or turns the text around, would make two names look alike
+// (and one of --exclude fail to keep out the other), so none may be in a name; nor may a mark
+// with nothing before it to sit on, or blanks alone.
 std::string TextFault(std::string_view text) {
   if (text.empty()) {
     return "the text is empty";
@@ -27,6 +32,7 @@ std::string TextFault(std::string_view text) {
     return "the text is " + std::to_string(text.size()) + " bytes long, more than " +
            std::to_string(kMaxTextBytes);
   }
+  bool shows = false;
   for (std::size_t i = 0; i < text.size();) {
     char32_t c = 0;
     const std::size_t length = DecodeUtf8(text, i, c);
@@ -36,7 +42,24 @@ std::string TextFault(std::string_view text) {
     if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
       return "the text holds a control character";
     }
+    switch (unicode::KindOf(c)) {
+      case unicode::CharKind::Invisible:
+        return "the text holds " + CodePoint(c) + ", a character that shows nothing or turns the text around";
+      case unicode::CharKind::CombiningMark:
+        if (i == 0) {
+          return "the text starts with " + CodePoint(c) + ", a mark that belongs on the character before it";
+        }
+        break;
+      case unicode::CharKind::Visible:
+        shows = true;
+        break;
+      case unicode::CharKind::Blank:
+        break;
+    }
     i += length;
+  }
+  if (!shows) {
+    return "the text is blank";
   }
   return {};
 }
@@ -80,6 +103,17 @@ std::size_t IndexOfTable(const Table& table) {
 }
 
 }  // namespace
+
+std::string GroupedNumber(std::int64_t n) {
+  // 1000000 as "1,000,000": a die's size is read more easily so. The magnitude is taken
+  // unsigned, where the lowest int64_t has one.
+  const std::uint64_t magnitude = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+  std::string digits = std::to_string(magnitude);
+  for (std::size_t at = digits.size(); at > 3; at -= 3) {
+    digits.insert(at - 3, ",");
+  }
+  return n < 0 ? "-" + digits : digits;
+}
 
 std::size_t DecodeUtf8(std::string_view text, std::size_t at, char32_t& c) {
   const auto lead = static_cast<unsigned char>(text[at]);
@@ -130,8 +164,8 @@ std::optional<TableFault> CheckCustomTable(const Table& builtIn, const CustomTab
       return TableFault{std::nullopt, "the table has no names"};
     }
     if (static_cast<std::int64_t>(table.texts.size()) > kMaxCustomDie) {
-      return TableFault{std::nullopt, "the table has " + Number(static_cast<std::int64_t>(table.texts.size())) +
-                                          " names, more than the " + Number(kMaxCustomDie) +
+      return TableFault{std::nullopt, "the table has " + GroupedNumber(static_cast<std::int64_t>(table.texts.size())) +
+                                          " names, more than the " + GroupedNumber(kMaxCustomDie) +
                                           " faces a die may have"};
     }
     for (std::size_t i = 0; i < table.texts.size(); ++i) {
@@ -145,12 +179,12 @@ std::optional<TableFault> CheckCustomTable(const Table& builtIn, const CustomTab
     return TableFault{std::nullopt, "the table has no rows"};
   }
   if (table.rows.size() > kMaxWeightedRows) {
-    return TableFault{std::nullopt, "the table has " + Number(static_cast<std::int64_t>(table.rows.size())) +
-                                        " rows, more than " + Number(kMaxWeightedRows)};
+    return TableFault{std::nullopt, "the table has " + GroupedNumber(static_cast<std::int64_t>(table.rows.size())) +
+                                        " rows, more than " + GroupedNumber(kMaxWeightedRows)};
   }
   for (std::size_t i = 0; i < table.rows.size(); ++i) {
     const CustomRow& row = table.rows[i];
-    const std::string range = Number(row.low) + "-" + Number(row.high);
+    const std::string range = GroupedNumber(row.low) + "-" + GroupedNumber(row.high);
     if (std::string fault = TextFault(row.text); !fault.empty()) {
       return TableFault{i, fault};
     }
@@ -158,39 +192,39 @@ std::optional<TableFault> CheckCustomTable(const Table& builtIn, const CustomTab
       return TableFault{i, "the low roll of " + range + " is above its high roll"};
     }
     if (i == 0 && row.low != 1) {
-      return TableFault{i, "the first row starts at " + Number(row.low) + ", not 1"};
+      return TableFault{i, "the first row starts at " + GroupedNumber(row.low) + ", not 1"};
     }
     if (row.high > kMaxCustomDie) {
       return TableFault{i, "the row " + range + " goes past the largest die, 1D" +
-                               Number(kMaxCustomDie)};
+                               GroupedNumber(kMaxCustomDie)};
     }
     if (i == 0) {
       continue;
     }
     const CustomRow& before = table.rows[i - 1];
     if (row.low <= before.low) {
-      return TableFault{i, "the row " + range + " comes after " + Number(before.low) + "-" +
-                               Number(before.high) + ": rows must go up in order"};
+      return TableFault{i, "the row " + range + " comes after " + GroupedNumber(before.low) + "-" +
+                               GroupedNumber(before.high) + ": rows must go up in order"};
     }
     if (row.low <= before.high) {
-      return TableFault{i, "the row " + range + " overlaps " + Number(before.low) + "-" +
-                               Number(before.high)};
+      return TableFault{i, "the row " + range + " overlaps " + GroupedNumber(before.low) + "-" +
+                               GroupedNumber(before.high)};
     }
     if (row.low > before.high + 1) {
       // A later row that starts in the hole or before it was only put in the wrong place.
       for (std::size_t later = i + 1; later < table.rows.size(); ++later) {
         if (table.rows[later].low < row.low) {
           const CustomRow& previous = table.rows[later - 1];
-          return TableFault{later, "the row " + Number(table.rows[later].low) + "-" +
-                                       Number(table.rows[later].high) + " comes after " +
-                                       Number(previous.low) + "-" + Number(previous.high) +
+          return TableFault{later, "the row " + GroupedNumber(table.rows[later].low) + "-" +
+                                       GroupedNumber(table.rows[later].high) + " comes after " +
+                                       GroupedNumber(previous.low) + "-" + GroupedNumber(previous.high) +
                                        ": rows must go up in order"};
         }
       }
       return TableFault{i, "no row holds " +
                                (row.low == before.high + 2
-                                    ? Number(before.high + 1)
-                                    : Number(before.high + 1) + "-" + Number(row.low - 1))};
+                                    ? GroupedNumber(before.high + 1)
+                                    : GroupedNumber(before.high + 1) + "-" + GroupedNumber(row.low - 1))};
     }
   }
   return std::nullopt;
@@ -213,6 +247,13 @@ struct Nearest {
   std::size_t bestStart = 0;
 
   void Consider(std::string_view candidate) {
+    // Only a name of about a table name's length can be a slip for it; and the distance of a
+    // long text would take long to work out for nothing.
+    const std::size_t gap = name.size() > candidate.size() ? name.size() - candidate.size()
+                                                           : candidate.size() - name.size();
+    if (gap > candidate.size() / 2) {
+      return;
+    }
     const std::size_t d = Distance(name, candidate);
     const std::size_t start = CommonStart(name, candidate);
     if (best.empty() || d < bestDistance || (d == bestDistance && start > bestStart)) {

@@ -42,7 +42,8 @@ struct TableFault {
 };
 
 // Whether `table` may take the place of `builtIn`: the same kind, at least one entry, every
-// text non-empty, UTF-8 without control characters and at most kMaxTextBytes long, and
+// text UTF-8 of at most kMaxTextBytes that shows something, with no control, format or
+// separator character (Cc, Cf, Zl, Zp) and no combining mark at its start, and
 // weighted rows that run from 1 in order without gap or overlap to a die of at most
 // kMaxCustomDie faces.
 std::optional<TableFault> CheckCustomTable(const Table& builtIn, const CustomTable& table);
@@ -51,7 +52,11 @@ std::optional<TableFault> CheckCustomTable(const Table& builtIn, const CustomTab
 // the bytes there are not well-formed UTF-8.
 std::size_t DecodeUtf8(std::string_view text, std::size_t at, char32_t& c);
 
-// The catalogue's name nearest to `name`, for a "did you mean".
+// 1000000 as "1,000,000".
+std::string GroupedNumber(std::int64_t n);
+
+// The catalogue's name nearest to `name`, for a "did you mean"; empty when no table's name is
+// of about its length.
 std::string_view NearestTableName(std::string_view name);
 
 // The tables added for the run (TableReplacement::Add), in the order they were added.

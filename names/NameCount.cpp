@@ -1,117 +1,257 @@
 #include "names/NameCount.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace tald {
 
 namespace {
 
-// Texts, each once. The views point into the tables, the lists or a store of made texts.
+// Texts of a piece of a pattern; the views point into the tables, the lists or the pattern.
 using Texts = std::vector<std::string_view>;
+using Holds = std::function<bool(const HashedText&, std::size_t, std::size_t)>;
 
-Texts Distinct(Texts texts) {
+// The most texts a count lists, of words that hold a blank or of names made whole: some
+// hundred megabytes.
+constexpr std::size_t kMaxListedTexts = 4'000'000;
+
+bool HoldsBlank(std::string_view text) { return text.find(' ') != std::string_view::npos; }
+
+bool IsJoiningBlank(const Texts& piece) { return piece.size() == 1 && piece.front() == " "; }
+
+std::vector<std::string> Distinct(std::vector<std::string> texts) {
   std::sort(texts.begin(), texts.end());
   texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
   return texts;
 }
 
-bool HasBlank(const Texts& texts) {
-  return std::any_of(texts.begin(), texts.end(), [](std::string_view text) {
-    return text.find(' ') != std::string_view::npos;
-  });
+[[noreturn]] void TooManyToList(NameTotal count, const std::string& what) {
+  throw CountTooLarge(ToDecimal(count) + " " + what + ", more than the " +
+                      std::to_string(kMaxListedTexts) + " that can be compared");
 }
 
-bool IsJoiningBlank(const Texts& slot) { return slot.size() == 1 && slot.front() == " "; }
-
-// Every text of `heads` followed by one of `tails`, each once, kept in `store`.
-Texts Concatenations(const Texts& heads, const Texts& tails, std::vector<std::string>& store,
-                     std::string_view between = {}) {
-  store.clear();
-  store.reserve(heads.size() * tails.size());
-  for (const std::string_view head : heads) {
-    for (const std::string_view tail : tails) {
-      std::string text(head);
-      text += between;
-      text += tail;
-      store.push_back(std::move(text));
+// A word of a name: a text of each of its slots, one after the other with nothing between them
+// (a Wood Elf's prefix and suffix, a Dwarf's forename and its ending). The pattern's joining
+// blanks part the words.
+class Word {
+ public:
+  explicit Word(std::vector<Texts> slots) : slots_(std::move(slots)) {
+    if (slots_.empty()) {
+      slots_.push_back(Texts{std::string_view()});
+    }
+    for (const Texts& slot : slots_) {
+      sets_.emplace_back(slot);
+      parts_.push_back(&sets_.back());
     }
   }
-  return Distinct(Texts(store.begin(), store.end()));
+  Word(const Word&) = delete;
+  Word& operator=(const Word&) = delete;
+
+  // Its different texts, exactly: all slots but the last listed, and the last joined to them
+  // from its parts, so that a word of two slots (as large as their product) is never listed.
+  NameTotal Size() const {
+    if (slots_.size() == 1) {
+      return sets_.front().Size();
+    }
+    const std::vector<std::string> heads = Listed(slots_.size() - 1, "texts of a word's parts");
+    const Texts views(heads.begin(), heads.end());
+    return CountJoined(views, slots_.back(), "");
+  }
+
+  // Every different text of the first `slots` slots.
+  std::vector<std::string> Listed(std::size_t slots, const std::string& what) const {
+    NameTotal product = 1;
+    for (std::size_t i = 0; i < slots; ++i) {
+      product *= slots_[i].size();
+    }
+    if (product > kMaxListedTexts) {
+      TooManyToList(product, what);
+    }
+    std::vector<std::string> texts{std::string()};
+    for (std::size_t i = 0; i < slots; ++i) {
+      std::vector<std::string> longer;
+      longer.reserve(texts.size() * slots_[i].size());
+      for (const std::string& head : texts) {
+        for (const std::string_view tail : slots_[i]) {
+          longer.push_back(head + std::string(tail));
+        }
+      }
+      texts = Distinct(std::move(longer));
+    }
+    return texts;
+  }
+
+  std::vector<std::string> All(const std::string& what) const {
+    return Listed(slots_.size(), what);
+  }
+
+  bool HasBlank() const {
+    return std::any_of(slots_.begin(), slots_.end(), [](const Texts& slot) {
+      return std::any_of(slot.begin(), slot.end(), HoldsBlank);
+    });
+  }
+
+  // Its different texts that hold a blank: only they can make, with the next word, a name that
+  // another pair of words makes too. Listed without going through the texts that hold none.
+  std::vector<std::string> BlankTexts(std::string_view race) const {
+    std::vector<Texts> blank(slots_.size());
+    NameTotal all = 1;
+    NameTotal clear = 1;
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+      std::copy_if(slots_[i].begin(), slots_[i].end(), std::back_inserter(blank[i]), HoldsBlank);
+      all *= slots_[i].size();
+      clear *= slots_[i].size() - blank[i].size();
+    }
+    if (all - clear > kMaxListedTexts) {
+      TooManyToList(all - clear, "of the " +
+                                     (race.empty() ? std::string() : std::string(race) + " ") +
+                                     "words hold a blank");
+    }
+    // Whether a slot from here on has a text with a blank: once none has, a text without one
+    // may not be taken.
+    std::vector<bool> later(slots_.size() + 1, false);
+    for (std::size_t i = slots_.size(); i-- > 0;) {
+      later[i] = later[i + 1] || !blank[i].empty();
+    }
+    std::vector<std::string> texts;
+    std::string text;
+    const auto walk = [&](const auto& self, std::size_t i, bool seen) -> void {
+      if (i == slots_.size()) {
+        if (seen) {
+          texts.push_back(text);
+        }
+        return;
+      }
+      for (const std::string_view part : seen || later[i + 1] ? slots_[i] : blank[i]) {
+        const std::size_t at = text.size();
+        text += part;
+        self(self, i + 1, seen || HoldsBlank(part));
+        text.resize(at);
+      }
+    };
+    walk(walk, 0, false);
+    return Distinct(std::move(texts));
+  }
+
+  bool Holds(const HashedText& text, std::size_t from, std::size_t to) const {
+    return CanSplit(text.Text().substr(from, to - from), parts_);
+  }
+
+ private:
+  std::vector<Texts> slots_;
+  std::deque<TextSet> sets_;
+  std::vector<const TextSet*> parts_;
+};
+
+// One side of two joined by a blank: its number of texts, those that hold a blank (the only
+// ones that can make a text of another pair), and whether a piece of a text is one of its own.
+struct BlankSide {
+  NameTotal size = 0;
+  std::vector<std::string> blankTexts;
+  Holds holds;
+};
+
+NameTotal JoinByBlank(BlankSide first, BlankSide second) {
+  if (first.blankTexts.empty() || second.blankTexts.empty()) {
+    return first.size * second.size;
+  }
+  JoinSide left{first.size, {}, [&first](const HashedText& text, std::size_t from, std::size_t to) {
+                  return to > from && text.Text()[to - 1] == ' ' && first.holds(text, from, to - 1);
+                }};
+  for (std::string& text : first.blankTexts) {
+    left.collisionCandidates.push_back(std::move(text) + " ");
+  }
+  const JoinSide right{second.size, std::move(second.blankTexts), std::move(second.holds)};
+  return CountJoined(left, right);
+}
+
+NameTotal CountNamesOf(const NamePattern& pattern, std::string_view race) {
+  if (pattern.pieces.empty()) {
+    return 0;
+  }
+  std::deque<Word> words;
+  std::vector<Texts> slots;
+  for (const Texts& piece : pattern.pieces) {
+    if (IsJoiningBlank(piece)) {
+      words.emplace_back(std::move(slots));
+      slots.clear();
+    } else {
+      slots.push_back(piece);
+    }
+  }
+  words.emplace_back(std::move(slots));
+  if (words.size() == 1) {
+    return words.front().Size();
+  }
+  if (std::none_of(words.begin(), words.end(), [](const Word& word) { return word.HasBlank(); })) {
+    // The joining blanks are then the only ones, and tell the words apart.
+    NameTotal count = 1;
+    for (const Word& word : words) {
+      count *= word.Size();
+    }
+    return count;
+  }
+  // The words before the last as one side: the first alone, or the names of more listed whole.
+  const Word& first = words.front();
+  std::vector<std::string> heads;
+  TextSet headSet;
+  BlankSide before;
+  if (words.size() == 2) {
+    before = {first.Size(), first.HasBlank() ? first.BlankTexts(race) : std::vector<std::string>{},
+              [&first](const HashedText& text, std::size_t from, std::size_t to) {
+                return first.Holds(text, from, to);
+              }};
+  } else {
+    const std::string what = "names of the first words";
+    heads = first.All(what);
+    for (std::size_t i = 1; i + 1 < words.size(); ++i) {
+      const std::vector<std::string> tails = words[i].All(what);
+      if (NameTotal{heads.size()} * tails.size() > kMaxListedTexts) {
+        TooManyToList(NameTotal{heads.size()} * tails.size(), what);
+      }
+      std::vector<std::string> joined;
+      joined.reserve(heads.size() * tails.size());
+      for (const std::string& head : heads) {
+        for (const std::string& tail : tails) {
+          joined.push_back(head + " " + tail);
+        }
+      }
+      heads = Distinct(std::move(joined));
+    }
+    headSet = TextSet(std::span<const std::string>(heads));
+    // Each holds a joining blank.
+    before = {heads.size(), heads,
+              [&headSet](const HashedText& text, std::size_t from, std::size_t to) {
+                return headSet.Contains(text, from, to);
+              }};
+  }
+  const Word& last = words.back();
+  if (before.blankTexts.empty() || !last.HasBlank()) {
+    return before.size * last.Size();
+  }
+  return JoinByBlank(std::move(before),
+                     {last.Size(), last.BlankTexts(race),
+                      [&last](const HashedText& text, std::size_t from, std::size_t to) {
+                        return last.Holds(text, from, to);
+                      }});
 }
 
 }  // namespace
 
-std::uint64_t CountJoinedNames(std::span<const std::string_view> firsts,
-                               std::span<const std::string_view> seconds) {
-  const Texts a = Distinct(Texts(firsts.begin(), firsts.end()));
-  const Texts b = Distinct(Texts(seconds.begin(), seconds.end()));
-  // Without a blank inside either part, the joining blank is the only one in the name, so the
-  // name tells its two parts apart and every pair is a name of its own.
-  if (!HasBlank(a) && !HasBlank(b)) {
-    return std::uint64_t{a.size()} * b.size();
-  }
-  std::unordered_set<std::string> names;
-  names.reserve(a.size() * b.size());
-  for (const std::string_view first : a) {
-    for (const std::string_view second : b) {
-      std::string name(first);
-      name += ' ';
-      name += second;
-      names.insert(std::move(name));
-    }
-  }
-  return names.size();
+NameTotal CountJoinedNames(std::span<const std::string_view> firsts,
+                           std::span<const std::string_view> seconds) {
+  return CountJoined(firsts, seconds, " ");
 }
 
-std::uint64_t CountPatternNames(const NamePattern& pattern) {
-  // The joining blanks cut the name into words; each word's different texts are made in full
-  // (a Wood Elf word is a prefix and a suffix), and the words are then joined as above.
-  std::vector<Texts> words(1);
-  std::vector<std::vector<std::string>> stores;
-  std::vector<Texts> slotsOfWord;
-  const auto closeWord = [&] {
-    Texts texts{std::string_view()};
-    for (const Texts& slot : slotsOfWord) {
-      stores.emplace_back();
-      texts = Concatenations(texts, Distinct(slot), stores.back());
-    }
-    words.back() = slotsOfWord.size() == 1 ? Distinct(slotsOfWord.front()) : std::move(texts);
-    slotsOfWord.clear();
-  };
-  for (const Texts& slot : pattern.pieces) {
-    if (IsJoiningBlank(slot)) {
-      closeWord();
-      words.emplace_back();
-    } else {
-      slotsOfWord.push_back(slot);
-    }
-  }
-  closeWord();
-  if (std::none_of(words.begin(), words.end(), HasBlank)) {
-    std::uint64_t count = 1;
-    for (const Texts& word : words) {
-      count *= word.size();
-    }
-    return count;
-  }
-  if (words.size() == 2) {
-    return CountJoinedNames(words[0], words[1]);
-  }
-  // Blanks inside words and more than two words: the names themselves, joined word by word.
-  Texts joined = words.front();
-  for (std::size_t i = 1; i < words.size(); ++i) {
-    stores.emplace_back();
-    joined = Concatenations(joined, words[i], stores.back(), " ");
-  }
-  return joined.size();
-}
+NameTotal CountPatternNames(const NamePattern& pattern) { return CountNamesOf(pattern, {}); }
 
-std::uint64_t CountRandomNames(RaceIndex code, GenderIndex gender, RegionCode region) {
+NameTotal CountRandomNames(RaceIndex code, GenderIndex gender, RegionCode region) {
   const Race* race = RaceOf(code);
-  return race == nullptr ? 0 : CountPatternNames(race->pattern(*race, gender, region));
+  return race == nullptr ? 0
+                         : CountNamesOf(race->pattern(*race, gender, region), race->choice.caption);
 }
 
 MakeableNames::MakeableNames(RaceIndex code, GenderIndex gender, RegionCode region) {
@@ -120,49 +260,15 @@ MakeableNames::MakeableNames(RaceIndex code, GenderIndex gender, RegionCode regi
     return;
   }
   pattern_ = race->pattern(*race, gender, region);
-  for (const Texts& texts : pattern_.pieces) {
-    Slot slot;
-    slot.texts.insert(texts.begin(), texts.end());
-    for (const std::string_view text : texts) {
-      slot.lengths.push_back(text.size());
-    }
-    std::sort(slot.lengths.begin(), slot.lengths.end());
-    slot.lengths.erase(std::unique(slot.lengths.begin(), slot.lengths.end()), slot.lengths.end());
-    slots_.push_back(std::move(slot));
+  for (const Texts& piece : pattern_.pieces) {
+    sets_.emplace_back(piece);
+    parts_.push_back(&sets_.back());
+    longest_ += sets_.back().Longest();
   }
 }
 
 bool MakeableNames::CanMake(std::string_view name) const {
-  if (slots_.empty()) {
-    return false;
-  }
-  // Where in the name the slots so far can have ended; a text of a slot may hold a blank of
-  // its own, so every length that fits is tried.
-  std::vector<std::size_t> ends{0};
-  std::vector<std::size_t> next;
-  for (std::size_t s = 0; s + 1 < slots_.size(); ++s) {
-    const Slot& slot = slots_[s];
-    next.clear();
-    for (const std::size_t start : ends) {
-      for (const std::size_t length : slot.lengths) {
-        if (start + length > name.size()) {
-          break;
-        }
-        if (slot.texts.contains(name.substr(start, length)) &&
-            std::find(next.begin(), next.end(), start + length) == next.end()) {
-          next.push_back(start + length);
-        }
-      }
-    }
-    if (next.empty()) {
-      return false;
-    }
-    ends.swap(next);
-  }
-  // The last slot takes whatever is left.
-  const Slot& last = slots_.back();
-  return std::any_of(ends.begin(), ends.end(),
-                     [&](std::size_t start) { return last.texts.contains(name.substr(start)); });
+  return !parts_.empty() && name.size() <= longest_ && CanSplit(name, parts_);
 }
 
 }  // namespace tald

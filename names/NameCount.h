@@ -4,49 +4,55 @@
 // texts, not the product of the tables' sizes. Two rows of a table may hold the same text (a
 // forename listed twice), and two pairs of texts may join into the same name ("Jan" with
 // "van Dijk" and "Jan van" with "Dijk"); either makes fewer names than rows. Both the count and
-// the test of a name work from the race's pattern (names/Race.h), so they hold for every race.
+// the test of a name work from the race's pattern (names/Race.h), so they hold for every race,
+// and both from the parts, never by making every name (names/JoinedTexts.h).
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <span>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "dice/Common.h"
+#include "names/JoinedTexts.h"
 #include "names/Race.h"
 
 namespace tald {
 
 // The number of different texts first + ' ' + second, with first from `firsts` and second
 // from `seconds`.
-std::uint64_t CountJoinedNames(std::span<const std::string_view> firsts,
-                               std::span<const std::string_view> seconds);
+NameTotal CountJoinedNames(std::span<const std::string_view> firsts,
+                           std::span<const std::string_view> seconds);
 
-// The number of different names of a pattern.
-std::uint64_t CountPatternNames(const NamePattern& pattern);
+// The number of different names of a pattern. Throws CountTooLarge where tables of a user's
+// would take too long to count.
+NameTotal CountPatternNames(const NamePattern& pattern);
 
 // The count for what GenerateRandomName makes of this selection, from the tables in force (the
-// human lists filled); 0 for a code no race has.
-std::uint64_t CountRandomNames(RaceIndex race, GenderIndex gender, RegionCode region);
+// human lists filled); 0 for a code no race has. Throws CountTooLarge as CountPatternNames.
+NameTotal CountRandomNames(RaceIndex race, GenderIndex gender, RegionCode region);
 
 // Whether the generators can make a given name for a selection, from the tables in force when
 // it is built (which must stay in force while it is used; the human lists filled). Built once
-// and asked many times: it walks the name slot by slot, trying each length a slot's texts have.
+// and asked many times: a name is the texts of the pattern's pieces one after the other, and
+// it is split so in one pass (CanSplit).
 class MakeableNames {
  public:
   MakeableNames(RaceIndex race, GenderIndex gender, RegionCode region);
+  MakeableNames(const MakeableNames&) = delete;
+  MakeableNames& operator=(const MakeableNames&) = delete;
 
   bool CanMake(std::string_view name) const;
 
- private:
-  struct Slot {
-    std::unordered_set<std::string_view> texts;
-    std::vector<std::size_t> lengths;  // of its texts, each once, shortest first
-  };
+  // The length in bytes of the longest name the tables can make.
+  std::size_t LongestName() const { return longest_; }
 
+ private:
   NamePattern pattern_;
-  std::vector<Slot> slots_;
+  std::deque<TextSet> sets_;
+  std::vector<const TextSet*> parts_;  // in the order they stand in a name
+  std::size_t longest_ = 0;
 };
 
 }  // namespace tald

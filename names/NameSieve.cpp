@@ -8,21 +8,17 @@ namespace {
 // last unseen names still turn up, short of the full budget when the tables have run dry.
 std::uint64_t StallLimit(std::size_t distinct) { return 10'000 + 20 * std::uint64_t{distinct}; }
 
-// All the tries such a batch may take, whatever its size: some seconds' work, which finds
-// 3.99 of the 4.1 million Wood Elf names. Their rarest come up once in a hundred million tries,
-// so a batch that wants nearly every one could otherwise run for many minutes.
-constexpr std::uint64_t kMaxUniqueTries = 20'000'000;
-
 }  // namespace
 
 NameSieve::Verdict NameSieve::Judge(std::string_view name) {
   if (!unique_ && excluded_ == nullptr) {
     return Verdict::Kept;
   }
-  if (unique_ && (tries_ >= kMaxUniqueTries || triesSinceNew_ >= StallLimit(seen_.Size()))) {
+  if (tries_ >= kMaxTries) {
     return Verdict::GaveUp;
   }
-  if (!unique_ && triesSinceNew_ >= StallLimit(0)) {
+  if (patience_ == Patience::UntilStalled &&
+      triesSinceNew_ >= StallLimit(unique_ ? seen_.Size() : 0)) {
     return Verdict::GaveUp;
   }
   ++tries_;

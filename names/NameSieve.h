@@ -3,8 +3,9 @@
 // What a batch keeps of the names its dice make when it may not repeat itself (tald-names
 // --unique, the page's no repeats) or must leave out given names (--exclude, the page's names
 // already in the history). A name turned down is made again, from the dice that follow, so
-// the same seed gives the same names wherever the batch is rolled. The search gives up once
-// tries stop bringing names it may keep.
+// the same seed gives the same names wherever the batch is rolled. The search gives up after
+// 20 million tries, or, where nobody has counted the names left, once tries stop bringing
+// names it may keep.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,9 +18,19 @@ namespace tald {
 class NameSieve {
  public:
   enum class Verdict : std::uint8_t { Kept, TurnedDown, GaveUp };
+  // UntilStalled: gives up once tries stop bringing new names, as it must when the names left
+  // are unknown. FullBudget: takes every try, for a batch that has counted its names left
+  // and knows they are there, however rare.
+  enum class Patience : std::uint8_t { UntilStalled, FullBudget };
+
+  // All the tries a batch may take, whatever its size: some seconds' work, which finds 3.99 of
+  // the 4.1 million Wood Elf names. Their rarest come up once in a hundred million tries, so a
+  // batch that wants nearly every one could otherwise run for many minutes.
+  static constexpr std::uint64_t kMaxTries = 20'000'000;
 
   // `excluded` (may be null) must outlive the sieve.
-  NameSieve(bool unique, const SeenNames* excluded) : unique_(unique), excluded_(excluded) {}
+  NameSieve(bool unique, const SeenNames* excluded, Patience patience = Patience::UntilStalled)
+      : unique_(unique), excluded_(excluded), patience_(patience) {}
 
   // Whether the name just made is kept. Once it says GaveUp it says so on every later call.
   Verdict Judge(std::string_view name);
@@ -38,6 +49,7 @@ class NameSieve {
  private:
   bool unique_;
   const SeenNames* excluded_;
+  Patience patience_;
   SeenNames seen_;
   std::uint64_t tries_ = 0;
   std::uint64_t triesSinceNew_ = 0;

@@ -66,11 +66,21 @@ void AppendDecimal(std::int64_t value, std::string& out) {
 }
 
 void AppendCsvField(std::string_view field, std::string& out) {
+  // A spreadsheet takes a cell that starts so for a formula ("=1+1 Yi"), which may do
+  // anything when the file is opened: a leading apostrophe keeps it text.
+  const bool formula =
+      !field.empty() && std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos;
   if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+    if (formula) {
+      out += '\'';
+    }
     out += field;
     return;
   }
   out += '"';
+  if (formula) {
+    out += '\'';
+  }
   for (const char c : field) {
     if (c == '"') {
       out += '"';

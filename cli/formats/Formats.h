@@ -59,7 +59,8 @@ std::span<const Choice> TableFormatChoices();
 // What the formats share.
 void AppendDecimal(std::int64_t value, std::string& out);
 // A CSV field, quoted when it holds a comma, a double quote or a line break; a double quote
-// within is doubled (RFC 4180).
+// within is doubled (RFC 4180). A field that a spreadsheet would take for a formula starts
+// with an apostrophe.
 void AppendCsvField(std::string_view field, std::string& out);
 // The words of a name's race, gender and region as --race, --gender and --region take them;
 // empty where the race has no such choice.

@@ -65,6 +65,13 @@ TEST(Csv, QuotesOnlyFieldsThatNeedItAndDoublesQuotes) {
       {"line\nbreak", "\"line\nbreak\""},
       {"Wilma 't veld", "Wilma 't veld"},
       {"", ""},
+      // A cell a spreadsheet would run as a formula stays text.
+      {"=1+1 Yi", "'=1+1 Yi"},
+      {"+Ann", "'+Ann"},
+      {"-Ann", "'-Ann"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"=HYPERLINK(\"x\",\"y\")", "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\""},
+      {"Ann-Marie", "Ann-Marie"},
   };
   for (const auto& [field, written] : cases) {
     std::string out;

@@ -71,6 +71,8 @@ struct MistakeCase {
   Args args;
   // Every piece must be in the one line: the file, the table, the row or line, what is wrong.
   std::vector<std::string> says;
+  // And none of these.
+  std::vector<std::string> never = {};
 };
 
 void ExpectMistake(const MistakeCase& c) {
@@ -82,6 +84,9 @@ void ExpectMistake(const MistakeCase& c) {
   EXPECT_EQ(run.err.rfind("tald-names: ", 0), 0U) << run.err;
   for (const std::string& piece : c.says) {
     EXPECT_NE(run.err.find(piece), std::string::npos) << "no '" << piece << "' in " << run.err;
+  }
+  for (const std::string& piece : c.never) {
+    EXPECT_EQ(run.err.find(piece), std::string::npos) << "'" << piece << "' in " << run.err;
   }
 }
 
@@ -163,6 +168,102 @@ TEST(OwnTables, AFileOverSixteenMebibytesIsRefused) {
   ASSERT_EQ(::truncate(scratch.Write("big.json", "").c_str(), (16 << 20) + 1), 0);
   ExpectMistake({{"--tables", big}, {"big.json", "the file is larger than 16 MiB"}});
   ExpectMistake({{"--table", "EmpireSurnames=" + big}, {"big.json", "larger than 16 MiB"}});
+}
+
+// A weighted table of one row, whose high roll is written as given.
+std::string OneRowTable(const std::string& high) {
+  return R"({"tables": [{"name": "WoodElfSuffixTable", "rows": [{"low": 1, "high": )" + high +
+         R"(, "text": "wine"}]}]})";
+}
+
+TEST(OwnTables, NumbersBytesAndKeysAreRefusedWhereTheyAre) {
+  const Scratch scratch;
+  const auto file = [&scratch](const std::string& name, const std::string& text) {
+    return Args{"--tables", scratch.Write(name, text)};
+  };
+  const std::string digits400(400, '9');
+  std::string manyEntries = R"({"tables": [{"name": "EmpireSurnames", "entries": ["A")";
+  for (int i = 0; i < 1'000'000; ++i) {
+    manyEntries += ", \"A\"";
+  }
+  std::string emptyObjects = R"({"tables": [{})";
+  for (int i = 0; i < 200'000; ++i) {
+    emptyObjects += ", {}";
+  }
+  const MistakeCase cases[] = {
+      // Numbers past any die, as written, with the rule they break, never wrapped.
+      {file("t1.json", OneRowTable("9223372036854775808")),
+       {"t1.json", "table WoodElfSuffixTable, row 1",
+        "'high' is 9223372036854775808, past the largest die, 1D1,000,000"}},
+      {file("t2.json", OneRowTable("1e400")),
+       {"t2.json", "table 1, row 1", "'high' is 1e400, past the largest die"}},
+      {file("t3.json", OneRowTable(digits400)), {"t3.json", "row 1", "'high' is 999999", "…"}},
+      {file("t4.json", OneRowTable("-9223372036854775808")),
+       {"t4.json", "row 1", "'high' is -9223372036854775808, below 1"}},
+      {file("t5.json", R"({"tables": [{"name": "EmpireSurnames", "sides": 18446744073709551615, "entries": ["A"]}]})"),
+       {"t5.json", "table EmpireSurnames", "'sides' is 18446744073709551615, past the largest die"}},
+      {file("t6.json", R"({"tables": [{"name": "EmpireSurnames", "entries": [1e999]}]})"),
+       {"t6.json", "table 1, entry 1", "must be a string"}},
+      // A table is refused as soon as it is read, and a list past the largest die at the entry
+      // past it, whatever follows.
+      {file("objects.json", emptyObjects + "]}"), {"objects.json, table 1", "the table has no 'name'"}},
+      {file("many.json", manyEntries + ", \"A\", ]}]}"),
+       {"many.json, table 1", "more than the 1,000,000 names a die may have faces for"}},
+      // A NUL byte is a stray byte, not the end of the file.
+      {file("nul.json", std::string(R"({"tables": [)") + '\0' + "]} and more"),
+       {"nul.json", "not JSON at line 1, column 13: a NUL byte"}},
+      // \u0000 is shown escaped, and the message goes on to its end.
+      {file("u0.json", R"({"tables": [{"name": "EmpireSurnames\u0000", "entries": ["A"]}]})"),
+       {"u0.json", "no table named 'EmpireSurnames\\x00'", "did you mean EmpireSurnames?"}},
+      // Only the members of "tables" are tables, and only those of "rows" rows.
+      {file("d1.json", R"({"x": [{}], "tables": [{"name": "EmpireSurnames", "entries": ["A"], "entries": ["B"]}]})"),
+       {"d1.json, table 1: the key 'entries' is given twice"}, {"table 2"}},
+      {file("d2.json", R"({"tables": [{"name": "EmpireSurnames", "entries": [{"a": 1, "a": 2}]}]})"),
+       {"d2.json, table 1: the key 'a' is given twice"}, {"row"}},
+      {file("d3.json", R"({"tables": [{"name": "WoodElfSuffixTable", "rows": [{"low": 1}, {"text": {"a": 1, "a": 1}}]}]})"),
+       {"d3.json, table 1, row 2: the key 'a' is given twice"}},
+  };
+  for (const MistakeCase& c : cases) {
+    ExpectMistake(c);
+  }
+}
+
+TEST(OwnTables, ValuesEchoedFromLargeFilesAreCut) {
+  const Scratch scratch;
+  const std::string huge(1 << 20, 'x');
+  const std::string unknownName = scratch.Write(
+      "name.json", R"({"tables": [{"name": ")" + huge + R"(", "entries": ["A"]}]})");
+  const std::string unknownKey = scratch.Write("key.json", R"({"tables": [{")" + huge + R"(": 1}]})");
+  const std::string unterminated = scratch.Write("open.json", R"({"tables": [{"name": ")" + huge);
+  const std::string twice = scratch.Write("twice.json", R"({"tables": [{")" + huge + R"(": 1, ")" + huge + R"(": 2}]})");
+  const MistakeCase cases[] = {
+      {{"--tables", unknownName}, {"name.json", "no table named 'xxxxxxxxxx", "x…'", "'tald-names tables' lists them"}},
+      {{"--tables", unknownKey}, {"key.json", "unknown field 'xxxx", "x…'"}},
+      {{"--tables", unterminated}, {"open.json", "not JSON at line 1", "x…'"}},
+      {{"--tables", twice}, {"twice.json", "table 1: the key 'xxx", "x…' is given twice"}},
+      // An argument is at most 128 KiB long.
+      {{"--table", huge.substr(0, 100'000) + "=" + unknownName}, {"no table named 'xxx", "x…'"}},
+  };
+  for (const MistakeCase& c : cases) {
+    ExpectMistake(c);
+    EXPECT_LT(RunTool(c.args).err.size(), 400U);
+  }
+}
+
+// At the largest table allowed, a file reads in time in proportion to it, and its rows roll.
+TEST(OwnTables, ATableOfTheMostRowsAllowedIsRead) {
+  const Scratch scratch;
+  std::string rows;
+  for (int i = 1; i <= 65536; ++i) {
+    rows += std::string(i == 1 ? "" : ", ") + R"({"low": )" + std::to_string(i) + R"(, "high": )" +
+            std::to_string(i) + R"(, "text": "w)" + std::to_string(i) + R"("})";
+  }
+  const std::string tables = scratch.Write(
+      "big.json", R"({"tables": [{"name": "WoodElfSuffixTable", "rows": [)" + rows + "]}]}");
+  const ToolRun run =
+      RunTool({"--race", "wood-elf", "--tables", tables, "--dice", "65536,1,7,1"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "Aesw65536 Aesw7\n");
 }
 
 struct RoleCase {
@@ -550,7 +651,8 @@ TEST(Exclude, AnExcludedNameIsRolledAgain) {
   EXPECT_EQ(RunTool(With(norsca, {"--dice", "8,1,8,2"})).out, "Rolf Albers\n");
   EXPECT_EQ(RunTool(With(norsca, {"--dice", "8,1,8,2", "--rolls"})).err,
             "Dice roll of 1D8 = 8\nDice roll of 1D242 = 2\n");
-  ExpectMistake({With(norsca, {"--dice", "8,1"}), {"needs one more roll: 1D8 for the forename"}});
+  ExpectMistake({With(norsca, {"--dice", "8,1"}),
+                 {"needs one more roll: 1D8 for the forename", "('Rolf Adorf' is in ", "rolf.txt, so it was rolled again)"}});
 
   // With tables of one's own: their names are what the file is counted against. A CR, a blank
   // line and a name given twice change nothing.
@@ -564,12 +666,187 @@ TEST(Exclude, AnExcludedNameIsRolledAgain) {
             (std::set<std::string>{"Ulf Fluss", "Ulf Grau", "Sven Eisen", "Sven Fluss"}));
   ExpectMistake({With(own, {"-n", "5", "--unique"}), {"the tables gave only 4 different names"}});
 
-  // The one name left is a roll of 1,000,000 on 1D1000000: the search gives up.
+  // The one name left is a roll of 100,000 on 1D100000: the search has the tries to find it,
+  // with --unique or without.
   const std::string adam = scratch.Write("adam.txt", "Adam Eisen\n");
   const std::string eisen = scratch.Write("eisen.txt", "Eisen\n");
-  ExpectMistake({{"--table", "EmpireMaleForenameTable=" + Fixture("one-in-a-million.txt"), "--table",
-                  "EmpireSurnames=" + eisen, "--exclude", adam, "-n", "1", "--seed", "1"},
-                 {"--exclude: 10000 tries in a row gave only names in", "adam.txt"}});
+  const std::string rareBert = scratch.Write("bert.txt", "1-99999 Adam\n100000 Bert\n");
+  const Args rare{"--table", "EmpireMaleForenameTable=" + rareBert, "--table",
+                  "EmpireSurnames=" + eisen, "--exclude", adam, "-n", "1", "--seed", "1"};
+  for (const Args& args : {rare, With(rare, {"--unique"})}) {
+    const ToolRun found = RunTool(args);
+    EXPECT_EQ(found.status, 0) << found.err;
+    EXPECT_EQ(Lines(found.out).size(), 1U);
+    EXPECT_EQ(found.out, "Bert Eisen\n");
+  }
+}
+
+TEST(Exclude, AFileThatIsNotTextIsRefusedWithItsLineAndColumn) {
+  const Scratch scratch;
+  const auto exclude = [&scratch](const std::string& name, const std::string& text) {
+    return Args{"--region", "norsca", "--exclude", scratch.Write(name, text)};
+  };
+  const MistakeCase cases[] = {
+      {exclude("used.txt.gz", std::string("\x1f\x8b\x08\x00\x00\x00", 6)),
+       {"--exclude", "used.txt.gz", "not UTF-8 at line 1, column 2"}},
+      {exclude("latin1.txt", "Rolf Adorf\nAnn Kr\xfcger\n"), {"latin1.txt", "not UTF-8 at line 2, column 7"}},
+      {exclude("utf16.txt", std::string("\xff\xfeR\x00o\x00", 6)), {"utf16.txt", "not UTF-8 at line 1, column 1"}},
+      {exclude("nul.txt", std::string("Rolf\0Adorf\n", 11)), {"nul.txt", "a NUL byte at line 1, column 5"}},
+      {{"--exclude", "/dev/zero"}, {"/dev/zero", "a NUL byte at line 1, column 1"}},
+  };
+  for (const MistakeCase& c : cases) {
+    ExpectMistake(c);
+  }
+  // A regular file over the limit is refused by its size, before a byte of it is read.
+  const std::string big = scratch.Write("big.txt", "");
+  ASSERT_EQ(::truncate(big.c_str(), (std::int64_t{1} << 30) + 1), 0);
+  ExpectMistake({{"--exclude", big}, {"big.txt", "the file is larger than 1024 MiB"}});
+}
+
+TEST(Exclude, NamesAreComparedAsTheToolPrintsThem) {
+  const Scratch scratch;
+  const std::string composed = "\xc3\x8d\xc3\xb1igo";      // Íñigo, as keyboards type it
+  const std::string decomposed = "I\xcc\x81n\xcc\x83igo";  // I, acute, n, tilde, igo
+  const Args own{"--region", "norsca", "--table",
+                 "NorscaMaleForenameTable=" + scratch.Write("men.txt", decomposed + "\nUlf\n"),
+                 "--table", "EmpireSurnames=" + scratch.Write("xu.txt", "Xu\n")};
+  // A table's text is taken in the composed form, and so is printed.
+  EXPECT_EQ(RunTool(With(own, {"--dice", "1,1"})).out, composed + " Xu\n");
+  // A name of the file in either form keeps out the one printed; a byte order mark and a
+  // long line of blanks change nothing.
+  for (const std::string& used : {decomposed + " Xu\n", "\xef\xbb\xbf" + composed + " Xu\n",
+                                  std::string(1 << 20, ' ') + "\n" + decomposed + " Xu"}) {
+    const Args args = With(own, {"--exclude", scratch.Write("used.txt", used)});
+    EXPECT_EQ(RunTool(With(args, {"--dice", "1,1,2,1"})).out, "Ulf Xu\n");
+    ExpectMistake({With(args, {"-n", "2", "--unique"}), {"the tables gave only 1 different name"}});
+  }
+  // A megabyte of "a a a ..." on one line is no name, and is passed over at once.
+  std::string blanks;
+  for (int i = 0; i < (1 << 19); ++i) {
+    blanks += "a ";
+  }
+  const ToolRun run = RunTool({"-n", "3", "--seed", "1", "--exclude", scratch.Write("blanks.txt", blanks)});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, RunTool({"-n", "3", "--seed", "1"}).out);
+}
+
+TEST(OwnTables, TextFilesReadAsPeopleWriteThemAndAsTheToolPrintsThem) {
+  const Scratch scratch;
+  const auto tableOf = [&scratch](const std::string& name, const std::string& text) {
+    return "tables " + name + "\n" +
+           RunTool({"tables", name, "--table", name + "=" + scratch.Write(name + ".txt", text)}).out +
+           RunTool({"tables", name, "--table", name + "=" + scratch.Write(name + ".txt", text)}).err;
+  };
+  // A byte order mark is no part of the first entry.
+  EXPECT_EQ(tableOf("KislevSurnames", "\xef\xbb\xbfPetrov\nIvanov\n"),
+            "tables KislevSurnames\nKislevSurnames (list, 1D2)\n1\tPetrov\n2\tIvanov\n");
+  EXPECT_EQ(tableOf("DwarfMaleForenameTable", "\xef\xbb\xbf" "1-9 Alaric\n10 Bardin\n"),
+            "tables DwarfMaleForenameTable\nDwarfMaleForenameTable (weighted, 1D10)\n1-9\tAlaric\n10\tBardin\n");
+  // Blanks around the dash of a range.
+  EXPECT_EQ(tableOf("DwarfMaleForenameTable", "1 - 9 Alaric\n10 -  12\tBardin\n"),
+            "tables DwarfMaleForenameTable\nDwarfMaleForenameTable (weighted, 1D12)\n1-9\tAlaric\n10-12\tBardin\n");
+  // What `tables NAME` prints of a list reads back, without its first line.
+  const std::vector<std::string> printed = Lines(RunTool({"tables", "KislevSurnames"}).out);
+  std::string rows;
+  for (std::size_t i = 1; i < printed.size(); ++i) {
+    rows += printed[i] + "\n";
+  }
+  EXPECT_EQ(tableOf("KislevSurnames", rows), "tables KislevSurnames\n" + RunTool({"tables", "KislevSurnames"}).out);
+
+  int files = 0;
+  const auto text = [&scratch, &files](const std::string& table, const std::string& content) {
+    return Args{"--table", table + "=" + scratch.Write("bad" + std::to_string(++files) + ".txt", content)};
+  };
+  const MistakeCase cases[] = {
+      {text("KislevSurnames", "1\tPetrov\n3\tIvanov\n"),
+       {"bad1.txt", "table KislevSurnames, line 2", "expected a name, or '2<TAB>NAME'"}},
+      {text("DwarfMaleForenameTable", "1 - Alaric\n"), {"line 1", "expected 'LOW-HIGH NAME'"}},
+      {text("DwarfMaleForenameTable", "1-9Alaric\n"), {"line 1", "expected 'LOW-HIGH NAME'"}},
+      // One rule for a text, in both forms.
+      {text("KislevSurnames", "Pet\u202Erov\n"), {"line 1", "the text holds U+202E"}},
+      {text("KislevSurnames", "\u00A0\u3000\n"), {"line 1", "the text is blank"}},
+      {{"--tables", scratch.Write("blank.json", R"({"tables": [{"name": "KislevSurnames", "entries": ["   "]}]})")},
+       {"blank.json", "entry 1", "the text is blank"}},
+      {{"--tables", scratch.Write("rlo.json", R"({"tables": [{"name": "KislevSurnames", "entries": ["Pet\u202erov"]}]})")},
+       {"rlo.json", "entry 1", "the text holds U+202E"}},
+  };
+  for (const MistakeCase& c : cases) {
+    ExpectMistake(c);
+  }
+}
+
+// Every Empire man's name but one, from the tables as the tool exports them.
+std::string EveryEmpireManBut(const std::string& left) {
+  const Json tables = Json::parse(RunTool({"tables", "EmpireMaleForenameTable", "EmpireSurnames",
+                                           "--format", "json"}).out)["tables"];
+  std::string names;
+  for (const Json& row : tables[0]["rows"]) {
+    for (const Json& surname : tables[1]["entries"]) {
+      const std::string name = row["text"].get<std::string>() + " " + surname.get<std::string>();
+      if (name != left) {
+        names += name + "\n";
+      }
+    }
+  }
+  return names;
+}
+
+TEST(Exclude, TheLastRareNameLeftIsFound) {
+  const Scratch scratch;
+  // Eckhard is one face of 1D1000 and Adorf one of 242: one try in 242,000 makes him.
+  const std::string used = scratch.Write("used.txt", EveryEmpireManBut("Eckhard Adorf"));
+  for (const Args& args : {Args{"--exclude", used, "--seed", "1"}, Args{"--exclude", used, "--seed", "2", "--unique"}}) {
+    const ToolRun run = RunTool(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Eckhard Adorf\n");
+  }
+  ExpectMistake({{"--exclude", used, "-n", "2", "--unique"},
+                 {"the tables gave only 1 different name that is not in", "used.txt"}});
+}
+
+// A text table of `count` entries "<start>00001" and so on, one a face ("1 A00001") or one a
+// line.
+std::string NumberedTable(const std::string& start, int count, bool faces) {
+  std::string text;
+  for (int i = 1; i <= count; ++i) {
+    const std::string digits = std::to_string(i);
+    text += (faces ? digits + " " : "") + start + std::string(5 - digits.size(), '0') + digits + "\n";
+  }
+  return text;
+}
+
+TEST(Unique, LargeTablesAreCountedWithoutMakingEveryName) {
+  const Scratch scratch;
+  const auto table = [&scratch](const std::string& name, const std::string& start, int count, bool faces) {
+    return "--table=" + name + "=" + scratch.Write(name + ".txt", NumberedTable(start, count, faces));
+  };
+  std::string annMarie = "1 Ann Marie\n";
+  for (int face = 2; face <= 30000; ++face) {
+    annMarie += std::to_string(face) + " F" + std::to_string(face) + "\n";
+  }
+  const Args cases[] = {
+      {"--race", "halfling", table("HalflingMaleForenameTable", "F", 3000, false),
+       table("HalflingSurnameTable", "s", 3000, false)},
+      {"--race", "wood-elf", table("WoodElfPrefixTable", "P", 3000, true), table("WoodElfSuffixTable", "s", 3000, true)},
+      {"--race", "dwarf", table("DwarfMaleForenameTable", "D", 3000, true)},
+      // One forename of two words among 30,000, and 30,000 surnames.
+      {table("EmpireSurnames", "S", 30000, false),
+       "--table=EmpireMaleForenameTable=" + scratch.Write("ann.txt", annMarie)},
+      // 2^64 names, past what 64 bits hold.
+      {"--race", "wood-elf", table("WoodElfPrefixTable", "P", 65536, true), table("WoodElfSuffixTable", "s", 65536, true)},
+  };
+  for (const Args& args : cases) {
+    SCOPED_TRACE(Joined(args));
+    const ToolRun two = RunTool(With(args, {"--unique", "-n", "2", "--seed", "1"}));
+    EXPECT_EQ(two.status, 0) << two.err;
+    EXPECT_EQ(Lines(two.out).size(), 2U);
+  }
+  // Wood Elf words that hold a blank are compared to find the names made twice; too many are
+  // refused in words.
+  ExpectMistake({{"--race", "wood-elf", "--unique", table("WoodElfPrefixTable", "P ", 65536, true),
+                  table("WoodElfSuffixTable", "s", 100, true)},
+                 {"--unique: the different names these tables make cannot be counted",
+                  "6553600 of the Wood Elf words hold a blank"}});
 }
 
 // A race of one's own works with every option a race of ours takes: the cases run the binary

@@ -61,6 +61,21 @@ TEST(NameSieve, GivesUpOnceTriesStopBringingNamesItMayKeepAndStaysGivenUp) {
   }
 }
 
+TEST(NameSieve, ABatchThatHasCountedItsNamesLeftTakesEveryTry) {
+  SeenNames excluded;
+  excluded.Insert("Otto Fuchs");
+  for (const bool unique : {true, false}) {
+    SCOPED_TRACE(unique);
+    NameSieve sieve(unique, &excluded, NameSieve::Patience::FullBudget);
+    ASSERT_EQ(sieve.Judge("Anna Roth"), Verdict::Kept);
+    // Well past the patience of a sieve that gives up on a stall, the rare name still comes.
+    for (int i = 0; i < 30'000; ++i) {
+      ASSERT_EQ(sieve.Judge(unique ? "Anna Roth" : "Otto Fuchs"), Verdict::TurnedDown) << i;
+    }
+    EXPECT_EQ(sieve.Judge("Ute Kohl"), Verdict::Kept);
+  }
+}
+
 TEST(NameSieve, ANewNameBringsThePatienceBack) {
   NameSieve sieve(true, nullptr);
   ASSERT_EQ(sieve.Judge("Anna Roth"), Verdict::Kept);

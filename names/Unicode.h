@@ -1,0 +1,25 @@
+#pragma once
+
+// What the rules for a name's text need to know of Unicode: the kind of a character and the
+// composed form of a text. Kept to these few functions so that the library under them is
+// one place to change (and to build for every platform).
+
+#include <string>
+#include <string_view>
+
+namespace tald::unicode {
+
+enum class CharKind {
+  Visible,
+  Blank,          // a space of any width (Zs)
+  Invisible,      // controls, format characters and line or paragraph separators (Cc, Cf, Zl, Zp)
+  CombiningMark,  // a mark that joins the character before it (Mn, Mc, Me)
+};
+
+CharKind KindOf(char32_t c);
+
+// `text` (well-formed UTF-8) in Unicode's composed form, NFC: "I" and a combining acute accent
+// become "Í", as a keyboard types it.
+std::string Composed(std::string_view text);
+
+}  // namespace tald::unicode
