@@ -7,8 +7,13 @@ const TaldFiles = (() => {
     return names.map((n) => n + "\n").join("");
   }
 
+  // As tald-names writes a cell: one that a spreadsheet would take for a formula ("=1+1 Yi")
+  // starts with an apostrophe, which keeps it text.
   function csvField(value) {
-    const field = String(value);
+    let field = String(value);
+    if (/^[=+\-@\t\r]/.test(field)) {
+      field = "'" + field;
+    }
     return /[",\n\r]/.test(field) ? '"' + field.replace(/"/g, '""') + '"' : field;
   }
 
