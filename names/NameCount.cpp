@@ -128,41 +128,43 @@ MakeableNames::MakeableNames(RaceIndex code, GenderIndex gender, RegionCode regi
     }
     std::sort(slot.lengths.begin(), slot.lengths.end());
     slot.lengths.erase(std::unique(slot.lengths.begin(), slot.lengths.end()), slot.lengths.end());
+    slot.literal = slot.texts.size() == 1;
+    slot.only = slot.literal ? *slot.texts.begin() : std::string_view();
     slots_.push_back(std::move(slot));
+  }
+  for (std::size_t s = 0; s + 1 < slots_.size(); ++s) {
+    slots_[s].after = slots_[s + 1].only;
   }
 }
 
-bool MakeableNames::CanMake(std::string_view name) const {
-  if (slots_.empty()) {
-    return false;
+bool MakeableNames::Rest(std::string_view name, std::size_t s, std::size_t start) const {
+  const Slot& slot = slots_[s];
+  if (s + 1 == slots_.size()) {
+    // The last slot takes whatever is left.
+    return slot.texts.contains(name.substr(start));
   }
-  // Where in the name the slots so far can have ended; a text of a slot may hold a blank of
-  // its own, so every length that fits is tried.
-  std::vector<std::size_t> ends{0};
-  std::vector<std::size_t> next;
-  for (std::size_t s = 0; s + 1 < slots_.size(); ++s) {
-    const Slot& slot = slots_[s];
-    next.clear();
-    for (const std::size_t start : ends) {
-      for (const std::size_t length : slot.lengths) {
-        if (start + length > name.size()) {
-          break;
-        }
-        if (slot.texts.contains(name.substr(start, length)) &&
-            std::find(next.begin(), next.end(), start + length) == next.end()) {
-          next.push_back(start + length);
-        }
-      }
-    }
-    if (next.empty()) {
+  // A text of a slot may hold a blank of its own, so every length that fits is tried, until
+  // one leads to a name.
+  for (const std::size_t length : slot.lengths) {
+    const std::size_t end = start + length;
+    if (end > name.size()) {
       return false;
     }
-    ends.swap(next);
+    // A literal after the slot (the joining blank) must follow it: a cheap test that spares
+    // most lookups.
+    if (!slot.after.empty() && name.compare(end, slot.after.size(), slot.after) != 0) {
+      continue;
+    }
+    const std::string_view text = name.substr(start, length);
+    if ((slot.literal ? text == slot.only : slot.texts.contains(text)) && Rest(name, s + 1, end)) {
+      return true;
+    }
   }
-  // The last slot takes whatever is left.
-  const Slot& last = slots_.back();
-  return std::any_of(ends.begin(), ends.end(),
-                     [&](std::size_t start) { return last.texts.contains(name.substr(start)); });
+  return false;
+}
+
+bool MakeableNames::CanMake(std::string_view name) const {
+  return !slots_.empty() && Rest(name, 0, 0);
 }
 
 }  // namespace tald

@@ -43,7 +43,13 @@ class MakeableNames {
   struct Slot {
     std::unordered_set<std::string_view> texts;
     std::vector<std::size_t> lengths;  // of its texts, each once, shortest first
+    bool literal = false;              // it has one text alone, such as a joining blank
+    std::string_view only;             // that text
+    std::string_view after;            // the literal of the slot after it, if it has one
   };
+
+  // Whether the slots from `s` on can make the name's text from `start`.
+  bool Rest(std::string_view name, std::size_t s, std::size_t start) const;
 
   NamePattern pattern_;
   std::vector<Slot> slots_;
