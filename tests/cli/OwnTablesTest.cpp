@@ -920,7 +920,11 @@ TEST(OwnRaces, WorkWithEveryOptionOfABuiltInRace) {
   EXPECT_EQ(LineSet(left.out).count("Grotza Furfoot"), 0U);
   ExpectMistake({With(excluding, {"-n", "375"}),
                  {"the tables gave only 374 different names that are not in", "used.txt"}});
-  // `tables` lists a race's tables with ours, and exports them for the file again.
+  // `words` and `tables` list a file's races and tables with ours; `tables` exports them for
+  // the file again.
+  EXPECT_EQ(RunTool(With(races, {"words", "races"})).out,
+            "human\nwood-elf\ndwarf\nhalfling\norc\nnight-goblin\n");
+  EXPECT_EQ(RunTool({"words", "formats"}).out, "text\ncsv\njson\n");
   const ToolRun listed = RunTool(With(races, {"tables"}));
   EXPECT_EQ(LineSet(listed.out).count("GoblinStarts"), 1U);
   EXPECT_EQ(Json::parse(RunTool(With(races, {"tables", "GoblinStarts", "--format", "json"})).out),
