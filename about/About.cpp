@@ -17,8 +17,7 @@
 #define TALD_WEBSITE_TEXT "https://tald-names.example"
 #endif
 #ifndef TALD_CONTACT_TEXT
-#define TALD_CONTACT_TEXT \
-  "We welcome comments and feedback: feedback@tald-names.example"
+#define TALD_CONTACT_TEXT "We welcome comments and feedback: feedback@tald-names.example"
 #endif
 
 namespace tald {
@@ -98,8 +97,7 @@ QLabel* MakeBoldLabel(const QString& text, QPoint at, QWidget* parent) {
 
 TfrmAbout::TfrmAbout(QWidget* parent) : TForm(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                 Qt::WindowStaysOnTopHint);
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
   setWindowTitle(QStringLiteral("TALD Name Generator"));
   setFont(DesignFont());
   SetClientSize(394, 234);
@@ -115,7 +113,8 @@ TfrmAbout::TfrmAbout(QWidget* parent) : TForm(parent) {
   Image1->move(5, 205);
   Image1->setPixmap(QPixmap(QStringLiteral(":/tald/banner.bmp")));
   Image1->adjustSize();
-  Image1->setAccessibleName(QStringLiteral("TALD Name Generator, in gold letters between two dice"));
+  Image1->setAccessibleName(
+      QStringLiteral("TALD Name Generator, in gold letters between two dice"));
 
   lblEmail = MakeBoldLabel(QStringLiteral(TALD_CONTACT_TEXT), {14, 183}, this);
 

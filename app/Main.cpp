@@ -33,8 +33,8 @@ namespace {
 QStringList Captions(std::span<const Choice> choices) {
   QStringList captions;
   for (const Choice& choice : choices) {
-    captions.append(QString::fromUtf8(choice.caption.data(),
-                                      static_cast<qsizetype>(choice.caption.size())));
+    captions.append(
+        QString::fromUtf8(choice.caption.data(), static_cast<qsizetype>(choice.caption.size())));
   }
   return captions;
 }

@@ -41,8 +41,9 @@ int main(int argc, char* argv[]) {
   // Every window sets the design font; making it the default too means that no widget lays
   // out its first text in the platform's font, which would be one more font to load.
   QApplication::setFont(tald::platform::DesignFont());
-  tald::SetDiceMessageSink(
-      [](const std::string& message) { tald::platform::ShowMessage(QString::fromStdString(message)); });
+  tald::SetDiceMessageSink([](const std::string& message) {
+    tald::platform::ShowMessage(QString::fromStdString(message));
+  });
 
   tald::StartProgram();
   const int status = QApplication::exec();

@@ -60,13 +60,13 @@ int main(int argc, char* argv[]) {
     Fail("the X server lacks the Damage extension");
   }
   free(xcb_damage_query_version_reply(
-      connection, xcb_damage_query_version(connection, XCB_DAMAGE_MAJOR_VERSION,
-                                           XCB_DAMAGE_MINOR_VERSION),
+      connection,
+      xcb_damage_query_version(connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
       nullptr));
   xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
   const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-  xcb_request_check(connection,
-                    xcb_change_window_attributes_checked(connection, root, XCB_CW_EVENT_MASK, &mask));
+  xcb_request_check(
+      connection, xcb_change_window_attributes_checked(connection, root, XCB_CW_EVENT_MASK, &mask));
 
   const double start = NowMs();
   pid_t child = 0;

@@ -3,11 +3,11 @@
 #include <optional>
 #include <vector>
 
-#include "cli/formats/Formats.h"
 #include "cli/RollPlan.h"
 #include "cli/TableFiles.h"
-#include "names/Catalogue.h"
+#include "cli/formats/Formats.h"
 #include "dice/Dice.h"
+#include "names/Catalogue.h"
 #include "names/Name.h"
 #include "names/NameCount.h"
 #include "names/NameSieve.h"
@@ -75,7 +75,6 @@ class RollWriter final : public Output {
   bool closed_ = false;
 };
 
-
 // One batch of names, from checking what was asked to the last block written.
 class Batch {
  public:
@@ -124,8 +123,9 @@ class Batch {
     try {
       all = CountRandomNames(request_.race, request_.gender, request_.region);
     } catch (const CountTooLarge& tooLarge) {
-      throw UsageError(std::string(request_.unique ? "--unique" : "--exclude") +
-                       ": the different names these tables make cannot be counted: " + tooLarge.what());
+      throw UsageError(
+          std::string(request_.unique ? "--unique" : "--exclude") +
+          ": the different names these tables make cannot be counted: " + tooLarge.what());
     }
     const NameTotal gone = excluded_ ? excluded_->makeable : 0;
     const NameTotal available = all > gone ? all - gone : 0;
@@ -177,8 +177,8 @@ class Batch {
             DescribeMissingRoll(request_.race, index, error.Sides(), made + 1, request_.count) +
             turnedDown_);
       }
-      throw UsageError(DescribeBadFace(request_.race, index, error.Face(), error.Sides(),
-                                       made + 1, request_.count));
+      throw UsageError(DescribeBadFace(request_.race, index, error.Face(), error.Sides(), made + 1,
+                                       request_.count));
     }
   }
 
@@ -215,14 +215,15 @@ class Batch {
     const NameTotal found = request_.unique ? sieve_->Distinct() : 0;
     const std::string left = ToDecimal(available_ - found);
     if (request_.unique) {
-      throw UsageError("--unique: the tables gave only " + Plural(found, "different name") + NotExcluded(found) +
-                        " in " + std::to_string(sieve_->Tries()) + " tries, fewer than the " +
-                       std::to_string(request_.count) + " asked for with -n; the " + left +
+      throw UsageError("--unique: the tables gave only " + Plural(found, "different name") +
+                       NotExcluded(found) + " in " + std::to_string(sieve_->Tries()) +
+                       " tries, fewer than the " + std::to_string(request_.count) +
+                       " asked for with -n; the " + left +
                        " they can make besides are too rare to find");
     }
-    throw UsageError("--exclude: " + std::to_string(sieve_->Tries()) + " tries gave only names in " +
-                     *request_.exclude + "; the " + Plural(available_, "name") +
-                     " left to make are too rare to find");
+    throw UsageError("--exclude: " + std::to_string(sieve_->Tries()) +
+                     " tries gave only names in " + *request_.exclude + "; the " +
+                     Plural(available_, "name") + " left to make are too rare to find");
   }
 
   void AppendKept(std::uint32_t made, NameRecord& record, std::string& text) {
@@ -246,11 +247,11 @@ class Batch {
 
   void RefuseLeftOverDice() const {
     if (scripted_ && scripted_->Remaining() > 0) {
-      throw UsageError(
-          "--dice: " + Plural(scripted_->Remaining(), "roll") + " left over (" +
-          (request_.count == 1 ? std::string("the name") : "the " + Plural(request_.count, "name")) +
-          " used " + std::to_string(scripted_->Used()) + " of the " +
-          std::to_string(request_.dice->size()) + " given)");
+      throw UsageError("--dice: " + Plural(scripted_->Remaining(), "roll") + " left over (" +
+                       (request_.count == 1 ? std::string("the name")
+                                            : "the " + Plural(request_.count, "name")) +
+                       " used " + std::to_string(scripted_->Used()) + " of the " +
+                       std::to_string(request_.dice->size()) + " given)");
     }
   }
 

@@ -19,7 +19,8 @@ namespace tald::cli {
 // A mistake in what the user asked for. The message names the bad value and what would do.
 class UsageError : public std::runtime_error {
  public:
-  explicit UsageError(const std::string& message) : std::runtime_error(message), message_(message) {}
+  explicit UsageError(const std::string& message)
+      : std::runtime_error(message), message_(message) {}
 
   // The whole message: what() ends at a NUL that an echoed value may hold.
   const std::string& Message() const { return message_; }
@@ -36,7 +37,6 @@ const Choice& ChoiceOfCode(std::span<const Choice> choices, std::uint8_t code);
 
 // "human, wood-elf, dwarf or halfling".
 std::string AllowedTokens(std::span<const Choice> choices);
-
 
 // The die faces of --dice: whole numbers split at commas and blanks, across any number of
 // arguments, with no empty place between two commas. Whether each fits its die is only known

@@ -153,16 +153,14 @@ void AddNameOptions(CLI::App& app, NameOptions& options) {
           ->type_name("RACE"),
       options.genderOption = ChoiceOption(app, "--gender", options.gender, Genders(), "a gender",
                                           ChoicesHelp(Genders()), "GENDER"),
-      options.regionOption =
-          ChoiceOption(app, "--region", options.region, RegionChoices(), "a region",
-                       "For " + RacesWithRegions() + " names: " + ChoicesHelp(RegionChoices()),
-                       "REGION"),
-      options.countOption =
-          app.add_option("-n,--count", options.count,
-                         "How many names, one a line: 1 (the default) to " +
-                             std::to_string(kMaxCount))
-              ->option_text("COUNT")
-              ->type_name("COUNT"),
+      options.regionOption = ChoiceOption(
+          app, "--region", options.region, RegionChoices(), "a region",
+          "For " + RacesWithRegions() + " names: " + ChoicesHelp(RegionChoices()), "REGION"),
+      options.countOption = app.add_option("-n,--count", options.count,
+                                           "How many names, one a line: 1 (the default) to " +
+                                               std::to_string(kMaxCount))
+                                ->option_text("COUNT")
+                                ->type_name("COUNT"),
       options.seedOption =
           app.add_option("--seed", options.seed,
                          "Seed of the dice, 0 to 18446744073709551615: the same seed and "
@@ -179,9 +177,8 @@ void AddNameOptions(CLI::App& app, NameOptions& options) {
   options.all.push_back(options.diceOption);
   options.all.push_back(app.add_flag("--rolls", options.showRolls,
                                      "Every roll on standard error, as 'Dice roll of 1D8 = 5'"));
-  options.all.push_back(
-      app.add_flag("--unique", options.unique, "No name twice in the batch")
-          ->excludes(options.diceOption));
+  options.all.push_back(app.add_flag("--unique", options.unique, "No name twice in the batch")
+                            ->excludes(options.diceOption));
   options.all.push_back(ChoiceOption(app, "--format", options.format, NameFormatChoices(),
                                      "a format for names", ChoicesHelp(NameFormatChoices()),
                                      "FORMAT"));
@@ -209,12 +206,12 @@ CLI::App* AddTablesCommand(CLI::App& app, TablesOptions& options, const NameOpti
   tables->add_option("TABLE", options.names, "Tables to print, by their names in the list");
   ChoiceOption(*tables, "--format", options.format, TableFormatChoices(), "a format for tables",
                TableFormatsHelp(), "FORMAT");
-  options.outputDirOption =
-      tables->add_option("--output-dir", options.outputDir,
-                         "With --format foundry: a file for each table in DIR, "
-                         "fvtt-RollTable-NAME.json (made if missing)")
-          ->option_text("DIR")
-          ->type_name("DIR");
+  options.outputDirOption = tables
+                                ->add_option("--output-dir", options.outputDir,
+                                             "With --format foundry: a file for each table in DIR, "
+                                             "fvtt-RollTable-NAME.json (made if missing)")
+                                ->option_text("DIR")
+                                ->type_name("DIR");
   AddTableOptions(*tables, options.tables);
   for (CLI::Option* option : names.all) {
     tables->excludes(option);
@@ -384,8 +381,8 @@ void SettleRace(NameRequest& request) {
   }
   request.race = race->choice.code;
   if (request.regionGiven && !race->hasRegions) {
-    throw UsageError("--region: only " + RacesWithRegions() + " names have a region, and --race is " +
-                     request.raceWord);
+    throw UsageError("--region: only " + RacesWithRegions() +
+                     " names have a region, and --race is " + request.raceWord);
   }
   const std::string caption(race->choice.caption);
   if (!race->hasMale && !race->hasFemale) {

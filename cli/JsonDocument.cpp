@@ -162,9 +162,10 @@ class DocumentBuilder {
   // A table longer than any may be is refused at the entry or row past the limit, before the
   // rest of it is read.
   void RefuseTooMany(const Frame& array) const {
-    if (array.role == Role::Entries && array.value->size() >= static_cast<std::size_t>(kMaxCustomDie)) {
-      throw UsageError(where_ + Place() + ": the table has more than the " + GroupedNumber(kMaxCustomDie) +
-                       " names a die may have faces for");
+    if (array.role == Role::Entries &&
+        array.value->size() >= static_cast<std::size_t>(kMaxCustomDie)) {
+      throw UsageError(where_ + Place() + ": the table has more than the " +
+                       GroupedNumber(kMaxCustomDie) + " names a die may have faces for");
     }
     if (array.role == Role::Rows && array.value->size() >= kMaxWeightedRows) {
       throw UsageError(where_ + Place() + ": the table has more than " +

@@ -18,7 +18,8 @@ namespace tald::cli {
 using TableReader = std::function<void(std::size_t ordinal, nlohmann::json& table)>;
 
 // `where` starts every message ("--tables FILE"). Throws UsageError.
-nlohmann::json ReadJsonDocument(const std::string& where, std::string_view text, const TableReader& take);
+nlohmann::json ReadJsonDocument(const std::string& where, std::string_view text,
+                                const TableReader& take);
 
 // "line 2, column 50" of a byte of `text` (columns count characters, from 1).
 std::string LineAndColumn(std::string_view text, std::size_t byte);

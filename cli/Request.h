@@ -14,7 +14,7 @@ namespace tald::cli {
 
 inline constexpr std::uint32_t kMaxCount = 10'000'000;
 
-struct NameFormat;   // cli/formats/Formats.h
+struct NameFormat;  // cli/formats/Formats.h
 struct TableFormat;
 
 // The user's own tables for the run, in place of the catalogue's of the same names.

@@ -67,7 +67,8 @@ void ReadPieces(const std::string& option, const std::string& path, std::size_t 
 
 // The whole of a file. Read through to the end rather than trusting its size, so that a file
 // that grows while it is read cannot pass the limit unseen.
-std::string ReadFile(const std::string& option, const std::string& path, std::size_t limit = kMaxFileBytes) {
+std::string ReadFile(const std::string& option, const std::string& path,
+                     std::size_t limit = kMaxFileBytes) {
   std::string text;
   ReadPieces(option, path, limit, [&text, limit](std::string_view piece) {
     if (text.size() + piece.size() > text.capacity()) {
@@ -112,10 +113,13 @@ void RequireUtf8(const std::string& where, std::string_view text) {
 // written and keyboards type, so that a text the file holds decomposed ("I" and a combining
 // accent) is the name the tool prints.
 bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-std::string Composed(std::string_view text) { return IsAscii(text) ? std::string(text) : unicode::Composed(text); }
+std::string Composed(std::string_view text) {
+  return IsAscii(text) ? std::string(text) : unicode::Composed(text);
+}
 
 [[noreturn]] void NoTableNamed(const std::string& where, const std::string& name) {
   const std::string_view nearest = NearestTableName(name);
@@ -162,13 +166,14 @@ LoadedTable TableOfJson(const std::string& file, std::size_t ordinal, const Json
   if (object.contains("kind")) {
     const std::string kind = Text(where, object["kind"], "kind");
     const bool agrees =
-        catalogued != nullptr                 ? kind == KindName(builtIn.kind)
-        : builtIn.kind == TableKind::Weighted ? kind == KindName(TableKind::Weighted)
-                                              : kind == KindName(TableKind::List) ||
-                                                    kind == KindName(TableKind::Faces);
+        catalogued != nullptr ? kind == KindName(builtIn.kind)
+        : builtIn.kind == TableKind::Weighted
+            ? kind == KindName(TableKind::Weighted)
+            : kind == KindName(TableKind::List) || kind == KindName(TableKind::Faces);
     if (!agrees) {
-      throw UsageError(where + ": the kind is '" + Echo(kind) + "', but " + std::string(builtIn.name) +
-                       " is a " + std::string(KindName(builtIn.kind)) + " table");
+      throw UsageError(where + ": the kind is '" + Echo(kind) + "', but " +
+                       std::string(builtIn.name) + " is a " + std::string(KindName(builtIn.kind)) +
+                       " table");
     }
   }
   CustomTable table;
@@ -179,7 +184,8 @@ LoadedTable TableOfJson(const std::string& file, std::size_t ordinal, const Json
     }
     table.kind = builtIn.kind == TableKind::Weighted ? TableKind::List : builtIn.kind;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-      table.texts.push_back(Composed(Text(where + ", entry " + std::to_string(i + 1), entries[i], "entry")));
+      table.texts.push_back(
+          Composed(Text(where + ", entry " + std::to_string(i + 1), entries[i], "entry")));
     }
   } else {
     const Json& rows = object["rows"];
@@ -209,8 +215,8 @@ LoadedTable TableOfJson(const std::string& file, std::size_t ordinal, const Json
                                  ? table.rows.back().high
                                  : static_cast<std::int64_t>(table.texts.size());
     if (sides != die) {
-      throw UsageError(where + ": 'sides' is " + std::to_string(sides) + ", but the table's die is 1D" +
-                       std::to_string(die));
+      throw UsageError(where + ": 'sides' is " + std::to_string(sides) +
+                       ", but the table's die is 1D" + std::to_string(die));
     }
   }
   return {catalogued, std::move(table), where, name, numbered};
@@ -429,7 +435,8 @@ TablesFile ReadTablesJson(const std::string& path) {
   });
   OnlyKeys(where, document, {"tables", "races"});
   if (!document.contains("tables") || !document["tables"].is_array()) {
-    throw UsageError(where + ": expected {\"tables\": [...]}, as 'tald-names tables --format json' writes");
+    throw UsageError(where +
+                     ": expected {\"tables\": [...]}, as 'tald-names tables --format json' writes");
   }
   // Every member that is an object has been taken; any other is no table.
   const Json& list = document["tables"];
@@ -506,7 +513,8 @@ ExcludedNames ReadNameFile(const std::string& path, const MakeableNames& tables)
       ++excluded.makeable;
     }
   });
-  ReadPieces("--exclude", path, kMaxNameFileBytes, [&lines](std::string_view piece) { lines.Read(piece); });
+  ReadPieces("--exclude", path, kMaxNameFileBytes,
+             [&lines](std::string_view piece) { lines.Read(piece); });
   lines.End();
   return excluded;
 }
@@ -515,9 +523,9 @@ void ReplaceTables(std::vector<LoadedTable> tables, const std::set<std::string>&
                    TableReplacement& replacement) {
   for (LoadedTable& loaded : tables) {
     if (loaded.builtIn == nullptr) {
-      const bool rolledOn = std::any_of(raceTables.begin(), raceTables.end(), [&](const auto& name) {
-        return EqualsIgnoringCase(name, loaded.name);
-      });
+      const bool rolledOn =
+          std::any_of(raceTables.begin(), raceTables.end(),
+                      [&](const auto& name) { return EqualsIgnoringCase(name, loaded.name); });
       if (!rolledOn) {
         NoTableNamed(loaded.ordinal, loaded.name);
       }

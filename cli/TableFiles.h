@@ -11,9 +11,9 @@
 
 #include "cli/OwnRaces.h"
 #include "cli/Request.h"
-#include "names/SeenNames.h"
 #include "names/CustomTables.h"
 #include "names/NameCount.h"
+#include "names/SeenNames.h"
 
 namespace tald::cli {
 
@@ -25,8 +25,8 @@ inline constexpr std::size_t kMaxNameFileBytes = std::size_t{1} << 30;
 struct LoadedTable {
   const Table* builtIn;  // the catalogue's table it replaces; null for a table of a race's own
   CustomTable table;
-  std::string source;  // the file (and table) it came from, for messages
-  std::string name;    // as the file gives it
+  std::string source;   // the file (and table) it came from, for messages
+  std::string name;     // as the file gives it
   std::string ordinal;  // "--tables FILE, table 3": where a name no race rolls on is refused
 };
 

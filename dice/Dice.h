@@ -42,8 +42,8 @@ using DiceMessageSink = std::function<void(const std::string& message)>;
 void SetDiceMessageSink(DiceMessageSink sink);
 
 // Sees every call of RollDice, in order, after its dice have been drawn.
-using RollObserver = std::function<void(std::int32_t count, std::int32_t sides,
-                                        std::int32_t total)>;
+using RollObserver =
+    std::function<void(std::int32_t count, std::int32_t sides, std::int32_t total)>;
 
 // Puts another source under RollDice until the guard goes out of scope.
 class ScopedRandomSource {

@@ -34,7 +34,9 @@ SeededSource::SeededSource(std::uint64_t seed) : engine_(seed, kStream) {}
 void SeededSource::Reseed(std::uint64_t seed) { engine_.Seed(seed, kStream); }
 
 ScriptedRollError::ScriptedRollError(std::int64_t face, std::uint32_t sides, bool exhausted)
-    : face_(face), sides_(sides), exhausted_(exhausted),
+    : face_(face),
+      sides_(sides),
+      exhausted_(exhausted),
       message_(DescribeScriptError(face, sides, exhausted)) {}
 
 std::uint32_t ScriptedRolls::Below(std::uint32_t n) {

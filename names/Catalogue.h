@@ -40,9 +40,9 @@ struct Table {
   GenderIndex gender = kEitherGender;  // kEitherGender when it serves both
   RegionCode region = 0;               // the region of a human table; 0 for the other races
   TableRole role = TableRole::Forename;
-  NameList* list = nullptr;                 // List: the list the program rolls on and picks from
-  std::span<const std::string_view> texts{};  // List: the entries it is filled from; Faces
-  std::span<const WeightedRow> rows{};        // Weighted
+  NameList* list = nullptr;                    // List: the list the program rolls on and picks from
+  std::span<const std::string_view> texts{};   // List: the entries it is filled from; Faces
+  std::span<const WeightedRow> rows{};         // Weighted
   std::span<const std::uint16_t> rowOfFace{};  // Weighted: the row of each face 1..Sides()
 
   // The die rolled on the table.

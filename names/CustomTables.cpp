@@ -44,10 +44,12 @@ std::string TextFault(std::string_view text) {
     }
     switch (unicode::KindOf(c)) {
       case unicode::CharKind::Invisible:
-        return "the text holds " + CodePoint(c) + ", a character that shows nothing or turns the text around";
+        return "the text holds " + CodePoint(c) +
+               ", a character that shows nothing or turns the text around";
       case unicode::CharKind::CombiningMark:
         if (i == 0) {
-          return "the text starts with " + CodePoint(c) + ", a mark that belongs on the character before it";
+          return "the text starts with " + CodePoint(c) +
+                 ", a mark that belongs on the character before it";
         }
         break;
       case unicode::CharKind::Visible:
@@ -107,7 +109,8 @@ std::size_t IndexOfTable(const Table& table) {
 std::string GroupedNumber(std::int64_t n) {
   // 1000000 as "1,000,000": a die's size is read more easily so. The magnitude is taken
   // unsigned, where the lowest int64_t has one.
-  const std::uint64_t magnitude = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+  const std::uint64_t magnitude =
+      n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
   std::string digits = std::to_string(magnitude);
   for (std::size_t at = digits.size(); at > 3; at -= 3) {
     digits.insert(at - 3, ",");
@@ -156,17 +159,19 @@ std::optional<TableFault> CheckCustomTable(const Table& builtIn, const CustomTab
   const bool wantRows = builtIn.kind == TableKind::Weighted;
   const bool hasRows = table.kind == TableKind::Weighted;
   if (wantRows != hasRows) {
-    return TableFault{std::nullopt, std::string(builtIn.name) + " is " + std::string(KindWord(builtIn.kind)) +
-                                        ", not " + std::string(KindWord(table.kind))};
+    return TableFault{std::nullopt, std::string(builtIn.name) + " is " +
+                                        std::string(KindWord(builtIn.kind)) + ", not " +
+                                        std::string(KindWord(table.kind))};
   }
   if (!hasRows) {
     if (table.texts.empty()) {
       return TableFault{std::nullopt, "the table has no names"};
     }
     if (static_cast<std::int64_t>(table.texts.size()) > kMaxCustomDie) {
-      return TableFault{std::nullopt, "the table has " + GroupedNumber(static_cast<std::int64_t>(table.texts.size())) +
-                                          " names, more than the " + GroupedNumber(kMaxCustomDie) +
-                                          " faces a die may have"};
+      return TableFault{
+          std::nullopt,
+          "the table has " + GroupedNumber(static_cast<std::int64_t>(table.texts.size())) +
+              " names, more than the " + GroupedNumber(kMaxCustomDie) + " faces a die may have"};
     }
     for (std::size_t i = 0; i < table.texts.size(); ++i) {
       if (std::string fault = TextFault(table.texts[i]); !fault.empty()) {
@@ -179,8 +184,10 @@ std::optional<TableFault> CheckCustomTable(const Table& builtIn, const CustomTab
     return TableFault{std::nullopt, "the table has no rows"};
   }
   if (table.rows.size() > kMaxWeightedRows) {
-    return TableFault{std::nullopt, "the table has " + GroupedNumber(static_cast<std::int64_t>(table.rows.size())) +
-                                        " rows, more than " + GroupedNumber(kMaxWeightedRows)};
+    return TableFault{std::nullopt,
+                      "the table has " +
+                          GroupedNumber(static_cast<std::int64_t>(table.rows.size())) +
+                          " rows, more than " + GroupedNumber(kMaxWeightedRows)};
   }
   for (std::size_t i = 0; i < table.rows.size(); ++i) {
     const CustomRow& row = table.rows[i];
@@ -195,8 +202,8 @@ std::optional<TableFault> CheckCustomTable(const Table& builtIn, const CustomTab
       return TableFault{i, "the first row starts at " + GroupedNumber(row.low) + ", not 1"};
     }
     if (row.high > kMaxCustomDie) {
-      return TableFault{i, "the row " + range + " goes past the largest die, 1D" +
-                               GroupedNumber(kMaxCustomDie)};
+      return TableFault{
+          i, "the row " + range + " goes past the largest die, 1D" + GroupedNumber(kMaxCustomDie)};
     }
     if (i == 0) {
       continue;
@@ -217,14 +224,14 @@ std::optional<TableFault> CheckCustomTable(const Table& builtIn, const CustomTab
           const CustomRow& previous = table.rows[later - 1];
           return TableFault{later, "the row " + GroupedNumber(table.rows[later].low) + "-" +
                                        GroupedNumber(table.rows[later].high) + " comes after " +
-                                       GroupedNumber(previous.low) + "-" + GroupedNumber(previous.high) +
-                                       ": rows must go up in order"};
+                                       GroupedNumber(previous.low) + "-" +
+                                       GroupedNumber(previous.high) + ": rows must go up in order"};
         }
       }
-      return TableFault{i, "no row holds " +
-                               (row.low == before.high + 2
-                                    ? GroupedNumber(before.high + 1)
-                                    : GroupedNumber(before.high + 1) + "-" + GroupedNumber(row.low - 1))};
+      return TableFault{
+          i, "no row holds " + (row.low == before.high + 2 ? GroupedNumber(before.high + 1)
+                                                           : GroupedNumber(before.high + 1) + "-" +
+                                                                 GroupedNumber(row.low - 1))};
     }
   }
   return std::nullopt;

@@ -33,8 +33,7 @@ void PickHumanName(NamePicker& picker, RaceIndex race, GenderIndex gender, Regio
   }
   const RegionLists lists = ListsOfRegion(region);
   const NameList& forenames = lists.Forenames(gender);
-  const int forename =
-      PickFrom(picker, forenames, "Forename?", "Pick the character's forename.");
+  const int forename = PickFrom(picker, forenames, "Forename?", "Pick the character's forename.");
   if (forename == 0) {
     return;
   }

@@ -8,8 +8,7 @@
 
 namespace tald::platform {
 
-int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons,
-               int /*helpContext*/) {
+int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons, int /*helpContext*/) {
   QMessageBox box(QApplication::activeWindow());
   box.setText(text);
   if (type == mtConfirmation) {

@@ -72,7 +72,8 @@ QPushButton* TForm::AddButton(const QString& caption, QRect bounds, int modalRes
   button->setAutoDefault(false);
   button->setDefault(false);
   if (modalResult != mrNone) {
-    connect(button, &QPushButton::clicked, this, [this, modalResult] { SetModalResult(modalResult); });
+    connect(button, &QPushButton::clicked, this,
+            [this, modalResult] { SetModalResult(modalResult); });
   }
   return button;
 }

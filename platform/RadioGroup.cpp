@@ -52,9 +52,8 @@ void TRadioGroup::ArrangeItems() {
   const int count = static_cast<int>(buttons_.size());
   const int itemHeight = inside.height() / count;
   for (int i = 0; i < count; ++i) {
-    buttons_[static_cast<std::size_t>(i)]->setGeometry(inside.left() + 3,
-                                                       inside.top() + i * itemHeight,
-                                                       inside.width() - 3, itemHeight);
+    buttons_[static_cast<std::size_t>(i)]->setGeometry(
+        inside.left() + 3, inside.top() + i * itemHeight, inside.width() - 3, itemHeight);
   }
 }
 

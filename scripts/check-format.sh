@@ -2,22 +2,17 @@
 # Checks that the C++ sources are formatted as .clang-format says (clang-format from
 # scripts/packages.txt), and names each file that is not, with the change it needs.
 #
-#   scripts/check-format.sh            the files listed in scripts/format-checked.txt, or every
-#                                      file when that list is gone
-#   scripts/check-format.sh --all      every C++ file, list or not
-#   scripts/check-format.sh --fix      formats the files it would check, in place
+#   scripts/check-format.sh            every C++ file git tracks
+#   scripts/check-format.sh --fix      formats them in place
 #
 # The name tables' data (names/lists/, names/tables/) is left out: its rows are laid out by
-# hand, one to a line. Until the whole tree has been formatted once, only the listed files are
-# held to it; after that, deleting the list holds every file to it.
+# hand, one to a line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mode=check
-all=0
 for argument in "$@"; do
   case $argument in
-    --all) all=1 ;;
     --fix) mode=fix ;;
     *) echo "check-format: unknown option $argument" >&2; exit 2 ;;
   esac
@@ -28,12 +23,7 @@ if ! command -v clang-format > /dev/null; then
   exit 1
 fi
 
-list=scripts/format-checked.txt
-if [[ $all == 0 && -f $list ]]; then
-  mapfile -t files < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$list")
-else
-  mapfile -t files < <(git ls-files '*.cpp' '*.h' | grep -v -e '^names/lists/' -e '^names/tables/')
-fi
+mapfile -t files < <(git ls-files '*.cpp' '*.h' | grep -v -e '^names/lists/' -e '^names/tables/')
 
 if [[ $mode == fix ]]; then
   clang-format -i "${files[@]}"

@@ -67,57 +67,79 @@ constexpr Table Weighted(std::string_view name, std::span<const WeightedRow> row
 }
 
 // Each entry checks its data and takes its name from the constant it is made of.
-#define TALD_LIST(list, entries, gender, region, role)                          \
-  [] {                                                                          \
-    TALD_CHECK_TEXTS(entries);                                                  \
+#define TALD_LIST(list, entries, gender, region, role)                                          \
+  [] {                                                                                          \
+    TALD_CHECK_TEXTS(entries);                                                                  \
     return ::tald::catalogue::List(#list, ::tald::catalogue::gListOf<entries>, entries, gender, \
-                                   region, role);                                         \
+                                   region, role);                                               \
   }()
-#define TALD_FACES(table, race, gender, region, role)                          \
-  [] {                                                                         \
-    TALD_CHECK_TEXTS(table);                                                   \
+#define TALD_FACES(table, race, gender, region, role)                           \
+  [] {                                                                          \
+    TALD_CHECK_TEXTS(table);                                                    \
     return ::tald::catalogue::Faces(#table, table, race, gender, region, role); \
   }()
-#define TALD_WEIGHTED(table, race, gender, region, role)                                      \
-  [] {                                                                                        \
-    TALD_CHECK_WEIGHTED_TABLE(table);                                                         \
+#define TALD_WEIGHTED(table, race, gender, region, role)                                       \
+  [] {                                                                                         \
+    TALD_CHECK_WEIGHTED_TABLE(table);                                                          \
     return ::tald::catalogue::Weighted(#table, table, ::tald::kRowOfFace<table>, race, gender, \
-                                       region, role);                                         \
+                                       region, role);                                          \
   }()
 
 // The human lists in the order they are declared (male forenames, female forenames, surnames,
 // each over the regions Empire, Estalia, Bretonnia, Tilea, Kislev, Wasteland), then the
 // random-name tables of each race.
 inline constexpr std::array kTables{
-    TALD_LIST(EmpireMaleForenames, EmpireMaleForenameEntries, gender::Male, region::Empire, TableRole::Forename),
-    TALD_LIST(EstaliaMaleForenames, EstaliaMaleForenameEntries, gender::Male, region::Estalia, TableRole::Forename),
-    TALD_LIST(BretonniaMaleForenames, BretonniaMaleForenameEntries, gender::Male, region::Bretonnia, TableRole::Forename),
-    TALD_LIST(TileaMaleForenames, TileaMaleForenameEntries, gender::Male, region::Tilea, TableRole::Forename),
-    TALD_LIST(KislevMaleForenames, KislevMaleForenameEntries, gender::Male, region::Kislev, TableRole::Forename),
-    TALD_LIST(WastelandMaleForenames, WastelandMaleForenameEntries, gender::Male, region::Wasteland, TableRole::Forename),
-    TALD_LIST(EmpireFemaleForenames, EmpireFemaleForenameEntries, gender::Female, region::Empire, TableRole::Forename),
-    TALD_LIST(EstaliaFemaleForenames, EstaliaFemaleForenameEntries, gender::Female, region::Estalia, TableRole::Forename),
-    TALD_LIST(BretonniaFemaleForenames, BretonniaFemaleForenameEntries, gender::Female, region::Bretonnia, TableRole::Forename),
-    TALD_LIST(TileaFemaleForenames, TileaFemaleForenameEntries, gender::Female, region::Tilea, TableRole::Forename),
-    TALD_LIST(KislevFemaleForenames, KislevFemaleForenameEntries, gender::Female, region::Kislev, TableRole::Forename),
-    TALD_LIST(WastelandFemaleForenames, WastelandFemaleForenameEntries, gender::Female, region::Wasteland, TableRole::Forename),
-    TALD_LIST(EmpireSurnames, EmpireSurnameEntries, kEitherGender, region::Empire, TableRole::Surname),
-    TALD_LIST(EstaliaSurnames, EstaliaSurnameEntries, kEitherGender, region::Estalia, TableRole::Surname),
-    TALD_LIST(BretonniaSurnames, BretonniaSurnameEntries, kEitherGender, region::Bretonnia, TableRole::Surname),
+    TALD_LIST(EmpireMaleForenames, EmpireMaleForenameEntries, gender::Male, region::Empire,
+              TableRole::Forename),
+    TALD_LIST(EstaliaMaleForenames, EstaliaMaleForenameEntries, gender::Male, region::Estalia,
+              TableRole::Forename),
+    TALD_LIST(BretonniaMaleForenames, BretonniaMaleForenameEntries, gender::Male, region::Bretonnia,
+              TableRole::Forename),
+    TALD_LIST(TileaMaleForenames, TileaMaleForenameEntries, gender::Male, region::Tilea,
+              TableRole::Forename),
+    TALD_LIST(KislevMaleForenames, KislevMaleForenameEntries, gender::Male, region::Kislev,
+              TableRole::Forename),
+    TALD_LIST(WastelandMaleForenames, WastelandMaleForenameEntries, gender::Male, region::Wasteland,
+              TableRole::Forename),
+    TALD_LIST(EmpireFemaleForenames, EmpireFemaleForenameEntries, gender::Female, region::Empire,
+              TableRole::Forename),
+    TALD_LIST(EstaliaFemaleForenames, EstaliaFemaleForenameEntries, gender::Female, region::Estalia,
+              TableRole::Forename),
+    TALD_LIST(BretonniaFemaleForenames, BretonniaFemaleForenameEntries, gender::Female,
+              region::Bretonnia, TableRole::Forename),
+    TALD_LIST(TileaFemaleForenames, TileaFemaleForenameEntries, gender::Female, region::Tilea,
+              TableRole::Forename),
+    TALD_LIST(KislevFemaleForenames, KislevFemaleForenameEntries, gender::Female, region::Kislev,
+              TableRole::Forename),
+    TALD_LIST(WastelandFemaleForenames, WastelandFemaleForenameEntries, gender::Female,
+              region::Wasteland, TableRole::Forename),
+    TALD_LIST(EmpireSurnames, EmpireSurnameEntries, kEitherGender, region::Empire,
+              TableRole::Surname),
+    TALD_LIST(EstaliaSurnames, EstaliaSurnameEntries, kEitherGender, region::Estalia,
+              TableRole::Surname),
+    TALD_LIST(BretonniaSurnames, BretonniaSurnameEntries, kEitherGender, region::Bretonnia,
+              TableRole::Surname),
     TALD_LIST(TileaSurnames, TileaSurnameEntries, kEitherGender, region::Tilea, TableRole::Surname),
-    TALD_LIST(KislevSurnames, KislevSurnameEntries, kEitherGender, region::Kislev, TableRole::Surname),
-    TALD_LIST(WastelandSurnames, WastelandSurnameEntries, kEitherGender, region::Wasteland, TableRole::Surname),
-    TALD_WEIGHTED(EmpireMaleForenameTable, race::Human, gender::Male, region::Empire, TableRole::Forename),
-    TALD_WEIGHTED(EmpireFemaleForenameTable, race::Human, gender::Female, region::Empire, TableRole::Forename),
-    TALD_FACES(NorscaMaleForenameTable, race::Human, gender::Male, region::Norsca, TableRole::Forename),
-    TALD_FACES(NorscaFemaleForenameTable, race::Human, gender::Female, region::Norsca, TableRole::Forename),
+    TALD_LIST(KislevSurnames, KislevSurnameEntries, kEitherGender, region::Kislev,
+              TableRole::Surname),
+    TALD_LIST(WastelandSurnames, WastelandSurnameEntries, kEitherGender, region::Wasteland,
+              TableRole::Surname),
+    TALD_WEIGHTED(EmpireMaleForenameTable, race::Human, gender::Male, region::Empire,
+                  TableRole::Forename),
+    TALD_WEIGHTED(EmpireFemaleForenameTable, race::Human, gender::Female, region::Empire,
+                  TableRole::Forename),
+    TALD_FACES(NorscaMaleForenameTable, race::Human, gender::Male, region::Norsca,
+               TableRole::Forename),
+    TALD_FACES(NorscaFemaleForenameTable, race::Human, gender::Female, region::Norsca,
+               TableRole::Forename),
     TALD_WEIGHTED(WoodElfPrefixTable, race::WoodElf, kEitherGender, 0, TableRole::Prefix),
     TALD_WEIGHTED(WoodElfSuffixTable, race::WoodElf, kEitherGender, 0, TableRole::Suffix),
     TALD_WEIGHTED(DwarfMaleForenameTable, race::Dwarf, gender::Male, 0, TableRole::Forename),
     TALD_WEIGHTED(DwarfFemaleForenameTable, race::Dwarf, gender::Female, 0, TableRole::Forename),
     TALD_FACES(HalflingMaleForenameTable, race::Halfling, gender::Male, 0, TableRole::Forename),
     TALD_FACES(HalflingFemaleForenameTable, race::Halfling, gender::Female, 0, TableRole::Forename),
-    TALD_FACES(HalflingSurnameTable, race::Halfling, kEitherGender, 0, TableRole::Surname),};
+    TALD_FACES(HalflingSurnameTable, race::Halfling, kEitherGender, 0, TableRole::Surname),
+};
 
 #undef TALD_LIST
 #undef TALD_FACES
@@ -147,7 +169,8 @@ constexpr std::size_t FindRole(RaceIndex race, TableRole role, GenderIndex gende
   return kNoTable;
 }
 
-constexpr std::size_t IndexOfRole(RaceIndex race, TableRole role, GenderIndex gender = kEitherGender) {
+constexpr std::size_t IndexOfRole(RaceIndex race, TableRole role,
+                                  GenderIndex gender = kEitherGender) {
   const std::size_t at = FindRole(race, role, gender);
   if (at == kNoTable) {
     throw "no table of that race, role and gender in the catalogue";

@@ -65,26 +65,25 @@ consteval RowFault TextsFault(const std::array<std::string_view, N>& texts) {
 
 // Stops the build when a weighted table's rows do not run from 1 to its die in order, without
 // gap or overlap, each with a text. The message starts with the table's name.
-#define TALD_CHECK_WEIGHTED_TABLE(table)                                                    \
-  static_assert(::tald::checks::WeightedFault(table) != ::tald::checks::RowFault::Empty,    \
-                #table ": a weighted table needs at least one row");                        \
-  static_assert(::tald::checks::WeightedFault(table) != ::tald::checks::RowFault::NotFromOne, \
-                #table ": the first row must start at 1");                                  \
-  static_assert(::tald::checks::WeightedFault(table) != ::tald::checks::RowFault::EmptyText, \
-                #table ": a row has an empty text");                                        \
-  static_assert(                                                                            \
-      ::tald::checks::WeightedFault(table) != ::tald::checks::RowFault::LowAboveHigh,       \
-      #table ": a row's low roll is above its high roll");                                  \
-  static_assert(::tald::checks::WeightedFault(table) != ::tald::checks::RowFault::OutOfOrder, \
-                #table ": rows are out of order");                                          \
-  static_assert(::tald::checks::WeightedFault(table) != ::tald::checks::RowFault::Gap,      \
-                #table ": two rows leave a gap between them");                              \
-  static_assert(::tald::checks::WeightedFault(table) != ::tald::checks::RowFault::Overlap,  \
+#define TALD_CHECK_WEIGHTED_TABLE(table)                                                        \
+  static_assert(::tald::checks::WeightedFault(table) != ::tald::checks::RowFault::Empty,        \
+                #table ": a weighted table needs at least one row");                            \
+  static_assert(::tald::checks::WeightedFault(table) != ::tald::checks::RowFault::NotFromOne,   \
+                #table ": the first row must start at 1");                                      \
+  static_assert(::tald::checks::WeightedFault(table) != ::tald::checks::RowFault::EmptyText,    \
+                #table ": a row has an empty text");                                            \
+  static_assert(::tald::checks::WeightedFault(table) != ::tald::checks::RowFault::LowAboveHigh, \
+                #table ": a row's low roll is above its high roll");                            \
+  static_assert(::tald::checks::WeightedFault(table) != ::tald::checks::RowFault::OutOfOrder,   \
+                #table ": rows are out of order");                                              \
+  static_assert(::tald::checks::WeightedFault(table) != ::tald::checks::RowFault::Gap,          \
+                #table ": two rows leave a gap between them");                                  \
+  static_assert(::tald::checks::WeightedFault(table) != ::tald::checks::RowFault::Overlap,      \
                 #table ": two rows overlap")
 
 // The same for a list or a one-per-face table: at least one text, none of them empty.
-#define TALD_CHECK_TEXTS(table)                                                          \
-  static_assert(::tald::checks::TextsFault(table) != ::tald::checks::RowFault::Empty,    \
-                #table ": a table needs at least one text");                             \
+#define TALD_CHECK_TEXTS(table)                                                           \
+  static_assert(::tald::checks::TextsFault(table) != ::tald::checks::RowFault::Empty,     \
+                #table ": a table needs at least one text");                              \
   static_assert(::tald::checks::TextsFault(table) != ::tald::checks::RowFault::EmptyText, \
                 #table ": a text is empty")

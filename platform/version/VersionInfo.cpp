@@ -24,6 +24,11 @@ BOOL VerQueryValueA(const void* block, const char* subBlock, LPVOID* buffer, UIN
 
 #else
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -32,11 +37,6 @@ BOOL VerQueryValueA(const void* block, const char* subBlock, LPVOID* buffer, UIN
 #include <new>
 #include <optional>
 #include <string_view>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/types.h>
-#include <unistd.h>
 
 namespace tald::platform {
 namespace {
@@ -48,8 +48,8 @@ constexpr BOOL kFalse = 0;
 constexpr BOOL kTrue = 1;
 
 constexpr char kSectionName[] = ".tald_version";  // compared with its NUL
-constexpr std::size_t kMaxBlock = 0x10000;         // a root wLength is a WORD
-constexpr std::size_t kNodeHeader = 6;             // wLength, wValueLength, wType
+constexpr std::size_t kMaxBlock = 0x10000;        // a root wLength is a WORD
+constexpr std::size_t kNodeHeader = 6;            // wLength, wValueLength, wType
 constexpr std::uint32_t kFixedSignature = 0xFEEF04BDu;
 constexpr std::uint16_t kTextType = 1;
 
@@ -180,7 +180,10 @@ class ElfReader {
  private:
   bool ReadHeader() {
     unsigned char ident[16];
-    if (!file_.Read(0, ident, sizeof ident) || std::memcmp(ident, "\x7F" "ELF", 4) != 0) {
+    if (!file_.Read(0, ident, sizeof ident) || std::memcmp(ident,
+                                                           "\x7F"
+                                                           "ELF",
+                                                           4) != 0) {
       return false;
     }
     constexpr unsigned char kClass32 = 1, kClass64 = 2, kLittleEndian = 1, kCurrent = 1;
@@ -305,8 +308,7 @@ bool KeyIs(const unsigned char* block, const Node& node, std::string_view name) 
   return true;
 }
 
-bool FindChild(const unsigned char* block, const Node& parent, std::string_view name,
-               Node& child) {
+bool FindChild(const unsigned char* block, const Node& parent, std::string_view name, Node& child) {
   std::size_t at = parent.children;
   // What is left after the last child is padding, too short for a node.
   while (at < parent.end && parent.end - at >= kNodeHeader) {
@@ -362,7 +364,7 @@ bool IsRunningProgramsName(const char* filename) {
 // `out`, only checks it. Returns its size, 0 when there is none or it is not a sound block.
 DWORD LoadVersionSection(const char* filename, unsigned char* out, std::size_t capacity) {
   const File file(filename != nullptr && IsRunningProgramsName(filename) ? "/proc/self/exe"
-                                                                           : filename);
+                                                                         : filename);
   if (!file.Ok()) {
     return 0;
   }
@@ -416,8 +418,7 @@ BOOL GetFileVersionInfoA(const char* filename, DWORD /*handle*/, DWORD len, LPVO
   if (data == nullptr) {
     return kFalse;
   }
-  return LoadVersionSection(filename, static_cast<unsigned char*>(data), len) != 0 ? kTrue
-                                                                                    : kFalse;
+  return LoadVersionSection(filename, static_cast<unsigned char*>(data), len) != 0 ? kTrue : kFalse;
 }
 
 BOOL VerQueryValueA(const void* block, const char* subBlock, LPVOID* buffer, UINT* len) {

@@ -1,13 +1,12 @@
 // The version shown is that of the file that is running, also once that file has been deleted
 // or replaced under it, and whatever lies at the name it had.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 namespace {
 

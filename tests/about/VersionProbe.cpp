@@ -2,11 +2,11 @@
 // GetVersionString reads for it:
 //   tald_version_probe delete           removes its own file
 //   tald_version_probe replace <file>   renames <file> over its own
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
-
-#include <unistd.h>
 
 #include "about/version/VersionString.h"
 #include "platform/version/VersionInfo.h"

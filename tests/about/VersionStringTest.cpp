@@ -1,12 +1,12 @@
 // Built into several executables that differ only in the version resource linked into them;
 // TALD_EXPECTED_VERSION is what each must report, empty for the one without a resource.
 
-#include "about/version/VersionString.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
+
+#include "about/version/VersionString.h"
 
 namespace {
 

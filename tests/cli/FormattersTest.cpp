@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "cli/formats/Formats.h"
-#include "names/Race.h"
 #include "names/Name.h"
+#include "names/Race.h"
 #include "support/ScriptedDice.h"
 
 namespace tald::cli {
@@ -25,8 +25,11 @@ TEST(Json, NamesAreWrittenAsTheLibraryWritesThem) {
   } cases[] = {
       {race::Human, "José \"Pepe\" Aguilar", {{76, 41}, {47, 1}}, "", ""},
       {race::WoodElf, odd, {}, "", ""},
-      {race::Dwarf, "Alaric Bel(e)golsson", {{1000, 1}, {4, 1}, {1000, 54}, {4, 2}, {1000, 1}},
-       "Zylra", odd},
+      {race::Dwarf,
+       "Alaric Bel(e)golsson",
+       {{1000, 1}, {4, 1}, {1000, 54}, {4, 2}, {1000, 1}},
+       "Zylra",
+       odd},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

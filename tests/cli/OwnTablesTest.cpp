@@ -1,7 +1,6 @@
 // The tald-names binary with a user's own files: tables in place of ours (--tables, --table),
 // names never to give again (--exclude), and the tables as roll tables for a virtual tabletop.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -97,7 +96,8 @@ TEST(OwnTables, EachMistakeInAFileIsOneLineThatSaysWhereAndWhat) {
   };
   const MistakeCase cases[] = {
       {{"--tables", Fixture("missing.json")}, {"--tables", "missing.json", "No such file"}},
-      {{"--table", "EmpireSurnames=" + Fixture("missing.txt")}, {"--table", "missing.txt", "No such file"}},
+      {{"--table", "EmpireSurnames=" + Fixture("missing.txt")},
+       {"--table", "missing.txt", "No such file"}},
       {{"--tables", TALD_CLI_FIXTURES}, {"--tables", "fixtures", "Is a directory"}},
       {json("not-json.json"), {"not-json.json", "not JSON at line 2, column 50"}},
       {json("not-utf8.json"), {"not-utf8.json", "not UTF-8 at line 1, column 55"}},
@@ -111,7 +111,8 @@ TEST(OwnTables, EachMistakeInAFileIsOneLineThatSaysWhereAndWhat) {
       {json("list-for-rows.json"),
        {"list-for-rows.json", "WoodElfPrefixTable is rows, not a list of names"}},
       {json("kind-differs.json"),
-       {"kind-differs.json", "table NorscaMaleForenameTable", "the kind is 'list'", "a faces table"}},
+       {"kind-differs.json", "table NorscaMaleForenameTable", "the kind is 'list'",
+        "a faces table"}},
       {text("WoodElfPrefixTable", "norsca-men.txt"),
        {"norsca-men.txt", "table WoodElfPrefixTable", "line 1", "expected 'LOW-HIGH NAME'"}},
       {json("gap.json"), {"gap.json", "table WoodElfSuffixTable", "row 2", "no row holds 41-44"}},
@@ -129,16 +130,20 @@ TEST(OwnTables, EachMistakeInAFileIsOneLineThatSaysWhereAndWhat) {
         "the first row starts at 2, not 1"}},
       {text("EmpireMaleForenameTable", "die-too-large.txt"),
        {"die-too-large.txt", "line 2", "goes past the largest die, 1D1,000,000"}},
-      {json("empty-table.json"), {"empty-table.json", "table HalflingSurnameTable", "the table has no names"}},
-      {text("EmpireSurnames", "empty.txt"), {"empty.txt", "table EmpireSurnames", "the table has no names"}},
+      {json("empty-table.json"),
+       {"empty-table.json", "table HalflingSurnameTable", "the table has no names"}},
+      {text("EmpireSurnames", "empty.txt"),
+       {"empty.txt", "table EmpireSurnames", "the table has no names"}},
       {text("WoodElfSuffixTable", "empty.txt"), {"empty.txt", "the table has no rows"}},
-      {json("empty-text.json"), {"empty-text.json", "table EmpireSurnames", "entry 2", "the text is empty"}},
+      {json("empty-text.json"),
+       {"empty-text.json", "table EmpireSurnames", "entry 2", "the text is empty"}},
       {json("control-character.json"),
        {"control-character.json", "entry 3", "the text holds a control character"}},
       {json("long-text.json"), {"long-text.json", "entry 1", "101 bytes long, more than 100"}},
       {text("EmpireSurnames", "blank-line.txt"),
        {"blank-line.txt", "table EmpireSurnames", "line 3", "the line is blank"}},
-      {json("duplicate-key.json"), {"duplicate-key.json", "table 1", "the key 'entries' is given twice"}},
+      {json("duplicate-key.json"),
+       {"duplicate-key.json", "table 1", "the key 'entries' is given twice"}},
       {json("duplicate-row-key.json"),
        {"duplicate-row-key.json", "table 1, row 2", "the key 'low' is given twice"}},
       {json("unknown-field.json"),
@@ -200,13 +205,17 @@ TEST(OwnTables, NumbersBytesAndKeysAreRefusedWhereTheyAre) {
       {file("t3.json", OneRowTable(digits400)), {"t3.json", "row 1", "'high' is 999999", "…"}},
       {file("t4.json", OneRowTable("-9223372036854775808")),
        {"t4.json", "row 1", "'high' is -9223372036854775808, below 1"}},
-      {file("t5.json", R"({"tables": [{"name": "EmpireSurnames", "sides": 18446744073709551615, "entries": ["A"]}]})"),
-       {"t5.json", "table EmpireSurnames", "'sides' is 18446744073709551615, past the largest die"}},
+      {file(
+           "t5.json",
+           R"({"tables": [{"name": "EmpireSurnames", "sides": 18446744073709551615, "entries": ["A"]}]})"),
+       {"t5.json", "table EmpireSurnames",
+        "'sides' is 18446744073709551615, past the largest die"}},
       {file("t6.json", R"({"tables": [{"name": "EmpireSurnames", "entries": [1e999]}]})"),
        {"t6.json", "table 1, entry 1", "must be a string"}},
       // A table is refused as soon as it is read, and a list past the largest die at the entry
       // past it, whatever follows.
-      {file("objects.json", emptyObjects + "]}"), {"objects.json, table 1", "the table has no 'name'"}},
+      {file("objects.json", emptyObjects + "]}"),
+       {"objects.json, table 1", "the table has no 'name'"}},
       {file("many.json", manyEntries + ", \"A\", ]}]}"),
        {"many.json, table 1", "more than the 1,000,000 names a die may have faces for"}},
       // A NUL byte is a stray byte, not the end of the file.
@@ -216,11 +225,18 @@ TEST(OwnTables, NumbersBytesAndKeysAreRefusedWhereTheyAre) {
       {file("u0.json", R"({"tables": [{"name": "EmpireSurnames\u0000", "entries": ["A"]}]})"),
        {"u0.json", "no table named 'EmpireSurnames\\x00'", "did you mean EmpireSurnames?"}},
       // Only the members of "tables" are tables, and only those of "rows" rows.
-      {file("d1.json", R"({"x": [{}], "tables": [{"name": "EmpireSurnames", "entries": ["A"], "entries": ["B"]}]})"),
-       {"d1.json, table 1: the key 'entries' is given twice"}, {"table 2"}},
-      {file("d2.json", R"({"tables": [{"name": "EmpireSurnames", "entries": [{"a": 1, "a": 2}]}]})"),
-       {"d2.json, table 1: the key 'a' is given twice"}, {"row"}},
-      {file("d3.json", R"({"tables": [{"name": "WoodElfSuffixTable", "rows": [{"low": 1}, {"text": {"a": 1, "a": 1}}]}]})"),
+      {file(
+           "d1.json",
+           R"({"x": [{}], "tables": [{"name": "EmpireSurnames", "entries": ["A"], "entries": ["B"]}]})"),
+       {"d1.json, table 1: the key 'entries' is given twice"},
+       {"table 2"}},
+      {file("d2.json",
+            R"({"tables": [{"name": "EmpireSurnames", "entries": [{"a": 1, "a": 2}]}]})"),
+       {"d2.json, table 1: the key 'a' is given twice"},
+       {"row"}},
+      {file(
+           "d3.json",
+           R"({"tables": [{"name": "WoodElfSuffixTable", "rows": [{"low": 1}, {"text": {"a": 1, "a": 1}}]}]})"),
        {"d3.json, table 1, row 2: the key 'a' is given twice"}},
   };
   for (const MistakeCase& c : cases) {
@@ -231,13 +247,16 @@ TEST(OwnTables, NumbersBytesAndKeysAreRefusedWhereTheyAre) {
 TEST(OwnTables, ValuesEchoedFromLargeFilesAreCut) {
   const Scratch scratch;
   const std::string huge(1 << 20, 'x');
-  const std::string unknownName = scratch.Write(
-      "name.json", R"({"tables": [{"name": ")" + huge + R"(", "entries": ["A"]}]})");
-  const std::string unknownKey = scratch.Write("key.json", R"({"tables": [{")" + huge + R"(": 1}]})");
+  const std::string unknownName =
+      scratch.Write("name.json", R"({"tables": [{"name": ")" + huge + R"(", "entries": ["A"]}]})");
+  const std::string unknownKey =
+      scratch.Write("key.json", R"({"tables": [{")" + huge + R"(": 1}]})");
   const std::string unterminated = scratch.Write("open.json", R"({"tables": [{"name": ")" + huge);
-  const std::string twice = scratch.Write("twice.json", R"({"tables": [{")" + huge + R"(": 1, ")" + huge + R"(": 2}]})");
+  const std::string twice =
+      scratch.Write("twice.json", R"({"tables": [{")" + huge + R"(": 1, ")" + huge + R"(": 2}]})");
   const MistakeCase cases[] = {
-      {{"--tables", unknownName}, {"name.json", "no table named 'xxxxxxxxxx", "x…'", "'tald-names tables' lists them"}},
+      {{"--tables", unknownName},
+       {"name.json", "no table named 'xxxxxxxxxx", "x…'", "'tald-names tables' lists them"}},
       {{"--tables", unknownKey}, {"key.json", "unknown field 'xxxx", "x…'"}},
       {{"--tables", unterminated}, {"open.json", "not JSON at line 1", "x…'"}},
       {{"--tables", twice}, {"twice.json", "table 1: the key 'xxx", "x…' is given twice"}},
@@ -260,8 +279,7 @@ TEST(OwnTables, ATableOfTheMostRowsAllowedIsRead) {
   }
   const std::string tables = scratch.Write(
       "big.json", R"({"tables": [{"name": "WoodElfSuffixTable", "rows": [)" + rows + "]}]}");
-  const ToolRun run =
-      RunTool({"--race", "wood-elf", "--tables", tables, "--dice", "65536,1,7,1"});
+  const ToolRun run = RunTool({"--race", "wood-elf", "--tables", tables, "--dice", "65536,1,7,1"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "Aesw65536 Aesw7\n");
 }
@@ -273,24 +291,28 @@ struct RoleCase {
 
 // Only the texts and the dice change: every rule of the generators works on the new tables.
 TEST(OwnTables, AReplacedTableKeepsItsRole) {
-  const Args norsca{"--region", "norsca", "--table",
-                    "NorscaMaleForenameTable=" + Fixture("norsca-men.txt"), "--table",
-                    "EmpireSurnames=" + Fixture("three-surnames.txt")};
-  const Args dwarfs{"--race", "dwarf", "--table", "DwarfMaleForenameTable=" + Fixture("dwarf-men.txt"),
+  const Args norsca{"--region", "norsca",
+                    "--table",  "NorscaMaleForenameTable=" + Fixture("norsca-men.txt"),
+                    "--table",  "EmpireSurnames=" + Fixture("three-surnames.txt")};
+  const Args dwarfs{"--race",  "dwarf",
+                    "--table", "DwarfMaleForenameTable=" + Fixture("dwarf-men.txt"),
                     "--table", "DwarfFemaleForenameTable=" + Fixture("dwarf-women.txt")};
-  const Args halflings{"--race", "halfling", "--table",
-                       "HalflingMaleForenameTable=" + Fixture("halfling-men.txt"), "--table",
-                       "HalflingSurnameTable=" + Fixture("three-surnames.txt")};
-  const Args elves{"--race", "wood-elf", "--tables", Fixture("own-tables.json"), "--table",
-                   "WoodElfPrefixTable=" + Fixture("elf-prefixes.txt")};
+  const Args halflings{"--race",  "halfling",
+                       "--table", "HalflingMaleForenameTable=" + Fixture("halfling-men.txt"),
+                       "--table", "HalflingSurnameTable=" + Fixture("three-surnames.txt")};
+  const Args elves{"--race",   "wood-elf",
+                   "--tables", Fixture("own-tables.json"),
+                   "--table",  "WoodElfPrefixTable=" + Fixture("elf-prefixes.txt")};
   const RoleCase cases[] = {
       // Norsca's own forenames, on a die of 2 now, and the Empire's surnames, on a die of 3;
       // the file's CR line ends are gone.
       {With(norsca, {"--dice", "2,3"}), "Sven Grau\n"},
       {With(norsca, {"--dice", "1,1,2,2", "-n", "2"}), "Ulf Eisen\nSven Fluss\n"},
       // The Empire's own humans take the same replaced surnames.
-      {{"--table", "EmpireSurnames=" + Fixture("three-surnames.txt"), "--dice", "1,2"}, "Adam Fluss\n"},
-      {{"--tables", Fixture("own-tables.json"), "--region", "kislev", "--dice", "2,3"}, "Yuri Sokolov\n"},
+      {{"--table", "EmpireSurnames=" + Fixture("three-surnames.txt"), "--dice", "1,2"},
+       "Adam Fluss\n"},
+      {{"--tables", Fixture("own-tables.json"), "--region", "kislev", "--dice", "2,3"},
+       "Yuri Sokolov\n"},
       // A Dwarf's parents, forename and fresh surname all come from the replaced tables.
       {With(dwarfs, {"--dice", "1,1,3,1,1,51"}), "Grom Thrainsson\n"},
       {With(dwarfs, {"--dice", "4,1,2,1,3,50,2"}), "Thrain Gromsnev\n"},
@@ -312,8 +334,10 @@ TEST(OwnTables, AReplacedTableKeepsItsRole) {
       {With(norsca, {"--dice", "3,1"}), {"roll 3 is not a face of 1D2 for the forename (1 to 2)"}},
       {With(norsca, {"--dice", "1,4"}), {"roll 4 is not a face of 1D3 for the surname"}},
       {With(dwarfs, {"--dice", "5"}), {"roll 5 is not a face of 1D4 for the mother's forename"}},
-      {With(dwarfs, {"--dice", "1,1,4"}), {"roll 4 is not a face of 1D3 for the father's forename"}},
-      {With(elves, {"--dice", "11"}), {"roll 11 is not a face of 1D10 for the first word's suffix"}},
+      {With(dwarfs, {"--dice", "1,1,4"}),
+       {"roll 4 is not a face of 1D3 for the father's forename"}},
+      {With(elves, {"--dice", "11"}),
+       {"roll 11 is not a face of 1D10 for the first word's suffix"}},
       {With(halflings, {"--dice", "3"}), {"roll 3 is not a face of 1D2 for the forename"}},
   };
   for (const MistakeCase& c : faces) {
@@ -374,7 +398,8 @@ TEST(OwnTables, TablesPrintsTheTablesInForce) {
             "KislevSurnames (list, 1D3)\n1\tPetrov\n2\tIvanov\n3\tSokolov\n\n"
             "DwarfMaleForenameTable (weighted, 1D3)\n1-2\tGrom\n3\tThrain\n");
   // The files may come before the command as well.
-  EXPECT_EQ(RunTool(With(files, {"tables", "KislevSurnames", "DwarfMaleForenameTable"})).out, text.out);
+  EXPECT_EQ(RunTool(With(files, {"tables", "KislevSurnames", "DwarfMaleForenameTable"})).out,
+            text.out);
 
   // The export holds the tables in force, and the others as they are.
   const ToolRun json = RunTool(With({"tables", "--format", "json"}, files));
@@ -436,12 +461,12 @@ void ExpectFields(const Json& document, const std::map<std::string, Type>& field
 }
 
 const std::map<std::string, Type> kRollTableFields = {
-    {"_id", Type::String},        {"name", Type::String},         {"description", Type::String},
-    {"formula", Type::String},    {"replacement", Type::Boolean}, {"displayRoll", Type::Boolean},
-    {"results", Type::Array},     {"_stats", Type::Object}};
+    {"_id", Type::String},     {"name", Type::String},         {"description", Type::String},
+    {"formula", Type::String}, {"replacement", Type::Boolean}, {"displayRoll", Type::Boolean},
+    {"results", Type::Array},  {"_stats", Type::Object}};
 const std::map<std::string, Type> kResultFields = {
-    {"_id", Type::String},   {"type", Type::Integer},   {"text", Type::String},
-    {"range", Type::Array},  {"weight", Type::Integer}, {"drawn", Type::Boolean}};
+    {"_id", Type::String},  {"type", Type::Integer},   {"text", Type::String},
+    {"range", Type::Array}, {"weight", Type::Integer}, {"drawn", Type::Boolean}};
 
 bool IsFoundryId(const Json& id) {
   const std::string text = id.get<std::string>();
@@ -502,9 +527,8 @@ Json ReadJson(const std::string& path) {
 
 TEST(OwnTables, RollTablesForAVirtualTabletopCoverEveryFace) {
   // Every table, built-in, then with the user's own in force, a file each.
-  for (const Args& files :
-       {Args{}, Args{"--tables", Fixture("own-tables.json"), "--table",
-                     "WoodElfPrefixTable=" + Fixture("elf-prefixes.txt")}}) {
+  for (const Args& files : {Args{}, Args{"--tables", Fixture("own-tables.json"), "--table",
+                                         "WoodElfPrefixTable=" + Fixture("elf-prefixes.txt")}}) {
     SCOPED_TRACE(Joined(files));
     const Scratch scratch;
     const std::string dir = scratch.Path("out/roll tables");
@@ -512,7 +536,8 @@ TEST(OwnTables, RollTablesForAVirtualTabletopCoverEveryFace) {
         RunTool(With({"tables", "--format", "foundry", "--output-dir", dir}, files));
     ASSERT_EQ(foundry.status, 0) << foundry.err;
     EXPECT_EQ(foundry.out, "");
-    const Json tables = Json::parse(RunTool(With({"tables", "--format", "json"}, files)).out)["tables"];
+    const Json tables =
+        Json::parse(RunTool(With({"tables", "--format", "json"}, files)).out)["tables"];
     std::set<std::string> ids;
     for (const Json& table : tables) {
       const Json rollTable =
@@ -556,9 +581,10 @@ TEST(OwnTables, RollTablesForAVirtualTabletopCoverEveryFace) {
 
 TEST(OwnTables, RollTableTextsShowAsWrittenInFoundry) {
   const Scratch scratch;
-  const std::string texts = scratch.Write(
-      "texts.txt", "<img src=x onerror=alert(1)>\n[[/roll 1d20]]\nTom &amp; \"Jerry\"\n"
-                   "@UUID[Actor.abc]{Bob}\n{{user}}\nÍñigo (Ruiz)\nO'Brien\n\"Red\" Ulf\n");
+  const std::string texts =
+      scratch.Write("texts.txt",
+                    "<img src=x onerror=alert(1)>\n[[/roll 1d20]]\nTom &amp; \"Jerry\"\n"
+                    "@UUID[Actor.abc]{Bob}\n{{user}}\nÍñigo (Ruiz)\nO'Brien\n\"Red\" Ulf\n");
   const ToolRun run = RunTool({"tables", "NorscaMaleForenameTable", "--format", "foundry",
                                "--table", "NorscaMaleForenameTable=" + texts});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -609,13 +635,14 @@ TEST(Exclude, TheToolsOwnOutputIsNeverPrintedAgain) {
     EXPECT_EQ(restNames.count(name), 0U) << name;
   }
   // One more than are left fails at once.
-  ExpectMistake({{"--region", "norsca", "--exclude", used, "-n", std::to_string(1937 - usedNames.size()),
-                  "--unique"},
+  ExpectMistake({{"--region", "norsca", "--exclude", used, "-n",
+                  std::to_string(1937 - usedNames.size()), "--unique"},
                  {"--unique: the tables gave only " + left + " different names that are not in",
                   "used.txt", "every one they can make"}});
 
   // Without --unique a name may come twice, but never one of the file.
-  const ToolRun many = RunTool({"--region", "norsca", "--exclude", used, "-n", "20000", "--seed", "4"});
+  const ToolRun many =
+      RunTool({"--region", "norsca", "--exclude", used, "-n", "20000", "--seed", "4"});
   EXPECT_EQ(many.status, 0);
   for (const std::string& name : LineSet(many.out)) {
     EXPECT_EQ(usedNames.count(name), 0U) << name;
@@ -625,7 +652,8 @@ TEST(Exclude, TheToolsOwnOutputIsNeverPrintedAgain) {
   const ToolRun halfRun = RunTool({"--region", "norsca", "-n", "968", "--unique", "--seed", "6"});
   const std::string half = scratch.Write("half.txt", halfRun.out);
   const std::set<std::string> halfNames = LineSet(halfRun.out);
-  const ToolRun others = RunTool({"--region", "norsca", "--exclude", half, "-n", "50000", "--seed", "7"});
+  const ToolRun others =
+      RunTool({"--region", "norsca", "--exclude", half, "-n", "50000", "--seed", "7"});
   EXPECT_EQ(others.status, 0) << others.err;
   EXPECT_EQ(Lines(others.out).size(), 50000U);
   const std::set<std::string> otherNames = LineSet(others.out);
@@ -637,11 +665,13 @@ TEST(Exclude, TheToolsOwnOutputIsNeverPrintedAgain) {
   // Every name the tables make is in the file: nothing to roll.
   const std::string everyone = scratch.Write(
       "all.txt", RunTool({"--region", "norsca", "-n", "1936", "--unique", "--seed", "9"}).out);
-  ExpectMistake({{"--region", "norsca", "--exclude", everyone},
-                 {"--exclude: every one of the 1936 different names the tables can make is in",
-                  "all.txt"}});
+  ExpectMistake(
+      {{"--region", "norsca", "--exclude", everyone},
+       {"--exclude: every one of the 1936 different names the tables can make is in", "all.txt"}});
   // The same file leaves every other region's names alone.
-  EXPECT_EQ(RunTool({"--region", "norsca", "--gender", "female", "--exclude", everyone, "-n", "5"}).status, 0);
+  EXPECT_EQ(RunTool({"--region", "norsca", "--gender", "female", "--exclude", everyone, "-n", "5"})
+                .status,
+            0);
 }
 
 TEST(Exclude, AnExcludedNameIsRolledAgain) {
@@ -652,14 +682,17 @@ TEST(Exclude, AnExcludedNameIsRolledAgain) {
   EXPECT_EQ(RunTool(With(norsca, {"--dice", "8,1,8,2", "--rolls"})).err,
             "Dice roll of 1D8 = 8\nDice roll of 1D242 = 2\n");
   ExpectMistake({With(norsca, {"--dice", "8,1"}),
-                 {"needs one more roll: 1D8 for the forename", "('Rolf Adorf' is in ", "rolf.txt, so it was rolled again)"}});
+                 {"needs one more roll: 1D8 for the forename", "('Rolf Adorf' is in ",
+                  "rolf.txt, so it was rolled again)"}});
 
   // With tables of one's own: their names are what the file is counted against. A CR, a blank
   // line and a name given twice change nothing.
   const std::string some =
       scratch.Write("some.txt", "Ulf Eisen\r\nUlf Eisen\n\nSven Grau\nAdam Adorf\n");
-  const Args own{"--region", "norsca", "--table", "NorscaMaleForenameTable=" + Fixture("norsca-men.txt"),
-                 "--table", "EmpireSurnames=" + Fixture("three-surnames.txt"), "--exclude", some};
+  const Args own{"--region",  "norsca",
+                 "--table",   "NorscaMaleForenameTable=" + Fixture("norsca-men.txt"),
+                 "--table",   "EmpireSurnames=" + Fixture("three-surnames.txt"),
+                 "--exclude", some};
   const ToolRun four = RunTool(With(own, {"-n", "4", "--unique", "--seed", "5"}));
   EXPECT_EQ(four.status, 0) << four.err;
   EXPECT_EQ(LineSet(four.out),
@@ -671,8 +704,11 @@ TEST(Exclude, AnExcludedNameIsRolledAgain) {
   const std::string adam = scratch.Write("adam.txt", "Adam Eisen\n");
   const std::string eisen = scratch.Write("eisen.txt", "Eisen\n");
   const std::string rareBert = scratch.Write("bert.txt", "1-99999 Adam\n100000 Bert\n");
-  const Args rare{"--table", "EmpireMaleForenameTable=" + rareBert, "--table",
-                  "EmpireSurnames=" + eisen, "--exclude", adam, "-n", "1", "--seed", "1"};
+  const Args rare{"--table",   "EmpireMaleForenameTable=" + rareBert,
+                  "--table",   "EmpireSurnames=" + eisen,
+                  "--exclude", adam,
+                  "-n",        "1",
+                  "--seed",    "1"};
   for (const Args& args : {rare, With(rare, {"--unique"})}) {
     const ToolRun found = RunTool(args);
     EXPECT_EQ(found.status, 0) << found.err;
@@ -689,9 +725,12 @@ TEST(Exclude, AFileThatIsNotTextIsRefusedWithItsLineAndColumn) {
   const MistakeCase cases[] = {
       {exclude("used.txt.gz", std::string("\x1f\x8b\x08\x00\x00\x00", 6)),
        {"--exclude", "used.txt.gz", "not UTF-8 at line 1, column 2"}},
-      {exclude("latin1.txt", "Rolf Adorf\nAnn Kr\xfcger\n"), {"latin1.txt", "not UTF-8 at line 2, column 7"}},
-      {exclude("utf16.txt", std::string("\xff\xfeR\x00o\x00", 6)), {"utf16.txt", "not UTF-8 at line 1, column 1"}},
-      {exclude("nul.txt", std::string("Rolf\0Adorf\n", 11)), {"nul.txt", "a NUL byte at line 1, column 5"}},
+      {exclude("latin1.txt", "Rolf Adorf\nAnn Kr\xfcger\n"),
+       {"latin1.txt", "not UTF-8 at line 2, column 7"}},
+      {exclude("utf16.txt", std::string("\xff\xfeR\x00o\x00", 6)),
+       {"utf16.txt", "not UTF-8 at line 1, column 1"}},
+      {exclude("nul.txt", std::string("Rolf\0Adorf\n", 11)),
+       {"nul.txt", "a NUL byte at line 1, column 5"}},
       {{"--exclude", "/dev/zero"}, {"/dev/zero", "a NUL byte at line 1, column 1"}},
   };
   for (const MistakeCase& c : cases) {
@@ -707,9 +746,10 @@ TEST(Exclude, NamesAreComparedAsTheToolPrintsThem) {
   const Scratch scratch;
   const std::string composed = "\xc3\x8d\xc3\xb1igo";      // Íñigo, as keyboards type it
   const std::string decomposed = "I\xcc\x81n\xcc\x83igo";  // I, acute, n, tilde, igo
-  const Args own{"--region", "norsca", "--table",
-                 "NorscaMaleForenameTable=" + scratch.Write("men.txt", decomposed + "\nUlf\n"),
-                 "--table", "EmpireSurnames=" + scratch.Write("xu.txt", "Xu\n")};
+  const Args own{
+      "--region", "norsca",
+      "--table",  "NorscaMaleForenameTable=" + scratch.Write("men.txt", decomposed + "\nUlf\n"),
+      "--table",  "EmpireSurnames=" + scratch.Write("xu.txt", "Xu\n")};
   // A table's text is taken in the composed form, and so is printed.
   EXPECT_EQ(RunTool(With(own, {"--dice", "1,1"})).out, composed + " Xu\n");
   // A name of the file in either form keeps out the one printed; a byte order mark and a
@@ -725,7 +765,8 @@ TEST(Exclude, NamesAreComparedAsTheToolPrintsThem) {
   for (int i = 0; i < (1 << 19); ++i) {
     blanks += "a ";
   }
-  const ToolRun run = RunTool({"-n", "3", "--seed", "1", "--exclude", scratch.Write("blanks.txt", blanks)});
+  const ToolRun run =
+      RunTool({"-n", "3", "--seed", "1", "--exclude", scratch.Write("blanks.txt", blanks)});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, RunTool({"-n", "3", "--seed", "1"}).out);
 }
@@ -734,28 +775,36 @@ TEST(OwnTables, TextFilesReadAsPeopleWriteThemAndAsTheToolPrintsThem) {
   const Scratch scratch;
   const auto tableOf = [&scratch](const std::string& name, const std::string& text) {
     return "tables " + name + "\n" +
-           RunTool({"tables", name, "--table", name + "=" + scratch.Write(name + ".txt", text)}).out +
-           RunTool({"tables", name, "--table", name + "=" + scratch.Write(name + ".txt", text)}).err;
+           RunTool({"tables", name, "--table", name + "=" + scratch.Write(name + ".txt", text)})
+               .out +
+           RunTool({"tables", name, "--table", name + "=" + scratch.Write(name + ".txt", text)})
+               .err;
   };
   // A byte order mark is no part of the first entry.
   EXPECT_EQ(tableOf("KislevSurnames", "\xef\xbb\xbfPetrov\nIvanov\n"),
             "tables KislevSurnames\nKislevSurnames (list, 1D2)\n1\tPetrov\n2\tIvanov\n");
-  EXPECT_EQ(tableOf("DwarfMaleForenameTable", "\xef\xbb\xbf" "1-9 Alaric\n10 Bardin\n"),
-            "tables DwarfMaleForenameTable\nDwarfMaleForenameTable (weighted, 1D10)\n1-9\tAlaric\n10\tBardin\n");
+  EXPECT_EQ(tableOf("DwarfMaleForenameTable",
+                    "\xef\xbb\xbf"
+                    "1-9 Alaric\n10 Bardin\n"),
+            "tables DwarfMaleForenameTable\nDwarfMaleForenameTable (weighted, "
+            "1D10)\n1-9\tAlaric\n10\tBardin\n");
   // Blanks around the dash of a range.
   EXPECT_EQ(tableOf("DwarfMaleForenameTable", "1 - 9 Alaric\n10 -  12\tBardin\n"),
-            "tables DwarfMaleForenameTable\nDwarfMaleForenameTable (weighted, 1D12)\n1-9\tAlaric\n10-12\tBardin\n");
+            "tables DwarfMaleForenameTable\nDwarfMaleForenameTable (weighted, "
+            "1D12)\n1-9\tAlaric\n10-12\tBardin\n");
   // What `tables NAME` prints of a list reads back, without its first line.
   const std::vector<std::string> printed = Lines(RunTool({"tables", "KislevSurnames"}).out);
   std::string rows;
   for (std::size_t i = 1; i < printed.size(); ++i) {
     rows += printed[i] + "\n";
   }
-  EXPECT_EQ(tableOf("KislevSurnames", rows), "tables KislevSurnames\n" + RunTool({"tables", "KislevSurnames"}).out);
+  EXPECT_EQ(tableOf("KislevSurnames", rows),
+            "tables KislevSurnames\n" + RunTool({"tables", "KislevSurnames"}).out);
 
   int files = 0;
   const auto text = [&scratch, &files](const std::string& table, const std::string& content) {
-    return Args{"--table", table + "=" + scratch.Write("bad" + std::to_string(++files) + ".txt", content)};
+    return Args{"--table",
+                table + "=" + scratch.Write("bad" + std::to_string(++files) + ".txt", content)};
   };
   const MistakeCase cases[] = {
       {text("KislevSurnames", "1\tPetrov\n3\tIvanov\n"),
@@ -765,9 +814,13 @@ TEST(OwnTables, TextFilesReadAsPeopleWriteThemAndAsTheToolPrintsThem) {
       // One rule for a text, in both forms.
       {text("KislevSurnames", "Pet\u202Erov\n"), {"line 1", "the text holds U+202E"}},
       {text("KislevSurnames", "\u00A0\u3000\n"), {"line 1", "the text is blank"}},
-      {{"--tables", scratch.Write("blank.json", R"({"tables": [{"name": "KislevSurnames", "entries": ["   "]}]})")},
+      {{"--tables",
+        scratch.Write("blank.json",
+                      R"({"tables": [{"name": "KislevSurnames", "entries": ["   "]}]})")},
        {"blank.json", "entry 1", "the text is blank"}},
-      {{"--tables", scratch.Write("rlo.json", R"({"tables": [{"name": "KislevSurnames", "entries": ["Pet\u202erov"]}]})")},
+      {{"--tables",
+        scratch.Write("rlo.json",
+                      R"({"tables": [{"name": "KislevSurnames", "entries": ["Pet\u202erov"]}]})")},
        {"rlo.json", "entry 1", "the text holds U+202E"}},
   };
   for (const MistakeCase& c : cases) {
@@ -777,8 +830,9 @@ TEST(OwnTables, TextFilesReadAsPeopleWriteThemAndAsTheToolPrintsThem) {
 
 // Every Empire man's name but one, from the tables as the tool exports them.
 std::string EveryEmpireManBut(const std::string& left) {
-  const Json tables = Json::parse(RunTool({"tables", "EmpireMaleForenameTable", "EmpireSurnames",
-                                           "--format", "json"}).out)["tables"];
+  const Json tables = Json::parse(
+      RunTool({"tables", "EmpireMaleForenameTable", "EmpireSurnames", "--format", "json"})
+          .out)["tables"];
   std::string names;
   for (const Json& row : tables[0]["rows"]) {
     for (const Json& surname : tables[1]["entries"]) {
@@ -795,7 +849,8 @@ TEST(Exclude, TheLastRareNameLeftIsFound) {
   const Scratch scratch;
   // Eckhard is one face of 1D1000 and Adorf one of 242: one try in 242,000 makes him.
   const std::string used = scratch.Write("used.txt", EveryEmpireManBut("Eckhard Adorf"));
-  for (const Args& args : {Args{"--exclude", used, "--seed", "1"}, Args{"--exclude", used, "--seed", "2", "--unique"}}) {
+  for (const Args& args : {Args{"--exclude", used, "--seed", "1"},
+                           Args{"--exclude", used, "--seed", "2", "--unique"}}) {
     const ToolRun run = RunTool(args);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "Eckhard Adorf\n");
@@ -810,15 +865,18 @@ std::string NumberedTable(const std::string& start, int count, bool faces) {
   std::string text;
   for (int i = 1; i <= count; ++i) {
     const std::string digits = std::to_string(i);
-    text += (faces ? digits + " " : "") + start + std::string(5 - digits.size(), '0') + digits + "\n";
+    text +=
+        (faces ? digits + " " : "") + start + std::string(5 - digits.size(), '0') + digits + "\n";
   }
   return text;
 }
 
 TEST(Unique, LargeTablesAreCountedWithoutMakingEveryName) {
   const Scratch scratch;
-  const auto table = [&scratch](const std::string& name, const std::string& start, int count, bool faces) {
-    return "--table=" + name + "=" + scratch.Write(name + ".txt", NumberedTable(start, count, faces));
+  const auto table = [&scratch](const std::string& name, const std::string& start, int count,
+                                bool faces) {
+    return "--table=" + name + "=" +
+           scratch.Write(name + ".txt", NumberedTable(start, count, faces));
   };
   std::string annMarie = "1 Ann Marie\n";
   for (int face = 2; face <= 30000; ++face) {
@@ -827,13 +885,15 @@ TEST(Unique, LargeTablesAreCountedWithoutMakingEveryName) {
   const Args cases[] = {
       {"--race", "halfling", table("HalflingMaleForenameTable", "F", 3000, false),
        table("HalflingSurnameTable", "s", 3000, false)},
-      {"--race", "wood-elf", table("WoodElfPrefixTable", "P", 3000, true), table("WoodElfSuffixTable", "s", 3000, true)},
+      {"--race", "wood-elf", table("WoodElfPrefixTable", "P", 3000, true),
+       table("WoodElfSuffixTable", "s", 3000, true)},
       {"--race", "dwarf", table("DwarfMaleForenameTable", "D", 3000, true)},
       // One forename of two words among 30,000, and 30,000 surnames.
       {table("EmpireSurnames", "S", 30000, false),
        "--table=EmpireMaleForenameTable=" + scratch.Write("ann.txt", annMarie)},
       // 2^64 names, past what 64 bits hold.
-      {"--race", "wood-elf", table("WoodElfPrefixTable", "P", 65536, true), table("WoodElfSuffixTable", "s", 65536, true)},
+      {"--race", "wood-elf", table("WoodElfPrefixTable", "P", 65536, true),
+       table("WoodElfSuffixTable", "s", 65536, true)},
   };
   for (const Args& args : cases) {
     SCOPED_TRACE(Joined(args));
@@ -864,36 +924,46 @@ TEST(OwnRaces, WorkWithEveryOptionOfABuiltInRace) {
       {{"--race", "orc", "--dice", "2,4"}, "Grub Bonebiter\n", ""},
       {{"--race", "Orc", "--gender", "female", "--dice", "3,1"}, "Mog of the Broken Tusk\n", ""},
       {{"--race", "night-goblin", "--dice", "2,2,1"}, "Grotza Furfoot\n", ""},
-      {{"--race", "Night Goblin", "--dice", "1,1,47", "--rolls"}, "Grotza Winterfoot\n",
+      {{"--race", "Night Goblin", "--dice", "1,1,47", "--rolls"},
+       "Grotza Winterfoot\n",
        "Dice roll of 1D3 = 1\nDice roll of 1D3 = 1\nDice roll of 1D47 = 47\n"},
       {{"--race", "night-goblin", "--dice", "1,2,3", "--format", "csv"},
-       "name,race,gender,region,rolls\nGroza Briartree,night-goblin,,,1 2 3\n", ""},
+       "name,race,gender,region,rolls\nGroza Briartree,night-goblin,,,1 2 3\n",
+       ""},
       {{"--race", "orc", "--gender", "female", "--dice", "1,4", "--format", "json"},
        "[\n{\"name\":\"Bula Bonebiter\",\"race\":\"orc\",\"gender\":\"female\",\"region\":null,"
        "\"rolls\":[{\"sides\":3,\"face\":1},{\"sides\":4,\"face\":4}]}\n]\n",
        ""},
       // Every name each can make: 4 forenames and 2 clans; 8 words (Gro-tza and Grot-za are
       // one) and 47 surnames.
-      {{"--race", "orc", "--unique", "-n", "9"}, "",
+      {{"--race", "orc", "--unique", "-n", "9"},
+       "",
        "tald-names: --unique: the tables gave only 8 different names, every one they can make, "
        "fewer than the 9 asked for with -n\n"},
-      {{"--race", "night-goblin", "--unique", "-n", "377"}, "",
+      {{"--race", "night-goblin", "--unique", "-n", "377"},
+       "",
        "tald-names: --unique: the tables gave only 376 different names, every one they can "
        "make, fewer than the 377 asked for with -n\n"},
-      {{"--race", "night-goblin", "--dice", "1,1"}, "",
+      {{"--race", "night-goblin", "--dice", "1,1"},
+       "",
        "tald-names: --dice: needs one more roll: 1D47 for the third part "
        "(HalflingSurnameTable)\n"},
-      {{"--race", "orc", "--dice", "5,1"}, "",
+      {{"--race", "orc", "--dice", "5,1"},
+       "",
        "tald-names: --dice: roll 5 is not a face of 1D4 for the first part (OrcForenames or "
        "OrcWomenForenames) (1 to 4)\n"},
-      {{"--race", "night-goblin", "--gender", "male"}, "",
+      {{"--race", "night-goblin", "--gender", "male"},
+       "",
        "tald-names: --gender: Night Goblin names have no gender\n"},
-      {{"--race", "orc", "--region", "kislev"}, "",
+      {{"--race", "orc", "--region", "kislev"},
+       "",
        "tald-names: --region: only Human names have a region, and --race is orc\n"},
-      {{"--race", "elf"}, "",
+      {{"--race", "elf"},
+       "",
        "tald-names: --race: 'elf' is not a race; use human, wood-elf, dwarf, halfling, orc or "
        "night-goblin\n"},
-      {{"tables", "OrcClans"}, "OrcClans (weighted, 1D4)\n1-3\tof the Broken Tusk\n4\tBonebiter\n",
+      {{"tables", "OrcClans"},
+       "OrcClans (weighted, 1D4)\n1-3\tof the Broken Tusk\n4\tBonebiter\n",
        ""},
   };
   for (const Case& c : cases) {
@@ -907,11 +977,13 @@ TEST(OwnRaces, WorkWithEveryOptionOfABuiltInRace) {
 
   // The same seed gives the same names, --unique every one of them, and --exclude counts the
   // names of its file that the race can make.
-  const ToolRun all = RunTool(With(races, {"--race", "night-goblin", "-n", "376", "--unique", "--seed", "3"}));
+  const ToolRun all =
+      RunTool(With(races, {"--race", "night-goblin", "-n", "376", "--unique", "--seed", "3"}));
   EXPECT_EQ(all.status, 0) << all.err;
   EXPECT_EQ(LineSet(all.out).size(), 376U);
-  EXPECT_EQ(RunTool(With(races, {"--race", "night-goblin", "-n", "376", "--unique", "--seed", "3"})).out,
-            all.out);
+  EXPECT_EQ(
+      RunTool(With(races, {"--race", "night-goblin", "-n", "376", "--unique", "--seed", "3"})).out,
+      all.out);
   const Scratch scratch;
   const std::string used = scratch.Write("used.txt", "Grotza Furfoot\nGroza Furfoot\nNobody\n");
   const Args excluding = With(races, {"--race", "night-goblin", "--exclude", used, "--unique"});
@@ -945,8 +1017,7 @@ TEST(OwnRaces, EachMistakeInARaceIsOneLineThatNamesTheFileAndTheRace) {
       {json("race-clashes.json"),
        {"race-clashes.json", "race wood elf", "Wood Elf is a race of ours"}},
       {json("race-no-parts.json"), {"race-no-parts.json", "race Orc", "the race has no parts"}},
-      {json("race-bad-join.json"),
-       {"race-bad-join.json", "race Orc, part 1", "'join' is \"-\""}},
+      {json("race-bad-join.json"), {"race-bad-join.json", "race Orc, part 1", "'join' is \"-\""}},
       {With(json("own-races.json"), {"--tables", Fixture("own-races.json")}),
        {"own-races.json", "OrcForenames is given more than once"}},
   };

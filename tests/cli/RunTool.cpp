@@ -76,8 +76,8 @@ Child Spawn(const std::vector<std::string>& arguments, const RunOptions& options
   }
   argv.push_back(nullptr);
   Child child;
-  const int failed = posix_spawn(&child.pid, words.front().c_str(), &actions, nullptr,
-                                 argv.data(), environ);
+  const int failed =
+      posix_spawn(&child.pid, words.front().c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   CloseFd(out.write);
   CloseFd(err.write);
@@ -115,8 +115,8 @@ void Collect(Child& child, ToolRun& run, const RunOptions& options) {
         continue;
       }
       text.append(buffer.data(), static_cast<std::size_t>(got));
-      const auto stopHere = i == 0 ? RunOptions::Stop::AfterFirstOutLine
-                                   : RunOptions::Stop::AfterFirstErrLine;
+      const auto stopHere =
+          i == 0 ? RunOptions::Stop::AfterFirstOutLine : RunOptions::Stop::AfterFirstErrLine;
       if (options.stop == stopHere) {
         const auto end = text.find('\n');
         if (end != std::string::npos) {

@@ -12,8 +12,8 @@
 #include "RunTool.h"
 #include "dice/Dice.h"
 #include "names/Catalogue.h"
-#include "names/Race.h"
 #include "names/Name.h"
+#include "names/Race.h"
 #include "support/GeneratorCases.h"
 #include "support/PinnedSeeds.h"
 #include "support/TableFacts.h"
@@ -206,7 +206,8 @@ TEST(Tool, NumbersAreTheDecimalsTyped) {
       {{"-n", "3", "--seed", "010"}, {"-n", "3", "--seed", "10"}, 3},
       {{"-n", "3", "--seed", "09"}, {"-n", "3", "--seed", "9"}, 3},
       {{"-n", "00000000000000000000002", "--seed", "018446744073709551615"},
-       {"-n", "2", "--seed", "18446744073709551615"}, 2},
+       {"-n", "2", "--seed", "18446744073709551615"},
+       2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Joined(c.typed));
@@ -301,7 +302,8 @@ TEST(Tool, MistakesGiveOneLineAndStatusTwoAndNoNames) {
        "the tables gave only 59890 different names, every one they can make"},
       {{"tables", "NoSuchTable"}, "there is no table or list named 'NoSuchTable'"},
       {{"tables", "EmpireSurnames", "Extra"}, "there is no table or list named 'Extra'"},
-      {{"tables", "--format", "csv"}, "'csv' is not a format for tables; use text, json or foundry"},
+      {{"tables", "--format", "csv"},
+       "'csv' is not a format for tables; use text, json or foundry"},
       // A roll table is one document: more than one goes to a folder, a file each.
       {{"tables", "--format", "foundry"},
        "--format foundry prints one table, not every table; --output-dir DIR writes a file for "

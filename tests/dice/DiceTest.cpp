@@ -141,9 +141,8 @@ TEST(RollDice, OneDieOfAThousandIsFair) {
 TEST(RollDice, ReachesEveryFaceOfEveryDieTheProgramRolls) {
   SeededSource source(99);
   ScopedRandomSource use(source);
-  for (std::int32_t sides : {4,  8,  17, 25, 47, 49, 50, 54, 62, 63, 73, 76,
-                             77, 85, 86, 87, 100, 101, 102, 114, 117, 242,
-                             530, 1000}) {
+  for (std::int32_t sides : {4,  8,  17, 25, 47,  49,  50,  54,  62,  63,  73,  76,
+                             77, 85, 86, 87, 100, 101, 102, 114, 117, 242, 530, 1000}) {
     std::vector<bool> seen(static_cast<std::size_t>(sides) + 1, false);
     for (int i = 0; i < sides * 40; ++i) {
       const std::int32_t face = RollDice(1, sides);

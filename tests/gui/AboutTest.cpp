@@ -29,8 +29,7 @@ class AboutTest : public QObject {
   void showsTheVersionOfItsOwnExecutableOnce() {
     QCOMPARE(frmAbout->lblVersion->text(), QStringLiteral(EXPECTED_VERSION_LABEL));
     for (int showing = 0; showing < 2; ++showing) {
-      ModalAnswers answers(
-          {[](QWidget*) { QTest::mouseClick(frmAbout->btnOK, Qt::LeftButton); }});
+      ModalAnswers answers({[](QWidget*) { QTest::mouseClick(frmAbout->btnOK, Qt::LeftButton); }});
       QCOMPARE(frmAbout->ShowModal(), int{platform::mrCancel});
       QVERIFY(answers.AllAnswered());
     }
@@ -116,7 +115,7 @@ class AboutTest : public QObject {
       QVERIFY(lines[i].startsWith("  - "));
     }
     // The region lines follow the Region group's order.
-    const QStringList random = {"The Empire", "Bretonnia", "Estalia", "Kislev",
+    const QStringList random = {"The Empire", "Bretonnia", "Estalia",      "Kislev",
                                 "Norsca",     "Tilea",     "The Wasteland"};
     QStringList seen;
     for (int i = 2; i < 18; ++i) {

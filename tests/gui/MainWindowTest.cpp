@@ -20,8 +20,8 @@
 #include "support/TableFacts.h"
 
 using namespace tald;
-using tald::testing::FactOf;
 using tald::platform::TRadioGroup;
+using tald::testing::FactOf;
 using tald::testing::ModalAnswers;
 using tald::testing::PressMessageButton;
 using tald::testing::ScriptedDice;
@@ -51,12 +51,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(SelectedRegion, RegionCode{0});
     QCOMPARE(Mother.Gender, std::uint8_t{1});
     QCOMPARE(Father.Gender, std::uint8_t{0});
-    for (QPushButton* button : {frmMain->btnRandom, frmMain->btnPick, frmMain->btnAbout,
-                                frmMain->btnExit}) {
+    for (QPushButton* button :
+         {frmMain->btnRandom, frmMain->btnPick, frmMain->btnAbout, frmMain->btnExit}) {
       QVERIFY(button->isEnabled());
     }
     QVERIFY(frmMain->edtName->text().isEmpty());
-    QCOMPARE((*FindTable("EmpireSurnames")->list)[242], std::string("Zischer"));  // the lists are filled
+    QCOMPARE((*FindTable("EmpireSurnames")->list)[242],
+             std::string("Zischer"));  // the lists are filled
   }
 
   void aNameBeforeAnyRegionClickUsesTheEmpire() {
@@ -98,12 +99,12 @@ class MainWindowTest : public QObject {
                                  << QRect(95, 30, 111, 161) << "Region";
     QTest::newRow("edtName") << static_cast<QWidget*>(frmMain->edtName) << QRect(5, 5, 201, 21)
                              << "";
-    QTest::newRow("btnRandom") << static_cast<QWidget*>(frmMain->btnRandom)
-                               << QRect(215, 5, 86, 25) << "&Random Name";
+    QTest::newRow("btnRandom") << static_cast<QWidget*>(frmMain->btnRandom) << QRect(215, 5, 86, 25)
+                               << "&Random Name";
     QTest::newRow("btnPick") << static_cast<QWidget*>(frmMain->btnPick) << QRect(215, 35, 86, 25)
                              << "&Pick a Name";
-    QTest::newRow("btnAbout") << static_cast<QWidget*>(frmMain->btnAbout)
-                              << QRect(215, 135, 86, 25) << "&About";
+    QTest::newRow("btnAbout") << static_cast<QWidget*>(frmMain->btnAbout) << QRect(215, 135, 86, 25)
+                              << "&About";
     QTest::newRow("btnExit") << static_cast<QWidget*>(frmMain->btnExit) << QRect(215, 165, 86, 25)
                              << "E&xit";
   }
@@ -131,8 +132,7 @@ class MainWindowTest : public QObject {
         {"Human", "Wood Elf", "Dwarf", "Halfling"},
         {"Male", "Female"},
         {"The Empire", "Bretonnia", "Estalia", "Kislev", "Norsca", "Tilea", "The Wasteland"}};
-    const TRadioGroup* groups[] = {frmMain->RaceGroup, frmMain->GenderGroup,
-                                   frmMain->RegionGroup};
+    const TRadioGroup* groups[] = {frmMain->RaceGroup, frmMain->GenderGroup, frmMain->RegionGroup};
     for (int g = 0; g < 3; ++g) {
       for (int i = 0; i < items[g].size(); ++i) {
         QRadioButton* item = groups[g]->Item(i);
@@ -145,9 +145,14 @@ class MainWindowTest : public QObject {
 
   void tabsThroughTheControlsInOrder() {
     // Each control's place in the focus chain, counted from the first.
-    QWidget* controls[] = {frmMain->RaceGroup->Item(0), frmMain->GenderGroup->Item(0),
-                           frmMain->RegionGroup->Item(0), frmMain->edtName, frmMain->btnRandom,
-                           frmMain->btnPick, frmMain->btnAbout, frmMain->btnExit};
+    QWidget* controls[] = {frmMain->RaceGroup->Item(0),
+                           frmMain->GenderGroup->Item(0),
+                           frmMain->RegionGroup->Item(0),
+                           frmMain->edtName,
+                           frmMain->btnRandom,
+                           frmMain->btnPick,
+                           frmMain->btnAbout,
+                           frmMain->btnExit};
     QList<QWidget*> chain;
     QWidget* widget = controls[0];
     do {
@@ -300,10 +305,14 @@ class MainWindowTest : public QObject {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("opens");
     QTest::addColumn<QString>("name");
-    QTest::newRow("Alt+R, Random Name") << int{Qt::Key_R} << "" << "Adam Zischer";
-    QTest::newRow("Alt+P, Pick a Name") << int{Qt::Key_P} << "picker" << "Armin Adorf";
-    QTest::newRow("Alt+A, About") << int{Qt::Key_A} << "about" << "kept";
-    QTest::newRow("Alt+X, Exit") << int{Qt::Key_X} << "question" << "kept";
+    QTest::newRow("Alt+R, Random Name") << int{Qt::Key_R} << ""
+                                        << "Adam Zischer";
+    QTest::newRow("Alt+P, Pick a Name") << int{Qt::Key_P} << "picker"
+                                        << "Armin Adorf";
+    QTest::newRow("Alt+A, About") << int{Qt::Key_A} << "about"
+                                  << "kept";
+    QTest::newRow("Alt+X, Exit") << int{Qt::Key_X} << "question"
+                                 << "kept";
   }
 
   void altWithTheUnderlinedLetterPressesTheButton() {

@@ -9,7 +9,8 @@
 namespace tald::testing {
 
 ModalAnswers::ModalAnswers(std::vector<Answer> answers, int timeoutMs)
-    : answers_(std::move(answers)), baseline_(QApplication::activeModalWidget()),
+    : answers_(std::move(answers)),
+      baseline_(QApplication::activeModalWidget()),
       deadline_(QDateTime::currentMSecsSinceEpoch() + timeoutMs),
       context_(std::make_unique<QObject>()) {
   QTimer::singleShot(10, context_.get(), [this] { Poll(); });

@@ -740,8 +740,9 @@ void MonkeyWalk::Check(int number, int depth) {
     regionChosen_ = true;
   }
   // Code 0 until the Region group is first changed, then the item's code.
-  const RegionCode region =
-      regionChosen_ && now.region >= 0 ? kRegionOfItem[static_cast<std::size_t>(now.region)] : RegionCode{0};
+  const RegionCode region = regionChosen_ && now.region >= 0
+                                ? kRegionOfItem[static_cast<std::size_t>(now.region)]
+                                : RegionCode{0};
   if (SelectedRegion != region) {
     Fail("the region code held is " + std::to_string(SelectedRegion) + ", but the groups say " +
          std::to_string(region));

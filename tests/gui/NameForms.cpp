@@ -51,9 +51,9 @@ NameForms::NameForms()
   for (const tald::Region& region : Regions()) {
     const RegionCode code = region.choice.code;
     if (ListsRegionOf(code) == code) {
-      regions_.emplace(code, MakeRegion(TextsOf(*region.maleForenames),
-                                        TextsOf(*region.femaleForenames),
-                                        TextsOf(*region.surnames)));
+      regions_.emplace(code,
+                       MakeRegion(TextsOf(*region.maleForenames), TextsOf(*region.femaleForenames),
+                                  TextsOf(*region.surnames)));
     }
   }
 }

@@ -1,7 +1,7 @@
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QLabel>
 #include <QtTest>
 
 #include "ModalHelper.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "support/ScriptedDice.h"
 #include "names/CustomTables.h"
 #include "names/Name.h"
+#include "support/ScriptedDice.h"
 
 namespace tald {
 namespace {
@@ -51,8 +51,8 @@ TEST(CheckCustomTable, TakesWellFormedTablesAndNamesTheEntryAtFault) {
       {"letters beyond ASCII", "EmpireSurnames", Texts({"José", "Ærøskøbing", "Ŵŷ", "名前"}),
        std::nullopt, ""},
       {"100 bytes", "EmpireSurnames", Texts({std::string(100, 'x')}), std::nullopt, ""},
-      {"the largest die", "WoodElfPrefixTable", Rows({{1, 999'999, "Aes"}, {1'000'000, 1'000'000, "Ca"}}),
-       std::nullopt, ""},
+      {"the largest die", "WoodElfPrefixTable",
+       Rows({{1, 999'999, "Aes"}, {1'000'000, 1'000'000, "Ca"}}), std::nullopt, ""},
       {"the most rows", "WoodElfPrefixTable", OneFaceRows(kMaxWeightedRows), std::nullopt, ""},
 
       {"rows for a list", "EmpireSurnames", Rows({{1, 2, "Adorf"}}), std::nullopt,
@@ -70,9 +70,8 @@ TEST(CheckCustomTable, TakesWellFormedTablesAndNamesTheEntryAtFault) {
       {"an empty row", "WoodElfPrefixTable", Rows({{1, 100, ""}}), 0, "the text is empty"},
       {"101 bytes", "EmpireSurnames", Texts({"A", std::string(101, 'x')}), 1,
        "101 bytes long, more than 100"},
-      {"101 bytes of two-byte letters", "EmpireSurnames", Texts({std::string(50, 'x') + "éééé" +
-                                                                 std::string(43, 'x')}),
-       0, "101 bytes long"},
+      {"101 bytes of two-byte letters", "EmpireSurnames",
+       Texts({std::string(50, 'x') + "éééé" + std::string(43, 'x')}), 0, "101 bytes long"},
       {"a bell", "EmpireSurnames", Texts({"Ad\aorf"}), 0, "control character"},
       {"a tab", "EmpireSurnames", Texts({"Ad\torf"}), 0, "control character"},
       {"a line break", "NorscaMaleForenameTable", Texts({"Ulf", "Sv\nen"}), 1, "control character"},
@@ -82,10 +81,11 @@ TEST(CheckCustomTable, TakesWellFormedTablesAndNamesTheEntryAtFault) {
       {"a letter cut short", "EmpireSurnames", Texts({"Ad\xc3"}), 0, "not UTF-8"},
       {"an overlong slash", "EmpireSurnames", Texts({"\xc0\xaf"}), 0, "not UTF-8"},
       {"a surrogate", "EmpireSurnames", Texts({"\xed\xa0\x80"}), 0, "not UTF-8"},
-      {"a control in a row", "WoodElfSuffixTable", Rows({{1, 50, "wine"}, {51, 100, "a\x1b[0m"}}), 1,
-       "control character"},
+      {"a control in a row", "WoodElfSuffixTable", Rows({{1, 50, "wine"}, {51, 100, "a\x1b[0m"}}),
+       1, "control character"},
       // What shows nothing or turns the text around: two such names look alike.
-      {"a right-to-left override", "EmpireSurnames", Texts({"Pet\u202Erov"}), 0, "holds U+202E, a character that shows nothing"},
+      {"a right-to-left override", "EmpireSurnames", Texts({"Pet\u202Erov"}), 0,
+       "holds U+202E, a character that shows nothing"},
       {"a bidi isolate", "EmpireSurnames", Texts({"\u2066Petrov"}), 0, "holds U+2066"},
       {"a zero-width space", "EmpireSurnames", Texts({"Pet\u200Brov"}), 0, "holds U+200B"},
       {"a zero-width joiner", "EmpireSurnames", Texts({"Pet\u200Drov"}), 0, "holds U+200D"},
@@ -94,12 +94,15 @@ TEST(CheckCustomTable, TakesWellFormedTablesAndNamesTheEntryAtFault) {
       {"a soft hyphen", "EmpireSurnames", Texts({"Pet\u00ADrov"}), 0, "holds U+00AD"},
       {"a tag character", "EmpireSurnames", Texts({"Petrov\U000E0041"}), 0, "holds U+E0041"},
       {"a line separator", "EmpireSurnames", Texts({"Pet\u2028rov"}), 0, "holds U+2028"},
-      {"a paragraph separator", "WoodElfSuffixTable", Rows({{1, 100, "wi\u2029ne"}}), 0, "holds U+2029"},
+      {"a paragraph separator", "WoodElfSuffixTable", Rows({{1, 100, "wi\u2029ne"}}), 0,
+       "holds U+2029"},
       {"a leading combining mark", "EmpireSurnames", Texts({"\u0301Petrov"}), 0,
        "starts with U+0301, a mark that belongs on the character before it"},
       {"only blanks", "EmpireSurnames", Texts({"   "}), 0, "the text is blank"},
-      {"only wide blanks", "WoodElfSuffixTable", Rows({{1, 100, "\u3000\u00A0"}}), 0, "the text is blank"},
-      {"a combining mark after a letter", "EmpireSurnames", Texts({"I\u0301n\u0303igo", "Yegor Petrov"}), std::nullopt, ""},
+      {"only wide blanks", "WoodElfSuffixTable", Rows({{1, 100, "\u3000\u00A0"}}), 0,
+       "the text is blank"},
+      {"a combining mark after a letter", "EmpireSurnames",
+       Texts({"I\u0301n\u0303igo", "Yegor Petrov"}), std::nullopt, ""},
 
       {"a gap of one", "WoodElfPrefixTable", Rows({{1, 5, "Aes"}, {7, 100, "Ca"}}), 1,
        "no row holds 6"},

@@ -19,7 +19,6 @@ namespace {
 // A list of the catalogue by its name.
 const NameList& ListNamed(std::string_view name) { return *FindTable(name)->list; }
 
-
 using testing::CodePoints;
 using testing::IsUpper;
 
@@ -55,8 +54,14 @@ const std::map<std::string, std::vector<std::pair<std::string, int>>> kParticles
     {"BretonniaSurnames", {{"De ", 3}, {"du ", 2}, {"la ", 1}, {"Le ", 2}}},
     {"TileaSurnames", {{"De ", 3}, {"Di ", 1}}},
     {"WastelandSurnames",
-     {{"van der ", 23}, {"van den ", 7}, {"van de ", 18}, {"van ", 71}, {"den ", 8}, {"de ", 26},
-      {"ter ", 1}, {"'t ", 1}}},
+     {{"van der ", 23},
+      {"van den ", 7},
+      {"van de ", 18},
+      {"van ", 71},
+      {"den ", 8},
+      {"de ", 26},
+      {"ter ", 1},
+      {"'t ", 1}}},
 };
 
 std::string ParticleOf(const std::string& listName, const std::string& entry) {
@@ -143,14 +148,13 @@ TEST_F(HumanLists, EntriesHaveTheAllowedForms) {
     }
     EXPECT_EQ(particles, expected);
   }
-  EXPECT_EQ(apostrophes,
-            (std::set<std::string>{"L'Herbier", "D'Alessio", "D'Amato", "'t veld"}));
+  EXPECT_EQ(apostrophes, (std::set<std::string>{"L'Herbier", "D'Alessio", "D'Amato", "'t veld"}));
   EXPECT_EQ(hyphens, (std::set<std::string>{"Anna-lise"}));
   EXPECT_EQ(innerCapitals, (std::set<std::string>{"GoedBloed"}));
-  EXPECT_EQ(nicknames, (std::vector<std::string>{
-                           "EstaliaMaleForenames 20", "EstaliaMaleForenames 28",
-                           "EstaliaMaleForenames 34", "EstaliaMaleForenames 41",
-                           "EstaliaMaleForenames 48", "EstaliaFemaleForenames 19"}));
+  EXPECT_EQ(nicknames,
+            (std::vector<std::string>{"EstaliaMaleForenames 20", "EstaliaMaleForenames 28",
+                                      "EstaliaMaleForenames 34", "EstaliaMaleForenames 41",
+                                      "EstaliaMaleForenames 48", "EstaliaFemaleForenames 19"}));
 }
 
 TEST_F(HumanLists, OnlyRudolfStandsTwiceInAList) {

@@ -153,7 +153,8 @@ TEST(CountWoodElfNames, WordsWithBlanksAreCountedOnce) {
     ++counted;
     const std::set<std::string> names = EveryWoodElfName(prefixes, suffixes);
     SCOPED_TRACE("round " + std::to_string(round) + (blank ? ", blanks" : ""));
-    EXPECT_EQ(ToDecimal(CountRandomNames(race::WoodElf, gender::Male, region::Empire)), std::to_string(names.size()));
+    EXPECT_EQ(ToDecimal(CountRandomNames(race::WoodElf, gender::Male, region::Empire)),
+              std::to_string(names.size()));
     const MakeableNames makeable(race::WoodElf, gender::Male, region::Empire);
     for (const std::string& name : names) {
       EXPECT_TRUE(makeable.CanMake(name)) << name;

@@ -122,9 +122,8 @@ TEST(CountJoinedNames, CountsTextsNotPairs) {
 }
 
 TEST_F(NameCount, HumanNamesOfEveryRegionAndGender) {
-  for (const RegionCode region :
-       {region::Empire, region::Wasteland, region::Bretonnia, region::Kislev, region::Norsca,
-        region::Tilea, region::Estalia}) {
+  for (const RegionCode region : {region::Empire, region::Wasteland, region::Bretonnia,
+                                  region::Kislev, region::Norsca, region::Tilea, region::Estalia}) {
     for (const GenderIndex gender : {gender::Male, gender::Female}) {
       SCOPED_TRACE(testing::Message() << "region " << int{region} << ", gender " << int{gender});
       names_.clear();
@@ -132,8 +131,9 @@ TEST_F(NameCount, HumanNamesOfEveryRegionAndGender) {
       // others' from the region's list.
       std::vector<std::int64_t> forenames;
       if (region == region::Empire) {
-        forenames = RowStarts(gender == gender::Male ? std::span<const WeightedRow>(EmpireMaleForenameTable)
-                                                     : std::span<const WeightedRow>(EmpireFemaleForenameTable));
+        forenames = RowStarts(gender == gender::Male
+                                  ? std::span<const WeightedRow>(EmpireMaleForenameTable)
+                                  : std::span<const WeightedRow>(EmpireFemaleForenameTable));
       } else if (region == region::Norsca) {
         forenames = EveryFace(gender == gender::Male ? 8 : 17);
       } else {
@@ -167,7 +167,8 @@ TEST_F(NameCount, WoodElfNamesAreEveryPairOfTwoThousandAndTwentyFiveWords) {
   EXPECT_EQ(words.size(), 2025U);
   Make(race::WoodElf, gender::Male, region::Empire, {1, 1, 100, 100});
   EXPECT_EQ(name_, "Aesalion Yav(a)wine");
-  EXPECT_EQ(CountRandomNames(race::WoodElf, gender::Male, region::Empire), words.size() * words.size());
+  EXPECT_EQ(CountRandomNames(race::WoodElf, gender::Male, region::Empire),
+            words.size() * words.size());
   EXPECT_EQ(CountRandomNames(race::WoodElf, gender::Male, 0), 4'100'625U);
   EXPECT_EQ(CountRandomNames(race::WoodElf, gender::Female, region::Tilea), 4'100'625U);
   // Each word first and second, beside a word from each end of the list.

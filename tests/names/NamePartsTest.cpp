@@ -56,26 +56,54 @@ struct PartsCase {
 
 TEST_F(NamePartsTest, EachRollIsShownWithWhatItWasForAndWhatItGave) {
   const PartsCase cases[] = {
-      {race::Human, gender::Male, region::Norsca, {8, 1}, "Rolf", "Adorf",
+      {race::Human,
+       gender::Male,
+       region::Norsca,
+       {8, 1},
+       "Rolf",
+       "Adorf",
        {{F, 8, 8, "forename", "Rolf"}, {S, 242, 1, "surname", "Adorf"}}},
-      {race::Human, gender::Male, region::Estalia, {20, 1}, "Eleuterio \"Lute\"", "Aguilar",
+      {race::Human,
+       gender::Male,
+       region::Estalia,
+       {20, 1},
+       "Eleuterio \"Lute\"",
+       "Aguilar",
        {{F, 76, 20, "forename", "Eleuterio \"Lute\""}, {S, 47, 1, "surname", "Aguilar"}}},
-      {race::Human, gender::Female, region::Wasteland, {77, 433}, "Wilma", "'t veld",
+      {race::Human,
+       gender::Female,
+       region::Wasteland,
+       {77, 433},
+       "Wilma",
+       "'t veld",
        {{F, 77, 77, "forename", "Wilma"}, {S, 530, 433, "surname", "'t veld"}}},
-      {race::WoodElf, gender::Female, region::Empire, {4, 20, 13, 13}, "Eldi(r)andar(a)",
+      {race::WoodElf,
+       gender::Female,
+       region::Empire,
+       {4, 20, 13, 13},
+       "Eldi(r)andar(a)",
        "Ca(l)ane",
        {{F, 100, 4, "first word's suffix", "andar(a)"},
         {F, 100, 20, "first word's prefix", "Eldi(r)"},
         {S, 100, 13, "second word's suffix", "ane"},
         {S, 100, 13, "second word's prefix", "Ca(l)"}}},
       // A marked father lends his name, and no die decides the surname.
-      {race::Dwarf, gender::Male, region::Empire, {1, 1, 54, 2, 1}, "Alaric", "Bel(e)golsson",
+      {race::Dwarf,
+       gender::Male,
+       region::Empire,
+       {1, 1, 54, 2, 1},
+       "Alaric",
+       "Bel(e)golsson",
        {{S, 1000, 1, "mother's forename", "Alrika"},
         {S, 4, 1, "mother's mark", "mark 0"},
         {S, 1000, 54, "father's forename", "Bel(e)gol"},
         {S, 4, 2, "father's mark", "mark 1"},
         {F, 1000, 1, "forename", "Alaric"}}},
-      {race::Dwarf, gender::Male, region::Empire, {1, 1, 10, 1, 10, 50, 1000}, "Algrim",
+      {race::Dwarf,
+       gender::Male,
+       region::Empire,
+       {1, 1, 10, 1, 10, 50, 1000},
+       "Algrim",
        "Zamnilsnev",
        {{S, 1000, 1, "mother's forename", "Alrika"},
         {S, 4, 1, "mother's mark", "mark 0"},
@@ -84,19 +112,33 @@ TEST_F(NamePartsTest, EachRollIsShownWithWhatItWasForAndWhatItGave) {
         {F, 1000, 10, "forename", "Algrim"},
         {S, 100, 50, "surname choice", "a fresh forename"},
         {S, 1000, 1000, "surname's forename", "Zamnil"}}},
-      {race::Dwarf, gender::Male, region::Empire, {1, 1, 10, 1, 10, 51}, "Algrim", "Algrimsson",
+      {race::Dwarf,
+       gender::Male,
+       region::Empire,
+       {1, 1, 10, 1, 10, 51},
+       "Algrim",
+       "Algrimsson",
        {{S, 1000, 1, "mother's forename", "Alrika"},
         {S, 4, 1, "mother's mark", "mark 0"},
         {S, 1000, 10, "father's forename", "Algrim"},
         {S, 4, 1, "father's mark", "mark 0"},
         {F, 1000, 10, "forename", "Algrim"},
         {S, 100, 51, "surname choice", "a parent's forename"}}},
-      {race::Halfling, gender::Male, region::Empire, {102, 1, 47}, "Winton",
+      {race::Halfling,
+       gender::Male,
+       region::Empire,
+       {102, 1, 47},
+       "Winton",
        "\"Scrumper\" Winterfoot",
        {{F, 102, 102, "forename", "Winton"},
         {S, 50, 1, "nickname", "\"Scrumper\""},
         {S, 47, 47, "surname", "Winterfoot"}}},
-      {race::Halfling, gender::Female, region::Empire, {85, 50, 31}, "Willa", "Clickingheels",
+      {race::Halfling,
+       gender::Female,
+       region::Empire,
+       {85, 50, 31},
+       "Willa",
+       "Clickingheels",
        {{F, 85, 85, "forename", "Willa"},
         {S, 50, 50, "nickname", "no nickname"},
         {S, 47, 31, "surname", "Clickingheels"}}},
@@ -114,12 +156,12 @@ TEST_F(NamePartsTest, EachRollIsShownWithWhatItWasForAndWhatItGave) {
   }
 }
 
-// The same seed through both ways of making a name (the other is every front end's), for every race, gender
-// and region: the parts must join to the dispatch's name, roll for roll.
+// The same seed through both ways of making a name (the other is every front end's), for every
+// race, gender and region: the parts must join to the dispatch's name, roll for roll.
 TEST_F(NamePartsTest, JoinedPartsAreTheDispatchsNamesForTheSameDice) {
-  const RegionCode regions[] = {region::Empire,  region::Wasteland, region::Bretonnia,
-                                region::Kislev,  region::Norsca,    region::Tilea,
-                                region::Estalia, 0};
+  const RegionCode regions[] = {
+      region::Empire, region::Wasteland, region::Bretonnia, region::Kislev,
+      region::Norsca, region::Tilea,     region::Estalia,   0};
   for (RaceIndex race = 0; race < 5; ++race) {
     for (GenderIndex gender : {gender::Male, gender::Female}) {
       for (RegionCode region : regions) {
@@ -150,24 +192,43 @@ struct RerollCase {
   GenderIndex gender;
   RegionCode region;
   NamePart part;
-  std::vector<std::int64_t> faces;  // the name's, then the reroll's
-  std::string name;                 // after the reroll
+  std::vector<std::int64_t> faces;      // the name's, then the reroll's
+  std::string name;                     // after the reroll
   std::vector<std::int32_t> faceOrder;  // of the rolls kept, in order
 };
 
 TEST_F(NamePartsTest, RerollingOnePartKeepsTheOtherAndItsRolls) {
   const RerollCase cases[] = {
       {race::Human, gender::Male, region::Kislev, F, {49, 101, 1}, "Abrikosov Zubkov", {101, 1}},
-      {race::Human, gender::Female, region::Tilea, S, {39, 117, 44}, "Michèle D'Alessio",
-       {39, 44}},
-      {race::WoodElf, gender::Male, region::Empire, F, {4, 20, 13, 13, 1, 99},
-       "Yav(a)alion Ca(l)ane", {13, 13, 1, 99}},
+      {race::Human, gender::Female, region::Tilea, S, {39, 117, 44}, "Michèle D'Alessio", {39, 44}},
+      {race::WoodElf,
+       gender::Male,
+       region::Empire,
+       F,
+       {4, 20, 13, 13, 1, 99},
+       "Yav(a)alion Ca(l)ane",
+       {13, 13, 1, 99}},
       // A Dwarf's surname comes with new parents: here a marked mother.
-      {race::Dwarf, gender::Female, region::Empire, S, {1, 1, 10, 1, 24, 50, 1, 24, 3, 1, 1},
-       "Askima Askimasdottir", {24, 24, 3, 1, 1}},
-      {race::Dwarf, gender::Male, region::Empire, F, {1, 1, 54, 2, 1, 10}, "Algrim Bel(e)golsson",
+      {race::Dwarf,
+       gender::Female,
+       region::Empire,
+       S,
+       {1, 1, 10, 1, 24, 50, 1, 24, 3, 1, 1},
+       "Askima Askimasdottir",
+       {24, 24, 3, 1, 1}},
+      {race::Dwarf,
+       gender::Male,
+       region::Empire,
+       F,
+       {1, 1, 54, 2, 1, 10},
+       "Algrim Bel(e)golsson",
        {1, 1, 54, 2, 10}},
-      {race::Halfling, gender::Male, region::Empire, S, {102, 1, 47, 2, 1}, "Winton Furfoot",
+      {race::Halfling,
+       gender::Male,
+       region::Empire,
+       S,
+       {102, 1, 47, 2, 1},
+       "Winton Furfoot",
        {102, 2, 1}},
   };
   for (const RerollCase& c : cases) {

@@ -15,7 +15,6 @@ namespace {
 // A list of the catalogue by its name.
 const NameList& ListNamed(std::string_view name) { return *FindTable(name)->list; }
 
-
 // Records what the flow did to the dialog; each showing "chooses" the row
 // that the test scripted for it.
 class FakePicker final : public NamePicker {

@@ -78,11 +78,16 @@ const WeightedCase kWeighted[] = {
     {"WoodElfPrefixTable", WoodElfPrefixTable, 1, 3, {Shape::Capitalised, 2, 8, true}},
     {"WoodElfSuffixTable", WoodElfSuffixTable, 1, 3, {Shape::LowerCase, 3, 9, true}},
     {"DwarfMaleForenameTable", DwarfMaleForenameTable, 4, 12, {Shape::Capitalised, 3, 16, true}},
-    {"DwarfFemaleForenameTable", DwarfFemaleForenameTable, 6, 27,
+    {"DwarfFemaleForenameTable",
+     DwarfFemaleForenameTable,
+     6,
+     27,
      {Shape::Capitalised, 3, 16, false}},
-    {"EmpireMaleForenameTable", EmpireMaleForenameTable, 1, 33,
-     {Shape::Capitalised, 3, 16, false}},
-    {"EmpireFemaleForenameTable", EmpireFemaleForenameTable, 2, 25,
+    {"EmpireMaleForenameTable", EmpireMaleForenameTable, 1, 33, {Shape::Capitalised, 3, 16, false}},
+    {"EmpireFemaleForenameTable",
+     EmpireFemaleForenameTable,
+     2,
+     25,
      {Shape::Capitalised, 3, 16, false}},
 };
 
@@ -199,27 +204,52 @@ TEST(WoodElfTables, ShareTheirRangesAndHoldTheirTellingRows) {
     EXPECT_EQ(WoodElfPrefixTable[i].high, kHighs[i]);
     EXPECT_EQ(WoodElfSuffixTable[i].high, kHighs[i]);
   }
-  ExpectRows(WoodElfPrefixTable, {{1, 3, "Aes"}, {4, 5, "Air"}, {6, 8, "Al(d)"}, {13, 13, "Ca(l)"},
-                                  {20, 21, "Eldi(r)"}, {48, 49, "Im(ra)"}, {54, 55, "Laure(l)"},
-                                  {61, 63, "Lora(l)"}, {85, 86, "Tall(a)"}, {91, 92, "Ullia(l)"},
-                                  {93, 94, "Urdi(th)"}, {99, 100, "Yav(a)"}});
-  ExpectRows(WoodElfSuffixTable,
-             {{1, 3, "alion"}, {4, 5, "andar(a)"}, {6, 8, "andil(e)"}, {9, 10, "andilas"},
-              {13, 13, "ane"}, {22, 24, "core(l)"}, {25, 26, "coran(na)"}, {37, 38, "fan(a)"},
-              {44, 45, "gran(a)"}, {46, 47, "hal(i)"}, {48, 49, "hil(e)"}, {54, 55, "ia(n)"},
-              {56, 57, "ina(l)"}, {58, 60, "inde(l)"}, {67, 68, "llana(n)"}, {99, 100, "wine"}});
+  ExpectRows(WoodElfPrefixTable, {{1, 3, "Aes"},
+                                  {4, 5, "Air"},
+                                  {6, 8, "Al(d)"},
+                                  {13, 13, "Ca(l)"},
+                                  {20, 21, "Eldi(r)"},
+                                  {48, 49, "Im(ra)"},
+                                  {54, 55, "Laure(l)"},
+                                  {61, 63, "Lora(l)"},
+                                  {85, 86, "Tall(a)"},
+                                  {91, 92, "Ullia(l)"},
+                                  {93, 94, "Urdi(th)"},
+                                  {99, 100, "Yav(a)"}});
+  ExpectRows(WoodElfSuffixTable, {{1, 3, "alion"},
+                                  {4, 5, "andar(a)"},
+                                  {6, 8, "andil(e)"},
+                                  {9, 10, "andilas"},
+                                  {13, 13, "ane"},
+                                  {22, 24, "core(l)"},
+                                  {25, 26, "coran(na)"},
+                                  {37, 38, "fan(a)"},
+                                  {44, 45, "gran(a)"},
+                                  {46, 47, "hal(i)"},
+                                  {48, 49, "hil(e)"},
+                                  {54, 55, "ia(n)"},
+                                  {56, 57, "ina(l)"},
+                                  {58, 60, "inde(l)"},
+                                  {67, 68, "llana(n)"},
+                                  {99, 100, "wine"}});
   EXPECT_EQ(TextsWith(WoodElfPrefixTable, U'(').size(), 10U);
   EXPECT_EQ(TextsWith(WoodElfSuffixTable, U'(').size(), 12U);
 }
 
 TEST(DwarfTables, HoldTheirTellingRows) {
-  ExpectRows(DwarfMaleForenameTable, {{1, 9, "Alaric"}, {10, 18, "Algrim"}, {19, 27, "Alrik"},
-                                      {54, 61, "Bel(e)gol"}, {108, 115, "Brond(i)"},
+  ExpectRows(DwarfMaleForenameTable, {{1, 9, "Alaric"},
+                                      {10, 18, "Algrim"},
+                                      {19, 27, "Alrik"},
+                                      {54, 61, "Bel(e)gol"},
+                                      {108, 115, "Brond(i)"},
                                       {994, 1000, "Zamnil"}});
   EXPECT_EQ(TextsWith(DwarfMaleForenameTable, U'('),
             (std::set<std::string_view>{"Bel(e)gol", "Brond(i)"}));
-  ExpectRows(DwarfFemaleForenameTable, {{1, 23, "Alrika"}, {24, 46, "Askima"}, {47, 70, "Astrid"},
-                                        {527, 553, "Karstin"}, {995, 1000, "Zylra"}});
+  ExpectRows(DwarfFemaleForenameTable, {{1, 23, "Alrika"},
+                                        {24, 46, "Askima"},
+                                        {47, 70, "Astrid"},
+                                        {527, 553, "Karstin"},
+                                        {995, 1000, "Zylra"}});
   // Karstin is the one widest row and Zylra the one narrowest.
   int widest = 0;
   int narrowest = 0;
@@ -238,14 +268,22 @@ TEST(HalflingTables, HoldTheirTellingRowsAndExtremes) {
     std::string_view text;
   };
   const Row rows[] = {
-      {HalflingMaleForenameTable, 1, "Harbull"},      {HalflingMaleForenameTable, 2, "Fidelius"},
-      {HalflingMaleForenameTable, 3, "Inigo"},        {HalflingMaleForenameTable, 9, "Maximillian"},
-      {HalflingMaleForenameTable, 18, "Heironymous"}, {HalflingMaleForenameTable, 83, "Lee"},
-      {HalflingMaleForenameTable, 102, "Winton"},     {HalflingFemaleForenameTable, 1, "Jemima"},
-      {HalflingFemaleForenameTable, 2, "Lilith"},     {HalflingFemaleForenameTable, 3, "Velma"},
-      {HalflingFemaleForenameTable, 10, "Emmanuelle"}, {HalflingFemaleForenameTable, 85, "Willa"},
-      {HalflingSurnameTable, 1, "Furfoot"},           {HalflingSurnameTable, 2, "Burrfoot"},
-      {HalflingSurnameTable, 3, "Briartree"},         {HalflingSurnameTable, 31, "Clickingheels"},
+      {HalflingMaleForenameTable, 1, "Harbull"},
+      {HalflingMaleForenameTable, 2, "Fidelius"},
+      {HalflingMaleForenameTable, 3, "Inigo"},
+      {HalflingMaleForenameTable, 9, "Maximillian"},
+      {HalflingMaleForenameTable, 18, "Heironymous"},
+      {HalflingMaleForenameTable, 83, "Lee"},
+      {HalflingMaleForenameTable, 102, "Winton"},
+      {HalflingFemaleForenameTable, 1, "Jemima"},
+      {HalflingFemaleForenameTable, 2, "Lilith"},
+      {HalflingFemaleForenameTable, 3, "Velma"},
+      {HalflingFemaleForenameTable, 10, "Emmanuelle"},
+      {HalflingFemaleForenameTable, 85, "Willa"},
+      {HalflingSurnameTable, 1, "Furfoot"},
+      {HalflingSurnameTable, 2, "Burrfoot"},
+      {HalflingSurnameTable, 3, "Briartree"},
+      {HalflingSurnameTable, 31, "Clickingheels"},
       {HalflingSurnameTable, 47, "Winterfoot"},
   };
   for (const Row& row : rows) {
@@ -266,16 +304,16 @@ TEST(HalflingTables, HoldTheirTellingRowsAndExtremes) {
 }
 
 TEST(NorscaTables, AreExactlyAsListed) {
-  EXPECT_EQ(std::vector<std::string_view>(NorscaMaleForenameTable.begin(),
-                                          NorscaMaleForenameTable.end()),
-            (std::vector<std::string_view>{"Anders", "Bengt", "Holger", "Knud", "Knut", "Olaf",
-                                           "Ralf", "Rolf"}));
-  EXPECT_EQ(std::vector<std::string_view>(NorscaFemaleForenameTable.begin(),
-                                          NorscaFemaleForenameTable.end()),
-            (std::vector<std::string_view>{"Agnetha", "Alfrida", "Astrid", "Briget", "Gitta",
-                                           "Brita", "Elfrida", "Erika", "Greta", "Ingrid",
-                                           "Karelia", "Karin", "Kirsten", "Sigrid", "Sigrun",
-                                           "Solveig", "Frida"}));
+  EXPECT_EQ(
+      std::vector<std::string_view>(NorscaMaleForenameTable.begin(), NorscaMaleForenameTable.end()),
+      (std::vector<std::string_view>{"Anders", "Bengt", "Holger", "Knud", "Knut", "Olaf", "Ralf",
+                                     "Rolf"}));
+  EXPECT_EQ(
+      std::vector<std::string_view>(NorscaFemaleForenameTable.begin(),
+                                    NorscaFemaleForenameTable.end()),
+      (std::vector<std::string_view>{"Agnetha", "Alfrida", "Astrid", "Briget", "Gitta", "Brita",
+                                     "Elfrida", "Erika", "Greta", "Ingrid", "Karelia", "Karin",
+                                     "Kirsten", "Sigrid", "Sigrun", "Solveig", "Frida"}));
 }
 
 std::map<std::int32_t, int> Widths(std::span<const WeightedRow> table) {
@@ -297,12 +335,13 @@ int CountOf(const std::map<std::int32_t, int>& widths, std::initializer_list<std
 
 TEST(EmpireForenameTables, HoldTheirFixedRowsAndWidths) {
   ExpectRows(EmpireMaleForenameTable,
-             {{1, 2, "Adam"}, {3, 6, "Adelbert"}, {7, 14, "Adolf"}, {15, 22, "Adolphus"},
-              {23, 26, "Albert"}, {51, 66, "Anders"}, {141, 164, "Bruno"}, {249, 249, "Eckhard"},
-              {250, 250, "Eckhardt"}, {269, 292, "Erich"}, {293, 324, "Ernst"},
-              {341, 372, "Franz"}, {547, 547, "Hildebrand"}, {548, 548, "Hildebrandt"},
-              {615, 638, "Kurt"}, {729, 736, "Rolf"}, {877, 909, "Werner"}, {910, 942, "Wilhelm"},
-              {960, 983, "Wolfgang"}, {984, 1000, "Wolmar"}});
+             {{1, 2, "Adam"},           {3, 6, "Adelbert"},        {7, 14, "Adolf"},
+              {15, 22, "Adolphus"},     {23, 26, "Albert"},        {51, 66, "Anders"},
+              {141, 164, "Bruno"},      {249, 249, "Eckhard"},     {250, 250, "Eckhardt"},
+              {269, 292, "Erich"},      {293, 324, "Ernst"},       {341, 372, "Franz"},
+              {547, 547, "Hildebrand"}, {548, 548, "Hildebrandt"}, {615, 638, "Kurt"},
+              {729, 736, "Rolf"},       {877, 909, "Werner"},      {910, 942, "Wilhelm"},
+              {960, 983, "Wolfgang"},   {984, 1000, "Wolmar"}});
   const auto male = Widths(EmpireMaleForenameTable);
   EXPECT_EQ(CountOf(male, {2}), 45);
   EXPECT_EQ(CountOf(male, {4}), 49);
@@ -313,11 +352,19 @@ TEST(EmpireForenameTables, HoldTheirFixedRowsAndWidths) {
   EXPECT_EQ(CountOf(male, {1}), 4);
   EXPECT_EQ(CountOf(male, {3, 5, 6, 10, 11, 12, 14, 15, 16, 17, 18}), 160 - 45 - 49 - 29 - 12);
 
-  ExpectRows(EmpireFemaleForenameTable,
-             {{1, 5, "Agnes"}, {6, 15, "Agnetha"}, {16, 20, "Alexa"}, {21, 30, "Alfrida"},
-              {31, 32, "Alice"}, {66, 90, "Anna"}, {316, 340, "Eva"}, {351, 360, "Frida"},
-              {571, 572, "Irene"}, {711, 712, "Luise"}, {719, 720, "Magda"},
-              {936, 960, "Ursula"}, {991, 1000, "Mina"}});
+  ExpectRows(EmpireFemaleForenameTable, {{1, 5, "Agnes"},
+                                         {6, 15, "Agnetha"},
+                                         {16, 20, "Alexa"},
+                                         {21, 30, "Alfrida"},
+                                         {31, 32, "Alice"},
+                                         {66, 90, "Anna"},
+                                         {316, 340, "Eva"},
+                                         {351, 360, "Frida"},
+                                         {571, 572, "Irene"},
+                                         {711, 712, "Luise"},
+                                         {719, 720, "Magda"},
+                                         {936, 960, "Ursula"},
+                                         {991, 1000, "Mina"}});
   EXPECT_EQ(LookUp("EmpireFemaleForenameTable", 91), "Astrid");
   const auto female = Widths(EmpireFemaleForenameTable);
   EXPECT_EQ(CountOf(female, {25}), 3);
@@ -360,11 +407,11 @@ TEST(WeightedLookUp, BoundariesAreInclusiveOnBothSides) {
     std::string_view text;
   };
   const Case cases[] = {
-      {male, 1, "Adam"},      {male, 1000, "Wolmar"},  {male, 14, "Adolf"},
-      {male, 15, "Adolphus"}, {male, 249, "Eckhard"},  {male, 250, "Eckhardt"},
-      {female, 1, "Agnes"},   {female, 1000, "Mina"},  {female, 90, "Anna"},
-      {female, 91, "Astrid"}, {prefix, 13, "Ca(l)"},   {suffix, 13, "ane"},
-      {suffix, 1, "alion"},   {suffix, 3, "alion"},    {prefix, 99, "Yav(a)"},
+      {male, 1, "Adam"},       {male, 1000, "Wolmar"}, {male, 14, "Adolf"},
+      {male, 15, "Adolphus"},  {male, 249, "Eckhard"}, {male, 250, "Eckhardt"},
+      {female, 1, "Agnes"},    {female, 1000, "Mina"}, {female, 90, "Anna"},
+      {female, 91, "Astrid"},  {prefix, 13, "Ca(l)"},  {suffix, 13, "ane"},
+      {suffix, 1, "alion"},    {suffix, 3, "alion"},   {prefix, 99, "Yav(a)"},
       {prefix, 100, "Yav(a)"},
   };
   for (const Case& c : cases) {

@@ -2,9 +2,10 @@
 // read here both from memory and through the calls) and small ELF files built around a copy of
 // it, each broken in one way.
 
-#include "platform/version/VersionInfo.h"
-
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -22,9 +23,7 @@
 #include <thread>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/version/VersionInfo.h"
 
 // The build's block, under the name the generated source gives it.
 extern "C" const unsigned char tald_version_resource[];
@@ -299,7 +298,7 @@ struct Elf {
   std::size_t content = 0;  // offset of the version section's bytes
   std::size_t names = 0;    // offset of the section-name table
   std::size_t names_size = 0;
-  std::size_t table = 0;    // offset of the section header table
+  std::size_t table = 0;  // offset of the section header table
 
   void Set(std::size_t at, std::uint64_t value, std::size_t width) {
     for (std::size_t i = 0; i < width; ++i) {
@@ -323,9 +322,7 @@ struct Elf {
   void SetSize(std::size_t index, std::uint64_t v) {
     Set(Section(index) + (is64 ? 32 : 20), v, Word());
   }
-  void SetLink(std::size_t index, std::uint64_t v) {
-    Set(Section(index) + (is64 ? 40 : 24), v, 4);
-  }
+  void SetLink(std::size_t index, std::uint64_t v) { Set(Section(index) + (is64 ? 40 : 24), v, 4); }
 };
 
 // Sections: 0 null, 1 the name table, 2 the version section holding `content`.
@@ -333,7 +330,10 @@ Elf MakeElf(bool is64, const Bytes& content, const std::string& name) {
   Elf elf;
   elf.is64 = is64;
   elf.bytes.assign(is64 ? 64 : 52, 0);
-  std::memcpy(elf.bytes.data(), "\x7F" "ELF", 4);
+  std::memcpy(elf.bytes.data(),
+              "\x7F"
+              "ELF",
+              4);
   elf.bytes[4] = is64 ? 2 : 1;  // class
   elf.bytes[5] = 1;             // little-endian
   elf.bytes[6] = 1;             // version
@@ -358,7 +358,7 @@ Elf MakeElf(bool is64, const Bytes& content, const std::string& name) {
   elf.SetOffset(1, elf.names);
   elf.SetSize(1, names.size());
   elf.SetName(2, 11);
-  elf.SetType(2, 1);  // SHT_PROGBITS
+  elf.SetType(2, 1);                           // SHT_PROGBITS
   elf.Set(elf.Section(2) + 8, 2, elf.Word());  // SHF_ALLOC
   elf.SetOffset(2, elf.content);
   elf.SetSize(2, content.size());
@@ -421,12 +421,11 @@ TEST_F(ElfFiles, FindTheSectionOnlyInASoundFile) {
       {"unknown class", true, ".tald_version", [](Elf& e) { e.bytes[4] = 3; }, false},
       {"empty file", true, ".tald_version", [](Elf& e) { e.bytes.clear(); }, false},
       {"truncated header", true, ".tald_version", [](Elf& e) { e.bytes.resize(40); }, false},
-      {"truncated ELF32 header", false, ".tald_version", [](Elf& e) { e.bytes.resize(50); },
-       false},
+      {"truncated ELF32 header", false, ".tald_version", [](Elf& e) { e.bytes.resize(50); }, false},
       {"header table beyond the end", true, ".tald_version",
        [](Elf& e) { e.SetShoff(e.bytes.size() - 10); }, false},
-      {"header table partly beyond the end", false, ".tald_version",
-       [](Elf& e) { e.SetShnum(4); }, false},
+      {"header table partly beyond the end", false, ".tald_version", [](Elf& e) { e.SetShnum(4); },
+       false},
       {"header table offset wraps around", true, ".tald_version",
        [&](Elf& e) { e.SetShoff(all_ones(e) - 8); }, false},
       {"header entries too small", true, ".tald_version", [](Elf& e) { e.SetShentsize(16); },
@@ -456,8 +455,8 @@ TEST_F(ElfFiles, FindTheSectionOnlyInASoundFile) {
        false},
       {"root longer than the section", true, ".tald_version",
        [&](Elf& e) { e.Set(e.content, block.size() + 4, 2); }, false},
-      {"root shorter than a header", false, ".tald_version",
-       [](Elf& e) { e.Set(e.content, 4, 2); }, false},
+      {"root shorter than a header", false, ".tald_version", [](Elf& e) { e.Set(e.content, 4, 2); },
+       false},
       {"wrong root key", true, ".tald_version", [](Elf& e) { e.bytes[e.content + 6] = 'W'; },
        false},
       {"fixed part of the wrong size", true, ".tald_version",
@@ -506,8 +505,8 @@ TEST_F(ElfFiles, FindTheSectionOnlyInASoundFile) {
 }
 
 TEST_F(ElfFiles, GiveNothingForPathsThatAreNoFile) {
-  for (const std::string& path : {(*dir_ / "missing").string(), dir_->string(),
-                                  std::string("/dev/null"), std::string()}) {
+  for (const std::string& path :
+       {(*dir_ / "missing").string(), dir_->string(), std::string("/dev/null"), std::string()}) {
     SCOPED_TRACE(path);
     EXPECT_EQ(GetFileVersionInfoSizeA(path.c_str(), nullptr), 0u);
     unsigned char data[16];
@@ -565,9 +564,9 @@ TEST_F(ElfFiles, GiveNothingForAFifoWithoutWaitingForAWriter) {
     std::future<DWORD> result = done.get_future();
     std::thread reader([&] {
       unsigned char data[64];
-      done.set_value(sizeOnly ? GetFileVersionInfoSizeA(fifo.c_str(), nullptr)
-                              : static_cast<DWORD>(GetFileVersionInfoA(fifo.c_str(), 0,
-                                                                        sizeof data, data)));
+      done.set_value(
+          sizeOnly ? GetFileVersionInfoSizeA(fifo.c_str(), nullptr)
+                   : static_cast<DWORD>(GetFileVersionInfoA(fifo.c_str(), 0, sizeof data, data)));
     });
     bool waited = false;
     while (result.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {

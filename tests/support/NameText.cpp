@@ -61,14 +61,38 @@ std::string FoldForSorting(std::string_view utf8) {
   std::string key;
   for (char32_t c : CodePoints(utf8)) {
     switch (c) {
-      case U'Á': case U'á': key += 'a'; break;
-      case U'É': case U'é': case U'è': key += 'e'; break;
-      case U'Í': case U'í': key += 'i'; break;
-      case U'Ó': case U'ó': key += 'o'; break;
-      case U'Ú': case U'ú': key += 'u'; break;
-      case U'ç': key += 'c'; break;
-      case U'ñ': key += 'n'; break;
-      case U'\'': case U'"': case U' ': case U'-': break;
+      case U'Á':
+      case U'á':
+        key += 'a';
+        break;
+      case U'É':
+      case U'é':
+      case U'è':
+        key += 'e';
+        break;
+      case U'Í':
+      case U'í':
+        key += 'i';
+        break;
+      case U'Ó':
+      case U'ó':
+        key += 'o';
+        break;
+      case U'Ú':
+      case U'ú':
+        key += 'u';
+        break;
+      case U'ç':
+        key += 'c';
+        break;
+      case U'ñ':
+        key += 'n';
+        break;
+      case U'\'':
+      case U'"':
+      case U' ':
+      case U'-':
+        break;
       default:
         key += static_cast<char>(c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c);
     }

@@ -16,7 +16,8 @@ class ScriptedDice {
   explicit ScriptedDice(std::initializer_list<std::int64_t> faces = {})
       : ScriptedDice(std::vector<std::int64_t>(faces)) {}
   explicit ScriptedDice(std::vector<std::int64_t> faces)
-      : rolls_(std::move(faces)), source_(rolls_),
+      : rolls_(std::move(faces)),
+        source_(rolls_),
         observer_([this](std::int32_t count, std::int32_t sides, std::int32_t /*total*/) {
           calls_.emplace_back(count, sides);
         }) {}

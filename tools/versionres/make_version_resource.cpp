@@ -128,8 +128,8 @@ void PutUtf16z(Bytes& out, const std::u16string& text) {
 struct Node {
   std::string key;
   std::uint16_t type = kBinary;
-  Bytes value;                      // raw bytes of the value
-  std::uint16_t value_length = 0;   // in bytes for binary values, in WCHARs for text
+  Bytes value;                     // raw bytes of the value
+  std::uint16_t value_length = 0;  // in bytes for binary values, in WCHARs for text
   std::vector<Node> children;
 };
 
@@ -159,12 +159,8 @@ void Write(Bytes& out, const Node& node) {
 
 struct Version {
   std::array<std::uint16_t, 4> parts{};
-  std::uint32_t Ms() const {
-    return (static_cast<std::uint32_t>(parts[0]) << 16) | parts[1];
-  }
-  std::uint32_t Ls() const {
-    return (static_cast<std::uint32_t>(parts[2]) << 16) | parts[3];
-  }
+  std::uint32_t Ms() const { return (static_cast<std::uint32_t>(parts[0]) << 16) | parts[1]; }
+  std::uint32_t Ls() const { return (static_cast<std::uint32_t>(parts[2]) << 16) | parts[3]; }
 };
 
 Version ParseVersion(const std::string& text) {
@@ -261,7 +257,8 @@ std::string CppSource(const Bytes& block) {
          "// from dropping it, 'retain' keeps --gc-sections from dropping it, and as an allocated\n"
          "// section it survives strip.\n\n"
          "extern \"C\" __attribute__((section(\".tald_version\"), used, retain, aligned(4)))\n"
-         "const unsigned char tald_version_resource[" << block.size() << "] = {\n";
+         "const unsigned char tald_version_resource["
+      << block.size() << "] = {\n";
   constexpr std::size_t kPerLine = 16;
   for (std::size_t i = 0; i < block.size(); ++i) {
     if (i % kPerLine == 0) {
@@ -333,8 +330,8 @@ Options ParseArguments(int argc, char** argv) {
 int main(int argc, char** argv) {
   try {
     const Options options = ParseArguments(argc, argv);
-    const Bytes block = BuildBlock(*options.file_version, *options.product_version,
-                                   options.strings);
+    const Bytes block =
+        BuildBlock(*options.file_version, *options.product_version, options.strings);
     const std::string source = CppSource(block);
     std::ofstream out(options.output, std::ios::binary | std::ios::trunc);
     out << source;

@@ -29,7 +29,8 @@ TALD_CHECK_TEXTS(BlankFaceTable);
 inline constexpr std::array<WeightedRow, 2> LateStartTable{{{2, 3, "Ada"}, {4, 5, "Bea"}}};
 TALD_CHECK_WEIGHTED_TABLE(LateStartTable);
 #else
-inline constexpr std::array<WeightedRow, 3> SoundTable{{{1, 2, "Ada"}, {3, 3, "Bea"}, {4, 9, "Cid"}}};
+inline constexpr std::array<WeightedRow, 3> SoundTable{
+    {{1, 2, "Ada"}, {3, 3, "Bea"}, {4, 9, "Cid"}}};
 TALD_CHECK_WEIGHTED_TABLE(SoundTable);
 inline constexpr std::array<std::string_view, 2> SoundFaces{"Ada", "Bea"};
 TALD_CHECK_TEXTS(SoundFaces);
