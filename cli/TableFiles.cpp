@@ -13,6 +13,16 @@
 
 #include "cli/Choices.h"
 
+// Windows has no exec for a descriptor to leak into, and reads text files in text mode unless told
+// otherwise, which would turn CR LF into LF and stop at a Ctrl+Z unseen: the bytes must come as
+// they are, as on Linux.
+#ifndef O_CLOEXEC
+#define O_CLOEXEC 0
+#endif
+#ifndef O_BINARY
+#define O_BINARY 0
+#endif
+
 namespace tald::cli {
 
 namespace {
@@ -23,7 +33,7 @@ using Json = nlohmann::json;
 // end rather than trusting its size, so a device or a pipe cannot make it larger unseen.
 std::string ReadFile(const std::string& option, const std::string& path,
                      std::size_t limit = kMaxFileBytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_BINARY);
   if (fd < 0) {
     throw UsageError(option + " " + path + ": " + std::strerror(errno));
   }

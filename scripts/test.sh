@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: the normal build, the unit and
 # window tests and the program again under valgrind's memcheck, the web page built and tested
-# in headless Chromium, a build under AddressSanitizer and UndefinedBehaviorSanitizer, and a
-# bounded run of each fuzz target.
+# in headless Chromium, the programs cross-built for Windows and tested under Wine, a build
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded run of each fuzz target.
 #
 #   TALD_FUZZ_SECONDS=600 scripts/test.sh    fuzz each target longer (default 60 s)
 set -euo pipefail
@@ -18,6 +18,8 @@ for preset in dev asan; do
     ctest --preset memcheck --output-on-failure
     echo "== web page, in headless Chromium against tald-names"
     scripts/web-test.sh build/dev/cli/tald-names
+    echo "== Windows: cross-built, packed, and tested under Wine"
+    TALD_LINUX_NAMES=build/dev/cli/tald-names scripts/windows.sh test
   fi
 done
 echo "== fuzz"

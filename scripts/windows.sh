@@ -7,6 +7,8 @@
 #                               and dist/tald-name-generator-<version>-win64-setup.exe
 #   scripts/windows.sh qt       only builds (or finds) Qt for Windows and prints its folder
 #   scripts/windows.sh test     all of the above, then every Windows test under Wine on Xvfb
+#                               (TALD_LINUX_NAMES=<Linux tald-names> to compare with; without
+#                               it, one is built in build/windows-linux)
 #
 # Qt for Windows is built from Debian's own source package of the installed Qt, once, into
 # ${TALD_CACHE_DIR:-~/.cache/tald-names}/qt-<version>-mingw64-<hash of how it is configured>;
@@ -176,18 +178,29 @@ if [ ! -f "$deps_dir/.tald-deps-complete" ]; then
 fi
 
 # --- both programs, and their tests -----------------------------------------------------------
+# The tests compare tald-names for Windows with Linux's: the one given, or one built here.
+linux_names=
+if [ "$what" = test ]; then
+  linux_names=${TALD_LINUX_NAMES:-}
+  if [ -z "$linux_names" ]; then
+    cmake -S . -B build/windows-linux -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALD_BUILD_GUI=OFF \
+      -DBUILD_TESTING=OFF "${launcher[@]}" >/dev/null
+    cmake --build build/windows-linux --parallel "$jobs" --target tald-names
+    linux_names=build/windows-linux/cli/tald-names
+  fi
+  linux_names=$(realpath "$linux_names")
+fi
+
 # Release, as users get it; the tests are built beside the programs and run under Wine
-# (tests/windows/run-tests.sh). Test programs are listed before they run, not as they are built,
-# so the build itself never starts Wine.
+# (tests/windows/run-tests.sh), each GoogleTest program as one test.
 echo "== building for Windows in $build"
 cmake -S . -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_FIND_ROOT_PATH="$qt_dir;$deps_dir" -DCMAKE_PREFIX_PATH="$qt_dir;$deps_dir" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tests/windows/wine-run.sh" \
-  -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST \
-  -DTALD_WINDOWS_RUNTIME_PATH="$qt_dir/bin" \
-  ${TALD_WINDOWS_CMAKE_ARGS:-} "${launcher[@]}" >/dev/null
+  -DTALD_WINDOWS_RUNTIME_PATH="$qt_dir/bin" -DTALD_LINUX_NAMES="$linux_names" \
+  "${launcher[@]}" >/dev/null
 cmake --build "$build" --parallel "$jobs"
 
 # --- the zip and the installer ----------------------------------------------------------------

@@ -15,13 +15,15 @@ Target amd64-unicode
 ManifestDPIAware true
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
+; The name "...-setup.exe" is what users look for; Windows' installer detection, which the
+; warning is about, does not apply to a program whose manifest asks for the user's own rights.
+!pragma warning disable 9000
 
 !include "MUI2.nsh"
 !include "LogicLib.nsh"
 !include "WinMessages.nsh"
 !include "StrFunc.nsh"
 ${StrStr}
-${UnStrStr}
 ${UnStrRep}
 
 !define PRODUCT "TALD Name Generator"
@@ -157,5 +159,7 @@ Section "Uninstall"
   ; stays.
   !include "${UNFILES}"
   RMDir "$INSTDIR"
+  ; The per-user programs folder, if the install made it and nothing else is in it.
+  RMDir "$LOCALAPPDATA\Programs"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
 SectionEnd

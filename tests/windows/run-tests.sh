@@ -54,6 +54,8 @@ started=$SECONDS
 wineboot -i >"$work/wineboot.log" 2>&1
 wineserver -w
 echo "   made in $((SECONDS - started)) s"
+# One server for the whole run, rather than one started for each test program.
+wineserver -p
 
 echo "== the unit and window tests, under Wine"
 ctest --test-dir "$build" --output-on-failure --timeout 600

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # tald-names for Windows says what Linux's says, line ends aside: the names of every race,
-# gender and region for two seeds, in each format, and the names rolled on table files written
+# gender and region for a seed (tests/cli/seed-digests.sh holds it to the recorded seeds), each
+# format, and the names rolled on table files written
 # on Linux (a --tables export with Linux's LF line ends, a --table text list).
 #
 #   tests/windows/same-as-linux.sh WINE-RUN WINDOWS-TALD-NAMES.exe LINUX-TALD-NAMES
@@ -22,27 +23,27 @@ same() {
   got=${got//$'\r'/}
   if [ "$want" != "$got" ]; then
     echo "differs: tald-names $*"
-    diff <(echo "$want") <(echo "$got") | head -5
+    diff <(echo "$want") <(echo "$got") | head -5 || true
     failed=1
   fi
 }
 
-for seed in 1 42; do
-  for race in human wood-elf dwarf halfling; do
-    for gender in male female; do
-      if [ "$race" = human ]; then
-        for region in empire bretonnia estalia kislev norsca tilea wasteland; do
-          same --race "$race" --gender "$gender" --region "$region" --seed "$seed" -n 200
-        done
-      else
-        same --race "$race" --gender "$gender" --seed "$seed" -n 200
-      fi
-    done
-  done
-  for format in csv json; do
-    same --seed "$seed" -n 50 --format "$format" --race dwarf
+# Each run starts Wine, a few seconds on a busy machine: one seed for the selections.
+for race in human wood-elf dwarf halfling; do
+  for gender in male female; do
+    if [ "$race" = human ]; then
+      for region in empire bretonnia estalia kislev norsca tilea wasteland; do
+        same --race "$race" --gender "$gender" --region "$region" --seed 42 -n 200
+      done
+    else
+      same --race "$race" --gender "$gender" --seed 42 -n 200
+    fi
   done
 done
+for format in csv json; do
+  same --seed 1 -n 50 --format "$format" --race dwarf
+done
+same --seed 9 -n 20 --region kislev --unique
 same --dice 8,1 --region norsca
 same --race halfling --seed 7 --rolls -n 3
 
