@@ -76,20 +76,24 @@ qt_options=(
   -DFEATURE_system_doubleconversion=OFF
   -DFEATURE_system_libb2=OFF
 )
+qt_source_fix='s/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/'
 qt_key=$( (
   echo "$qt_version"
   printf '%s\n' "${qt_options[@]}"
+  echo "$qt_source_fix"
   dpkg-query -W -f='${Package} ${Version}\n' g++-mingw-w64-x86-64-posix \
     binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
 ) | sha256sum | cut -c1-12)
 qt_dir=$cache/qt-$qt_upstream-mingw64-$qt_key
 
+# The temporary folder of a build in progress; a build cut short leaves only that, which the
+# script removes on its way out.
+work=
+trap '[ -z "$work" ] || rm -rf "$work"' EXIT
+
 build_qt() {
-  local work
   mkdir -p "$cache"
   work=$(mktemp -d "$cache/.qt-build.XXXXXX")
-  # A build cut short leaves only its temporary folder, which this removes.
-  trap 'rm -rf "$work"' EXIT
   echo "== Qt $qt_version for Windows: building once into $qt_dir (a long build)"
   local started=$SECONDS
 
@@ -111,7 +115,14 @@ EOF
   )
   apt-get "${apt_options[@]}" -qq update
   (cd "$work" && apt-get "${apt_options[@]}" -qq source --download-only "qt6-base=$qt_version")
-  dpkg-source -x "$work"/qt6-base_*.dsc "$work/src" >/dev/null
+  dpkg-source -x "$work"/qt6-base_*.dsc "$work/src" >/dev/null 2>"$work/unpack.log" || {
+    cat "$work/unpack.log" >&2
+    exit 1
+  }
+  # Qt 6.4 compiles its DirectWrite font database only along with Direct2D, which the program
+  # does not use, while the Windows plugin offers it (on request; GDI's is the default) whenever
+  # DirectWrite 3 is there: without Direct2D the plugin would not link.
+  sed -i "$qt_source_fix" "$work/src/src/plugins/platforms/windows/qwindowsintegration.cpp"
 
   cmake -S "$work/src" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
@@ -127,7 +138,7 @@ EOF
   rm -rf "$qt_dir"
   mv "$work/install" "$qt_dir"
   rm -rf "$work"
-  trap - EXIT
+  work=
   echo "== Qt for Windows built in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s"
 }
 
@@ -149,10 +160,8 @@ deps_key=$( (
 deps_dir=$cache/windows-deps-$deps_key
 
 build_deps() {
-  local work
   mkdir -p "$cache"
   work=$(mktemp -d "$cache/.deps-build.XXXXXX")
-  trap 'rm -rf "$work"' EXIT
   echo "== GoogleTest, CLI11 and JSON for Windows, into $deps_dir"
   cmake -S /usr/src/googletest -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
@@ -170,7 +179,7 @@ build_deps() {
   rm -rf "$deps_dir"
   mv "$work/install" "$deps_dir"
   rm -rf "$work"
-  trap - EXIT
+  work=
 }
 
 if [ ! -f "$deps_dir/.tald-deps-complete" ]; then

@@ -6,8 +6,8 @@
 // waits up to SECONDS (default 20) for a shown top-level window titled TITLE, then prints each
 // element of every such window, depth first, one a line: its depth, role, name, value and
 // "checked" for a ticked box or chosen radio button, tab-separated, in UTF-8; a line "window"
-// starts each window. Exit status 0 when a window was found and read, 1 when none came, 2 on
-// misuse.
+// with the window's geometry (WxH+X+Y, on the screen) starts each window. Exit status 0 when a
+// window was found and read, 1 when none came, 2 on misuse.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -154,7 +154,10 @@ int wmain(int argc, wchar_t** argv) {
   int status = 1;
   for (HWND window : search.found) {
     IAccessible* root = nullptr;
-    std::printf("window\n");
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    std::printf("window\t%ldx%ld+%ld+%ld\n", rect.right - rect.left, rect.bottom - rect.top,
+                rect.left, rect.top);
     if (SUCCEEDED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
                                              IID_IAccessible, reinterpret_cast<void**>(&root))) &&
         root != nullptr) {

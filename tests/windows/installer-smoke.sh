@@ -62,19 +62,28 @@ reg_value() {
     sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
 }
 probe() { wine "$tests/tald_window_probe.exe" "$@" 2>&1 | tr -d '\r'; }
+# The programs run in a Wine desktop of its own, which draws the windows' frames as Windows
+# does; keys go to it, and Wine hands them to the active window.
+desktop=
+keys() {
+  [ -n "$desktop" ] || desktop=$(xdotool search --name "Wine desktop" | head -1)
+  [ -n "$desktop" ] || return 1
+  xdotool windowfocus --sync "$desktop" 2>/dev/null || true
+  xdotool key --delay 150 "$@"
+}
+# A screenshot of the window whose probe output is given (its first "window" line), cut from
+# the desktop's.
 shot() {
   [ -n "$shots" ] || return 0
+  local geometry
+  geometry=$(grep -m1 '^window' <<<"$2" | cut -f2)
+  [ -n "$desktop" ] || desktop=$(xdotool search --name "Wine desktop" | head -1)
   mkdir -p "$shots"
-  import -window root "$shots/$1.png"
-}
-# Sends keys to the shown window with this title that came last.
-keys() {
-  local id
-  id=$(xdotool search --onlyvisible --name "^$1\$" | tail -1)
-  [ -n "$id" ] || return 1
-  xdotool windowfocus --sync "$id" 2>/dev/null || true
-  shift
-  xdotool key --delay 100 "$@"
+  import -window "$desktop" "$shots/$1-desktop.png"
+  if [ -n "$geometry" ]; then
+    convert "$shots/$1-desktop.png" -crop "$geometry" +repage "$shots/$1.png"
+    rm -f "$shots/$1-desktop.png"
+  fi
 }
 wait_gone() {
   for _ in $(seq 1 "$2"); do
@@ -83,6 +92,12 @@ wait_gone() {
   done
   return 1
 }
+# The texts of the elements of this role in a probe's output, one a line.
+field() { grep -P "^\d+\t$2\t" <<<"$1" | cut -f"${3:-3}"; }
+
+wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null
+wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 800x600 /f >/dev/null
+wineserver -w
 
 before=$(snapshot)
 path_before=$(reg_value 'HKCU\Environment' Path)
@@ -111,53 +126,50 @@ wine "$install_win\\tald-name-generator.exe" &
 program_pid=$!
 main=$(probe "$title" 60) || true
 check "a window titled \"$title\"" grep -q '^window' <<<"$main"
-check "the name box starts empty" grep -qP '^\d+\teditable text\tName\t\t' <<<"$main"
-shot main-window-empty
-keys "$title" alt+r
-sleep 1
+check "the name box starts empty" test -z "$(field "$main" 'editable text' 4)"
+keys alt+r
+sleep 2
 main=$(probe "$title")
-name=$(grep -P '^\d+\teditable text\tName\t' <<<"$main" | cut -f4 | head -1)
-race=$(grep -P '\tradio button\t(Human|Wood Elf|Dwarf|Halfling)\t.*checked$' <<<"$main" |
-  cut -f3 | head -1)
-gender=$(grep -P '\tradio button\t(Male|Female)\t.*checked$' <<<"$main" | cut -f3 | head -1)
-echo "   Alt+R: \"$name\" ($race, $gender)"
-# A name of the selected race: its words are among what the race's tables hold.
-tables=$(wine "$install_win\\tald-names.exe" tables --format json | tr -d '\r')
-race_words=$(python3 -c '
-import json, sys
-race, gender = sys.argv[1], sys.argv[2].lower()
-for table in json.loads(sys.stdin.read()):
-    t = json.dumps(table).lower()
-    if race.lower().replace(" ", "") in table["name"].lower():
-        for e in table.get("entries", []) + [r.get("text", "") for r in table.get("rows", [])]:
-            print(e if isinstance(e, str) else e.get("text", ""))
-' "${race:-Human}" "${gender:-Male}" <<<"$tables" 2>/dev/null || true)
-check "Alt+R puts a name in the box" test -n "$name"
-shot main-window
+name=$(field "$main" 'editable text' 4 | head -1)
+race=$(grep -P '\tradio button\t.*\tchecked$' <<<"$main" | cut -f3 | paste -sd, -)
+echo "   Alt+R: \"$name\" ($race)"
+# The selected race at the start is Human, male, of the Empire: a forename of the Empire's
+# men and one of its surnames.
+entries() { wine "$install_win\\tald-names.exe" tables "$1" | tr -d '\r' | tail -n +2 | cut -f2; }
+forenames=$(entries EmpireMaleForenameTable)
+surnames=$(entries EmpireSurnames)
+is_name() {
+  python3 -c 'import sys; name, f, s = sys.argv[1:]
+sys.exit(not any(name == a + " " + b for a in f.splitlines() for b in s.splitlines()))' \
+    "$1" "$2" "$3"
+}
+check "Human, Male and The Empire chosen at the start" test "$race" = "Human,Male,The Empire"
+check "Alt+R puts a name of the race in the box" is_name "$name" "$forenames" "$surnames"
+shot main-window "$main"
 
-keys "$title" alt+a
-sleep 1
+keys alt+a
+sleep 2
 about=$(probe "$title")
 check "About shows \"Version: 1.0.0.12\"" grep -qF $'\tVersion: 1.0.0.12\t' <<<"$about"
-shot about-window
-keys "$title" Return
+shot about-window "$(awk '/^window/{n++} n==2' <<<"$about")"
+keys Return
 sleep 1
 
-keys "$title" alt+p
+keys alt+p
+picker=$(probe "Forename?")
+check "Alt+P opens the picker" grep -q '^window' <<<"$picker"
+shot picker-dialog "$picker"
+keys Tab Down shift+Tab Return
 sleep 1
-shot picker-dialog
-keys "Forename?" Tab Down shift+Tab Return || fail "the picker's first list"
-sleep 1
-keys ".* who?" Tab Down shift+Tab Return || fail "the picker's second list"
+keys Tab Down shift+Tab Return
 sleep 1
 
-keys "$title" alt+x
-sleep 1
+keys alt+x
 confirm=$(probe Confirm)
 check "Alt+X asks \"Are you sure you want to Exit?\"" \
   grep -qF "Are you sure you want to Exit?" <<<"$confirm"
-shot exit-question
-keys Confirm Return
+shot exit-question "$confirm"
+keys Return
 check "Yes ends the program" wait_gone "$program_pid" 40
 program_pid=
 
@@ -166,8 +178,8 @@ cp "$tests/tald_name_generator_9_8_7_6.exe" "$install_dir/version-probe.exe"
 wine "$install_win\\version-probe.exe" &
 program_pid=$!
 probe "$title" 60 >/dev/null || true
-keys "$title" alt+a
-sleep 1
+keys alt+a
+sleep 2
 check "About shows \"Version: 9.8.7.6\"" grep -qF $'\tVersion: 9.8.7.6\t' <<<"$(probe "$title")"
 kill "$program_pid" 2>/dev/null || true
 wait "$program_pid" 2>/dev/null || true

@@ -44,6 +44,8 @@ for format in csv json; do
   same --seed 1 -n 50 --format "$format" --race dwarf
 done
 same --seed 9 -n 20 --region kislev --unique
+# A batch too large to hold in memory goes through a temporary file first.
+same --race wood-elf --seed 3 -n 400000 --unique
 same --dice 8,1 --region norsca
 same --race halfling --seed 7 --rolls -n 3
 
