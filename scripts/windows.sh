@@ -241,7 +241,9 @@ add_dlls() {
 echo "== packaging $name"
 rm -rf "$build/stage"
 mkdir -p "$stage/platforms" "$stage/styles" "$stage/licenses" dist
-cp "$build/app/tald-name-generator.exe" "$build/cli/tald-names.exe" "$stage/"
+# Where the build put a program (Qt's project set-up gathers them at the top on Windows).
+built() { find "$build" -name "$1" -not -path "$build/stage/*" -print -quit; }
+cp "$(built tald-name-generator.exe)" "$(built tald-names.exe)" "$stage/"
 cp "$qt_dir/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp "$qt_dir/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
 add_dlls "$stage"/*.exe "$stage"/platforms/*.dll "$stage"/styles/*.dll
@@ -288,5 +290,6 @@ makensis -V2 -NOCD \
 ls -l "dist/$name.zip" "dist/$name-setup.exe"
 
 if [ "$what" = test ]; then
-  tests/windows/run-tests.sh "$build" "dist/$name-setup.exe"
+  tests/windows/run-tests.sh "$build" "dist/$name-setup.exe" \
+    "$(dirname "$(built tald_window_probe.exe)")"
 fi

@@ -3,8 +3,9 @@
 # own that is made for this run and removed after it: the unit and window tests (CTest), then
 # the smoke test of the installer in a prefix of its own (installer-smoke.sh).
 #
-#   tests/windows/run-tests.sh BUILD-DIR SETUP.exe
+#   tests/windows/run-tests.sh BUILD-DIR SETUP.exe TESTS-DIR
 #
+# TESTS-DIR is where the build put tald_window_probe.exe and tald_name_generator_9_8_7_6.exe.
 # Leaves no Wine or X server running. TALD_WINDOWS_SHOTS=<folder> keeps the smoke test's
 # screenshots there.
 set -euo pipefail
@@ -54,8 +55,11 @@ started=$SECONDS
 wineboot -i >"$work/wineboot.log" 2>&1
 wineserver -w
 echo "   made in $((SECONDS - started)) s"
-# One server for the whole run, rather than one started for each test program.
+# One server for the whole run, rather than one started for each test program, with Wine's own
+# services started here: they keep the standard handles of the program that starts them, and
+# CTest would wait on those for ever.
 wineserver -p
+wine cmd /c exit </dev/null >/dev/null 2>&1
 
 echo "== the unit and window tests, under Wine"
 ctest --test-dir "$build" --output-on-failure --timeout 600
@@ -63,4 +67,4 @@ ctest --test-dir "$build" --output-on-failure --timeout 600
 echo "== the installer, in a Wine prefix of its own"
 wineserver -k 2>/dev/null || true
 wineserver -w 2>/dev/null || true
-"$here/installer-smoke.sh" "$setup" "$build/tests/windows"
+"$here/installer-smoke.sh" "$setup" "$3"
