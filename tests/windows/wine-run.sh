@@ -5,4 +5,9 @@
 set -euo pipefail
 : "${WINEPREFIX:?run the Windows tests through tests/windows/run-tests.sh}"
 export WINEDEBUG=${WINEDEBUG:--all}
+# Wine keeps the build machine's QT_* variables from Windows programs, so the platform a test
+# asks for (QT_QPA_PLATFORM=offscreen) goes on its command line, where QApplication takes it.
+if [ -n "${QT_QPA_PLATFORM:-}" ]; then
+  exec wine "$1" -platform "$QT_QPA_PLATFORM" "${@:2}"
+fi
 exec wine "$@"
