@@ -1,18 +1,21 @@
-// Reads a running program's window as a screen reader on Windows does, through Active
-// Accessibility, for the smoke test of the installed program under Wine:
+// Reads a running program's windows for the smoke test of the installed program under Wine:
 //
 //   tald_window_probe.exe TITLE [SECONDS]
+//   tald_window_probe.exe --file-version FILE
 //
-// waits up to SECONDS (default 20) for a shown top-level window titled TITLE, then prints each
-// element of every such window, depth first, one a line: its depth, role, name, value and
-// "checked" for a ticked box or chosen radio button, tab-separated, in UTF-8; a line "window"
-// with the window's geometry (WxH+X+Y, on the screen) starts each window. Exit status 0 when a
-// window was found and read, 1 when none came, 2 on misuse.
+// waits up to SECONDS (default 20) for a shown top-level window titled TITLE, then prints a
+// line "window" with its geometry (WxH+X+Y, on the screen) for every such window, followed by
+// each element that it offers through Active Accessibility, depth first, one a line: its depth,
+// role, name, value and "checked" for a ticked box or chosen radio button, tab-separated, in
+// UTF-8. (Wine does not bridge Qt 6's UI Automation to Active Accessibility, so there a window
+// shows only its line.) Exit status 0 when a window was found, 1 when none came, 2 on misuse.
+// With --file-version it prints FILE's file version as Windows reads it from the resource.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
-#include <oleacc.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <oleacc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -132,7 +135,27 @@ BOOL CALLBACK Collect(HWND window, LPARAM data) {
 
 }  // namespace
 
+int FileVersion(const wchar_t* file) {
+  DWORD handle = 0;
+  const DWORD size = GetFileVersionInfoSizeW(file, &handle);
+  std::vector<unsigned char> block(size);
+  void* value = nullptr;
+  UINT length = 0;
+  if (size == 0 || !GetFileVersionInfoW(file, 0, size, block.data()) ||
+      !VerQueryValueW(block.data(), L"\\", &value, &length) || length < sizeof(VS_FIXEDFILEINFO)) {
+    std::fprintf(stderr, "tald_window_probe: no version resource in %s\n", Utf8(file).c_str());
+    return 1;
+  }
+  const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
+  std::printf("%lu.%lu.%lu.%lu\n", fixed->dwFileVersionMS >> 16, fixed->dwFileVersionMS & 0xFFFF,
+              fixed->dwFileVersionLS >> 16, fixed->dwFileVersionLS & 0xFFFF);
+  return 0;
+}
+
 int wmain(int argc, wchar_t** argv) {
+  if (argc == 3 && std::wcscmp(argv[1], L"--file-version") == 0) {
+    return FileVersion(argv[2]);
+  }
   if (argc < 2 || argc > 3) {
     std::fprintf(stderr, "usage: tald_window_probe TITLE [SECONDS]\n");
     return 2;
@@ -151,7 +174,6 @@ int wmain(int argc, wchar_t** argv) {
     return 1;
   }
   CoInitialize(nullptr);
-  int status = 1;
   for (HWND window : search.found) {
     IAccessible* root = nullptr;
     RECT rect{};
@@ -163,12 +185,9 @@ int wmain(int argc, wchar_t** argv) {
         root != nullptr) {
       Walk(root, 0);
       root->Release();
-      status = 0;
-    } else {
-      std::fprintf(stderr, "tald_window_probe: a window offers no accessible object\n");
     }
   }
   CoUninitialize();
   std::fflush(stdout);
-  return status;
+  return 0;
 }

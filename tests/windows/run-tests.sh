@@ -30,7 +30,7 @@ trap cleanup EXIT
 
 # A display of our own: Xvfb picks a free number and tells it.
 exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd "$display_fd" -screen 0 800x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 read -r -t 30 display_number <&"$display_fd" || {
   echo "Xvfb did not start" >&2
@@ -54,6 +54,7 @@ echo "== Wine prefix for the tests"
 started=$SECONDS
 wineboot -i >"$work/wineboot.log" 2>&1
 wineserver -w
+"$here/wine-fonts.sh"
 echo "   made in $((SECONDS - started)) s"
 # One server for the whole run, rather than one started for each test program, with Wine's own
 # services started here: they keep the standard handles of the program that starts them, and

@@ -5,9 +5,7 @@
 set -euo pipefail
 : "${WINEPREFIX:?run the Windows tests through tests/windows/run-tests.sh}"
 export WINEDEBUG=${WINEDEBUG:--all}
-# Wine keeps the build machine's QT_* variables from Windows programs, so the platform a test
-# asks for (QT_QPA_PLATFORM=offscreen) goes on its command line, where QApplication takes it.
-if [ -n "${QT_QPA_PLATFORM:-}" ]; then
-  exec wine "$1" -platform "$QT_QPA_PLATFORM" "${@:2}"
-fi
+# Wine keeps the build machine's QT_* variables from Windows programs, so a window test's
+# QT_QPA_PLATFORM=offscreen does not reach it: the window tests run on Qt's own Windows platform,
+# on run-tests.sh's display, whose 800 x 800 screen is the offscreen platform's.
 exec wine "$@"
