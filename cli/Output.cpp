@@ -5,7 +5,17 @@
 #include <cstring>
 #include <string>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <cstdint>
+#include <system_error>
+#else
 #include <poll.h>
 #include <unistd.h>
 #endif
@@ -83,7 +93,39 @@ constexpr std::size_t kHeldInMemory = std::size_t{4} << 20;
 
 std::FILE* OpenTemporaryFile() {
 #ifdef _WIN32
-  std::FILE* file = std::tmpfile();
+  // Not tmpfile(): Windows' C library makes that file in the root of the current drive, where
+  // an ordinary user may not write. The user's temporary folder instead, and a file that the
+  // system deletes when it is closed, however the program ends.
+  const auto fail = [] {
+    throw OutputFailed("cannot hold the batch back in a temporary file: " +
+                       std::system_category().message(static_cast<int>(::GetLastError())));
+  };
+  wchar_t dir[MAX_PATH + 1];
+  wchar_t path[MAX_PATH + 1];
+  const DWORD length = ::GetTempPathW(MAX_PATH + 1, dir);
+  if (length == 0 || length > MAX_PATH || ::GetTempFileNameW(dir, L"tld", 0, path) == 0) {
+    fail();
+  }
+  const HANDLE handle =
+      ::CreateFileW(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                    FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    const DWORD error = ::GetLastError();
+    ::DeleteFileW(path);  // GetTempFileNameW made it
+    ::SetLastError(error);
+    fail();
+  }
+  const int fd = ::_open_osfhandle(reinterpret_cast<std::intptr_t>(handle), _O_RDWR | _O_BINARY);
+  if (fd < 0) {
+    ::CloseHandle(handle);
+    FailHolding(errno);
+  }
+  std::FILE* file = ::_fdopen(fd, "w+b");
+  if (file == nullptr) {
+    const int error = errno;
+    ::_close(fd);
+    FailHolding(error);
+  }
 #else
   const char* dir = std::getenv("TMPDIR");
   std::string path = dir != nullptr && *dir != '\0' ? dir : "/tmp";

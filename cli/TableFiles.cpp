@@ -16,6 +16,16 @@
 #include "cli/JsonFields.h"
 #include "names/Unicode.h"
 
+// Windows has no exec for a descriptor to leak into, and reads text files in text mode unless told
+// otherwise, which would turn CR LF into LF and stop at a Ctrl+Z unseen: the bytes must come as
+// they are, as on Linux.
+#ifndef O_CLOEXEC
+#define O_CLOEXEC 0
+#endif
+#ifndef O_BINARY
+#define O_BINARY 0
+#endif
+
 namespace tald::cli {
 
 namespace {
@@ -31,7 +41,7 @@ std::string TooLarge(const std::string& option, const std::string& path, std::si
 // else (a pipe, a device) once `limit` bytes have come, so that none is read past it.
 template <typename Take>
 void ReadPieces(const std::string& option, const std::string& path, std::size_t limit, Take take) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_BINARY);
   if (fd < 0) {
     throw UsageError(option + " " + path + ": " + std::strerror(errno));
   }

@@ -2,8 +2,9 @@
 # Installs what is missing, checks the C++ against .clang-format, then builds and runs every
 # test: the normal build, the unit and window tests and the program again under valgrind's
 # memcheck, the web page built and tested in headless Chromium, the Foundry module built and
-# tested, a build under AddressSanitizer and UndefinedBehaviorSanitizer, a build with CMake's
-# default generator, and a bounded run of each fuzz target.
+# tested, the programs cross-built for Windows and tested under Wine, a build under
+# AddressSanitizer and UndefinedBehaviorSanitizer, a build with CMake's default generator, and
+# a bounded run of each fuzz target.
 #
 #   TALD_FUZZ_SECONDS=600 scripts/test.sh    fuzz each target longer (default 60 s)
 set -euo pipefail
@@ -23,6 +24,8 @@ for preset in dev asan; do
     scripts/web-test.sh build/dev/cli/tald-names
     echo "== Foundry module, packed and unpacked again with Foundry's own packaging tool"
     TALD_NAMES=build/dev/cli/tald-names scripts/foundry.sh test
+    echo "== Windows: cross-built, packed, and tested under Wine"
+    TALD_LINUX_NAMES=build/dev/cli/tald-names scripts/windows.sh test
   fi
 done
 echo "== CMake's default generator (Unix Makefiles)"

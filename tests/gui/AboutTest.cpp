@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "ModalHelper.h"
+#include "TextFit.h"
 #include "about/About.h"
 
 using namespace tald;
@@ -78,7 +79,9 @@ class AboutTest : public QObject {
     // Each label sizes itself to its one line, which must not run into the
     // next control or past the window.
     QCOMPARE(label->width(), label->sizeHint().width());
-    QVERIFY2(label->width() <= room, qPrintable(label->text()));
+    if (tald::testing::TextsHaveTheirDesignWidths()) {
+      QVERIFY2(label->width() <= room, qPrintable(label->text()));
+    }
     QVERIFY(frmAbout->rect().contains(label->geometry()));
     QCOMPARE(label->font().bold(), bold);
     if (bold) {

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "ModalHelper.h"
+#include "TextFit.h"
 #include "about/About.h"
 #include "app/Lifetime.h"
 #include "app/Main.h"
@@ -83,7 +84,12 @@ class MainWindowTest : public QObject {
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     const QFontInfo font(frmMain->font());
+#ifdef _WIN32
+    // Windows' own.
+    QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+#else
     QCOMPARE(font.family(), QStringLiteral("Liberation Sans"));
+#endif
     QCOMPARE(font.pixelSize(), 11);
   }
 
@@ -119,7 +125,9 @@ class MainWindowTest : public QObject {
       QVERIFY(!button->isDefault());
       // The caption fits inside the button's frame at this font.
       const int text = button->fontMetrics().horizontalAdvance(QString(caption).remove('&'));
-      QVERIFY2(text + 8 <= bounds.width(), qPrintable(caption));
+      if (tald::testing::TextsHaveTheirDesignWidths()) {
+        QVERIFY2(text + 8 <= bounds.width(), qPrintable(caption));
+      }
     } else if (auto* group = qobject_cast<TRadioGroup*>(control)) {
       QCOMPARE(group->title(), caption);
     } else {
@@ -137,7 +145,9 @@ class MainWindowTest : public QObject {
       for (int i = 0; i < items[g].size(); ++i) {
         QRadioButton* item = groups[g]->Item(i);
         QCOMPARE(item->text(), items[g][i]);
-        QVERIFY2(item->sizeHint().width() <= item->width(), qPrintable(items[g][i]));
+        if (tald::testing::TextsHaveTheirDesignWidths()) {
+          QVERIFY2(item->sizeHint().width() <= item->width(), qPrintable(items[g][i]));
+        }
         QVERIFY(groups[g]->rect().contains(item->geometry()));
       }
     }

@@ -1,0 +1,295 @@
+#!/usr/bin/env bash
+# The desktop program and tald-names for 64-bit Windows, cross-built with mingw-w64 and tested
+# under Wine:
+#
+#   scripts/windows.sh          installs what is missing, builds Qt for Windows once, builds both
+#                               programs and makes dist/tald-name-generator-<version>-win64.zip
+#                               and dist/tald-name-generator-<version>-win64-setup.exe
+#   scripts/windows.sh qt       only builds (or finds) Qt for Windows and prints its folder
+#   scripts/windows.sh test     all of the above, then every Windows test under Wine on Xvfb
+#                               (TALD_LINUX_NAMES=<Linux tald-names> to compare with; without
+#                               it, one is built in build/windows-linux)
+#
+# Qt for Windows is built from Debian's own source package of the installed Qt, once, into
+# ${TALD_CACHE_DIR:-~/.cache/tald-names}/qt-<version>-mingw64-<hash of how it is configured>;
+# later runs, in any clone, reuse it. It is built in a temporary folder and only renamed into
+# place when it is complete, so an interrupted build is never taken for a finished one.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+what=${1:-all}
+case $what in all | qt | test) ;; *)
+  echo "usage: scripts/windows.sh [qt|test]" >&2
+  exit 2
+  ;;
+esac
+
+jobs=${TALD_JOBS:-$(nproc)}
+cache=${TALD_CACHE_DIR:-$HOME/.cache/tald-names}
+toolchain=$root/cmake/mingw-w64-x86_64.cmake
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+build=build/windows
+
+# --- what the build needs -------------------------------------------------------------------
+scripts/install-deps.sh scripts/windows-packages.txt
+[ "$what" = qt ] || scripts/install-deps.sh
+
+# --- Qt for Windows ---------------------------------------------------------------------------
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+qt_upstream=${qt_version%%+*}
+# Only what the programs use: Core, Gui, Widgets, Test and the Windows platform plugin. Debian's
+# source leaves out the tablet library (src/3rdparty/wintab), hence no tablet events; every
+# library Qt can bring along is its own copy, never one of the build machine's.
+qt_options=(
+  -DCMAKE_BUILD_TYPE=Release
+  -DBUILD_SHARED_LIBS=ON
+  -DQT_HOST_PATH=/usr
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DQT_BUILD_EXAMPLES=OFF
+  -DQT_BUILD_TESTS=OFF
+  -DQT_BUILD_BENCHMARKS=OFF
+  -DQT_BUILD_MANUAL_TESTS=OFF
+  -DFEATURE_pkg_config=OFF
+  -DFEATURE_network=OFF
+  -DFEATURE_sql=OFF
+  -DFEATURE_xml=OFF
+  -DFEATURE_dbus=OFF
+  -DFEATURE_opengl=OFF
+  -DINPUT_opengl=no
+  -DFEATURE_vulkan=OFF
+  -DFEATURE_printsupport=OFF
+  -DFEATURE_concurrent=OFF
+  -DFEATURE_tabletevent=OFF
+  -DFEATURE_direct2d=OFF
+  -DFEATURE_icu=OFF
+  -DFEATURE_zstd=OFF
+  -DFEATURE_jpeg=OFF
+  -DFEATURE_gif=OFF
+  -DFEATURE_system_zlib=OFF
+  -DFEATURE_system_png=OFF
+  -DFEATURE_system_pcre2=OFF
+  -DFEATURE_system_harfbuzz=OFF
+  -DFEATURE_system_freetype=OFF
+  -DFEATURE_system_doubleconversion=OFF
+  -DFEATURE_system_libb2=OFF
+)
+qt_source_fix='s/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/'
+qt_key=$( (
+  echo "$qt_version"
+  printf '%s\n' "${qt_options[@]}"
+  echo "$qt_source_fix"
+  dpkg-query -W -f='${Package} ${Version}\n' g++-mingw-w64-x86-64-posix \
+    binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+) | sha256sum | cut -c1-12)
+qt_dir=$cache/qt-$qt_upstream-mingw64-$qt_key
+
+# The temporary folder of a build in progress; a build cut short leaves only that, which the
+# script removes on its way out.
+work=
+trap '[ -z "$work" ] || rm -rf "$work"' EXIT
+
+build_qt() {
+  mkdir -p "$cache"
+  work=$(mktemp -d "$cache/.qt-build.XXXXXX")
+  echo "== Qt $qt_version for Windows: building once into $qt_dir (a long build)"
+  local started=$SECONDS
+
+  # The source through apt, from a list of our own: the machine's lists stay as they are.
+  mkdir -p "$work/apt/parts" "$work/apt/lists/partial" "$work/apt/cache/archives/partial"
+  cat >"$work/apt/parts/debian-src.sources" <<'EOF'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+  local apt_options=(
+    -o Dir::Etc::SourceList=/dev/null
+    -o Dir::Etc::SourceParts="$work/apt/parts"
+    -o Dir::State::Lists="$work/apt/lists"
+    -o Dir::Cache="$work/apt/cache"
+    -o APT::Sandbox::User=root
+  )
+  apt-get "${apt_options[@]}" -qq update
+  (cd "$work" && apt-get "${apt_options[@]}" -qq source --download-only "qt6-base=$qt_version")
+  dpkg-source -x "$work"/qt6-base_*.dsc "$work/src" >/dev/null 2>"$work/unpack.log" || {
+    cat "$work/unpack.log" >&2
+    exit 1
+  }
+  # Qt 6.4 compiles its DirectWrite font database only along with Direct2D, which the program
+  # does not use, while the Windows plugin offers it (on request; GDI's is the default) whenever
+  # DirectWrite 3 is there: without Direct2D the plugin would not link.
+  sed -i "$qt_source_fix" "$work/src/src/plugins/platforms/windows/qwindowsintegration.cpp"
+
+  cmake -S "$work/src" -B "$work/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_INSTALL_PREFIX="$work/install" \
+    "${launcher[@]}" \
+    "${qt_options[@]}" >"$work/configure.log" 2>&1 || {
+    tail -40 "$work/configure.log" >&2
+    exit 1
+  }
+  cmake --build "$work/build" --parallel "$jobs"
+  cmake --install "$work/build" >/dev/null
+  echo "$qt_version" >"$work/install/.tald-qt-complete"
+  rm -rf "$qt_dir"
+  mv "$work/install" "$qt_dir"
+  rm -rf "$work"
+  work=
+  echo "== Qt for Windows built in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s"
+}
+
+if [ ! -f "$qt_dir/.tald-qt-complete" ]; then
+  build_qt
+fi
+if [ "$what" = qt ]; then
+  echo "$qt_dir"
+  exit 0
+fi
+
+# --- GoogleTest, CLI11 and JSON for Windows ----------------------------------------------------
+# GoogleTest built from Debian's sources; the two header-only libraries copied with their CMake
+# files, since the build machine's /usr/include must never be on a Windows compiler's path.
+deps_key=$( (
+  dpkg-query -W -f='${Package} ${Version}\n' googletest libcli11-dev nlohmann-json3-dev \
+    g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+) | sha256sum | cut -c1-12)
+deps_dir=$cache/windows-deps-$deps_key
+
+build_deps() {
+  mkdir -p "$cache"
+  work=$(mktemp -d "$cache/.deps-build.XXXXXX")
+  echo "== GoogleTest, CLI11 and JSON for Windows, into $deps_dir"
+  cmake -S /usr/src/googletest -B "$work/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$work/install" -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=OFF \
+    "${launcher[@]}" >"$work/configure.log" 2>&1 || {
+    tail -40 "$work/configure.log" >&2
+    exit 1
+  }
+  cmake --build "$work/build" --parallel "$jobs" >/dev/null
+  cmake --install "$work/build" >/dev/null
+  mkdir -p "$work/install/include" "$work/install/share/cmake"
+  cp -r /usr/include/CLI /usr/include/nlohmann "$work/install/include/"
+  cp -r /usr/share/cmake/CLI11 /usr/share/cmake/nlohmann_json "$work/install/share/cmake/"
+  touch "$work/install/.tald-deps-complete"
+  rm -rf "$deps_dir"
+  mv "$work/install" "$deps_dir"
+  rm -rf "$work"
+  work=
+}
+
+if [ ! -f "$deps_dir/.tald-deps-complete" ]; then
+  build_deps
+fi
+
+# --- both programs, and their tests -----------------------------------------------------------
+# The tests compare tald-names for Windows with Linux's: the one given, or one built here.
+linux_names=
+if [ "$what" = test ]; then
+  linux_names=${TALD_LINUX_NAMES:-}
+  if [ -z "$linux_names" ]; then
+    cmake -S . -B build/windows-linux -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALD_BUILD_GUI=OFF \
+      -DBUILD_TESTING=OFF "${launcher[@]}" >/dev/null
+    cmake --build build/windows-linux --parallel "$jobs" --target tald-names
+    linux_names=build/windows-linux/cli/tald-names
+  fi
+  linux_names=$(realpath "$linux_names")
+fi
+
+# Release, as users get it; the tests are built beside the programs and run under Wine
+# (tests/windows/run-tests.sh), each GoogleTest program as one test.
+echo "== building for Windows in $build"
+cmake -S . -B "$build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_FIND_ROOT_PATH="$qt_dir;$deps_dir" -DCMAKE_PREFIX_PATH="$qt_dir;$deps_dir" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tests/windows/wine-run.sh" \
+  -DTALD_WINDOWS_RUNTIME_PATH="$qt_dir/bin" -DTALD_LINUX_NAMES="$linux_names" \
+  "${launcher[@]}" >/dev/null
+cmake --build "$build" --parallel "$jobs"
+
+# --- the zip and the installer ----------------------------------------------------------------
+package_value() { sed -n "s/^$1=//p" "$build/windows-package.txt"; }
+version=$(package_value VERSION)
+name=tald-name-generator-$version-win64
+stage=$build/stage/$name
+# Where a program's DLLs come from: Qt's own, then the compilers' runtime. What is in none of
+# them is Windows' own.
+dll_dirs=("$qt_dir/bin" /usr/lib/gcc/x86_64-w64-mingw32/12-posix /usr/x86_64-w64-mingw32/lib)
+
+# Copies into the stage's top folder every DLL that these files need, and what those need.
+add_dlls() {
+  local file dll dir
+  for file in "$@"; do
+    while read -r dll; do
+      [ -e "$stage/$dll" ] && continue
+      for dir in "${dll_dirs[@]}"; do
+        if [ -f "$dir/$dll" ]; then
+          cp "$dir/$dll" "$stage/$dll"
+          add_dlls "$stage/$dll"
+          break
+        fi
+      done
+    done < <(x86_64-w64-mingw32-objdump -p "$file" | sed -n 's/^\s*DLL Name: //p')
+  done
+}
+
+echo "== packaging $name"
+rm -rf "$build/stage"
+mkdir -p "$stage/platforms" "$stage/styles" "$stage/licenses" dist
+# Where the build put a program (Qt's project set-up gathers them at the top on Windows).
+built() { find "$build" -name "$1" -not -path "$build/stage/*" -print -quit; }
+cp "$(built tald-name-generator.exe)" "$(built tald-names.exe)" "$stage/"
+cp "$qt_dir/plugins/platforms/qwindows.dll" "$stage/platforms/"
+cp "$qt_dir/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+add_dlls "$stage"/*.exe "$stage"/platforms/*.dll "$stage"/styles/*.dll
+x86_64-w64-mingw32-strip --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll
+# The licences of what is shipped, with Windows line ends so that any editor shows them.
+to_crlf() { sed 's/\r*$/\r/' "$1" >"$2"; }
+cp "$build/windows-copyright.txt" "$stage/licenses/tald-name-generator.txt"
+to_crlf /usr/share/doc/libqt6core6/copyright "$stage/licenses/qt.txt"
+to_crlf /usr/share/common-licenses/LGPL-3 "$stage/licenses/LGPL-3.txt"
+to_crlf /usr/share/common-licenses/GPL-3 "$stage/licenses/GPL-3.txt"
+to_crlf /usr/share/doc/mingw-w64-common/copyright "$stage/licenses/mingw-w64.txt"
+to_crlf /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/gcc-runtime.txt"
+
+rm -f "dist/$name.zip" "dist/$name-setup.exe"
+(cd "$build/stage" && zip -qrX "$root/dist/$name.zip" "$name")
+
+# The installer's file list and its uninstaller's, from the stage: the uninstaller deletes
+# exactly these files and then their folders, deepest first, if they are empty.
+nsis_files=$build/stage/files.nsh
+nsis_unfiles=$build/stage/unfiles.nsh
+winpath() { printf '%s' "${1//\//\\}"; }
+: >"$nsis_files"
+: >"$nsis_unfiles"
+while read -r dir; do
+  sub=${dir#.}
+  sub=${sub#/}
+  echo "SetOutPath \"\$INSTDIR$([ -n "$sub" ] && printf '\\%s' "$(winpath "$sub")")\"" >>"$nsis_files"
+  find "$stage/$sub" -maxdepth 1 -type f | sort | while read -r file; do
+    echo "File \"$file\"" >>"$nsis_files"
+    rel=${file#"$stage"/}
+    echo "Delete \"\$INSTDIR\\$(winpath "$rel")\"" >>"$nsis_unfiles"
+  done
+done < <(cd "$stage" && find . -type d | sort)
+echo 'SetOutPath "$INSTDIR"' >>"$nsis_files"
+(cd "$stage" && find . -mindepth 1 -type d | sort -r) | while read -r dir; do
+  echo "RMDir \"\$INSTDIR\\$(winpath "${dir#./}")\"" >>"$nsis_unfiles"
+done
+size_kb=$(du -sk "$stage" | cut -f1)
+makensis -V2 -NOCD \
+  -DVERSION="$version" -DPUBLISHER="$(package_value PUBLISHER)" \
+  -DCOPYRIGHT="$(package_value COPYRIGHT)" -DSIZE_KB="$size_kb" \
+  -DOUTFILE="$root/dist/$name-setup.exe" -DFILES="$nsis_files" -DUNFILES="$nsis_unfiles" \
+  packaging/windows/installer.nsi
+ls -l "dist/$name.zip" "dist/$name-setup.exe"
+
+if [ "$what" = test ]; then
+  tests/windows/run-tests.sh "$build" "dist/$name-setup.exe" \
+    "$(dirname "$(built tald_window_probe.exe)")"
+fi

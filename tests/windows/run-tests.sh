@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Runs every test of the Windows build under Wine, on a virtual display, in a Wine prefix of its
+# own that is made for this run and removed after it: the unit and window tests (CTest), then
+# the smoke test of the installer in a prefix of its own (installer-smoke.sh).
+#
+#   tests/windows/run-tests.sh BUILD-DIR SETUP.exe TESTS-DIR
+#
+# TESTS-DIR is where the build put tald_window_probe.exe and tald_name_generator_9_8_7_6.exe.
+# Leaves no Wine or X server running. TALD_WINDOWS_SHOTS=<folder> keeps the smoke test's
+# screenshots there.
+set -euo pipefail
+build=$(cd "$1" && pwd)
+setup=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tald-wine.XXXXXX")
+xvfb_pid=
+cleanup() {
+  if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+  fi
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display of our own: Xvfb picks a free number and tells it.
+exec {display_fd}<> <(:)
+Xvfb -displayfd "$display_fd" -screen 0 800x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+read -r -t 30 display_number <&"$display_fd" || {
+  echo "Xvfb did not start" >&2
+  exit 1
+}
+exec {display_fd}<&-
+export DISPLAY=:$display_number
+
+export WINEPREFIX=$work/prefix
+export WINEARCH=win64
+export WINEDEBUG=-all
+# No menu entries or file associations in the desktop of whoever runs the tests.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+# The DLLs of Qt and of the compilers' runtime, for the test programs that run from the build.
+runtime_path=$(sed -n 's/^TALD_WINDOWS_RUNTIME_PATH:[A-Z]*=//p' "$build/CMakeCache.txt")
+runtime_path+=";/usr/lib/gcc/x86_64-w64-mingw32/12-posix;/usr/x86_64-w64-mingw32/lib"
+export WINEPATH=${runtime_path//\//\\}
+WINEPATH=$(echo "$WINEPATH" | sed 's/\(^\|;\)\\/\1Z:\\/g')
+
+echo "== Wine prefix for the tests"
+started=$SECONDS
+wineboot -i >"$work/wineboot.log" 2>&1
+wineserver -w
+"$here/wine-fonts.sh"
+echo "   made in $((SECONDS - started)) s"
+# One server for the whole run, rather than one started for each test program, with Wine's own
+# services started here: they keep the standard handles of the program that starts them, and
+# CTest would wait on those for ever.
+wineserver -p
+wine cmd /c exit </dev/null >/dev/null 2>&1
+
+echo "== the unit and window tests, under Wine"
+ctest --test-dir "$build" --output-on-failure --timeout 600
+
+echo "== the installer, in a Wine prefix of its own"
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
+"$here/installer-smoke.sh" "$setup" "$3"
