@@ -91,34 +91,42 @@ qt_dir=$cache/qt-$qt_upstream-mingw64-$qt_key
 work=
 trap '[ -z "$work" ] || rm -rf "$work"' EXIT
 
+# Unpacks a Debian source package (NAME or NAME=VERSION) into DIR, inside "$work". apt is given
+# lists of its own, the deb-src twins of the machine's own deb entries, so that the machine's
+# lists stay as they are and no address is written here.
+fetch_source() {
+  local package=$1 into=$2 apt=$work/apt
+  mkdir -p "$apt/parts" "$apt/lists/partial" "$apt/cache/archives/partial" "$work/download"
+  local list
+  for list in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$list" ] && sed 's/^Types:.*/Types: deb-src/' "$list" >"$apt/parts/$(basename "$list")"
+  done
+  if [ -f /etc/apt/sources.list ]; then
+    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >"$apt/parts/sources.list"
+  fi
+  local apt_options=(
+    -o Dir::Etc::SourceList="$apt/parts/sources.list"
+    -o Dir::Etc::SourceParts="$apt/parts"
+    -o Dir::State::Lists="$apt/lists"
+    -o Dir::Cache="$apt/cache"
+    -o APT::Sandbox::User=root
+  )
+  touch "$apt/parts/sources.list"
+  apt-get "${apt_options[@]}" -qq update
+  (cd "$work/download" && apt-get "${apt_options[@]}" -qq source --download-only "$package")
+  dpkg-source -x "$work"/download/"${package%%=*}"_*.dsc "$into" >/dev/null 2>"$work/unpack.log" || {
+    cat "$work/unpack.log" >&2
+    exit 1
+  }
+}
+
 build_qt() {
   mkdir -p "$cache"
   work=$(mktemp -d "$cache/.qt-build.XXXXXX")
   echo "== Qt $qt_version for Windows: building once into $qt_dir (a long build)"
   local started=$SECONDS
 
-  # The source through apt, from a list of our own: the machine's lists stay as they are.
-  mkdir -p "$work/apt/parts" "$work/apt/lists/partial" "$work/apt/cache/archives/partial"
-  cat >"$work/apt/parts/debian-src.sources" <<'EOF'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-  local apt_options=(
-    -o Dir::Etc::SourceList=/dev/null
-    -o Dir::Etc::SourceParts="$work/apt/parts"
-    -o Dir::State::Lists="$work/apt/lists"
-    -o Dir::Cache="$work/apt/cache"
-    -o APT::Sandbox::User=root
-  )
-  apt-get "${apt_options[@]}" -qq update
-  (cd "$work" && apt-get "${apt_options[@]}" -qq source --download-only "qt6-base=$qt_version")
-  dpkg-source -x "$work"/qt6-base_*.dsc "$work/src" >/dev/null 2>"$work/unpack.log" || {
-    cat "$work/unpack.log" >&2
-    exit 1
-  }
+  fetch_source "qt6-base=$qt_version" "$work/src"
   # Qt 6.4 compiles its DirectWrite font database only along with Direct2D, which the program
   # does not use, while the Windows plugin offers it (on request; GDI's is the default) whenever
   # DirectWrite 3 is there: without Direct2D the plugin would not link.
@@ -150,11 +158,11 @@ if [ "$what" = qt ]; then
   exit 0
 fi
 
-# --- GoogleTest, CLI11 and JSON for Windows ----------------------------------------------------
+# --- GoogleTest, CLI11, JSON and utf8proc for Windows ----------------------------------------------------
 # GoogleTest built from Debian's sources; the two header-only libraries copied with their CMake
 # files, since the build machine's /usr/include must never be on a Windows compiler's path.
 deps_key=$( (
-  dpkg-query -W -f='${Package} ${Version}\n' googletest libcli11-dev nlohmann-json3-dev \
+  dpkg-query -W -f='${Package} ${Version}\n' googletest libcli11-dev nlohmann-json3-dev libutf8proc-dev \
     g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
 ) | sha256sum | cut -c1-12)
 deps_dir=$cache/windows-deps-$deps_key
@@ -162,7 +170,7 @@ deps_dir=$cache/windows-deps-$deps_key
 build_deps() {
   mkdir -p "$cache"
   work=$(mktemp -d "$cache/.deps-build.XXXXXX")
-  echo "== GoogleTest, CLI11 and JSON for Windows, into $deps_dir"
+  echo "== GoogleTest, CLI11, JSON and utf8proc for Windows, into $deps_dir"
   cmake -S /usr/src/googletest -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$work/install" -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=OFF \
@@ -175,6 +183,13 @@ build_deps() {
   mkdir -p "$work/install/include" "$work/install/share/cmake"
   cp -r /usr/include/CLI /usr/include/nlohmann "$work/install/include/"
   cp -r /usr/share/cmake/CLI11 /usr/share/cmake/nlohmann_json "$work/install/share/cmake/"
+  # utf8proc, for the rules of a name's text, from the source of the same version as Linux's.
+  fetch_source "utf8proc=$(dpkg-query -W -f='${source:Version}' libutf8proc-dev)" "$work/utf8proc"
+  x86_64-w64-mingw32-gcc-posix -O2 -DUTF8PROC_STATIC -c "$work/utf8proc/utf8proc.c" \
+    -o "$work/utf8proc.o"
+  mkdir -p "$work/install/lib"
+  x86_64-w64-mingw32-ar rcs "$work/install/lib/libutf8proc.a" "$work/utf8proc.o"
+  cp "$work/utf8proc/utf8proc.h" "$work/install/include/"
   touch "$work/install/.tald-deps-complete"
   rm -rf "$deps_dir"
   mv "$work/install" "$deps_dir"
