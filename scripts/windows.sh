@@ -109,7 +109,7 @@ fetch_source() {
     -o Dir::Etc::SourceParts="$apt/parts"
     -o Dir::State::Lists="$apt/lists"
     -o Dir::Cache="$apt/cache"
-    -o APT::Sandbox::User=root
+    -o APT::Sandbox::User="$(id -un)"
   )
   touch "$apt/parts/sources.list"
   apt-get "${apt_options[@]}" -qq update
@@ -140,7 +140,12 @@ build_qt() {
     tail -40 "$work/configure.log" >&2
     exit 1
   }
-  cmake --build "$work/build" --parallel "$jobs"
+  # Thousands of lines of compiler notes about Qt's own code: kept in a log, shown on failure.
+  echo "   (about a thousand steps; progress in $work/build.log)"
+  cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 || {
+    grep -E -B2 -A12 '^FAILED|error:' "$work/build.log" | tail -80 >&2
+    exit 1
+  }
   cmake --install "$work/build" >/dev/null
   echo "$qt_version" >"$work/install/.tald-qt-complete"
   rm -rf "$qt_dir"

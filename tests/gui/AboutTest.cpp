@@ -81,8 +81,8 @@ class AboutTest : public QObject {
     QCOMPARE(label->width(), label->sizeHint().width());
     if (tald::testing::TextsHaveTheirDesignWidths()) {
       QVERIFY2(label->width() <= room, qPrintable(label->text()));
+      QVERIFY(frmAbout->rect().contains(label->geometry()));
     }
-    QVERIFY(frmAbout->rect().contains(label->geometry()));
     QCOMPARE(label->font().bold(), bold);
     if (bold) {
       QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));

@@ -8,4 +8,14 @@ export WINEDEBUG=${WINEDEBUG:--all}
 # Wine keeps the build machine's QT_* variables from Windows programs, so a window test's
 # QT_QPA_PLATFORM=offscreen does not reach it: the window tests run on Qt's own Windows platform,
 # on run-tests.sh's display, whose 800 x 800 screen is the offscreen platform's.
+if [ -n "${QT_QPA_PLATFORM:-}" ]; then
+  # A window test (Qt Test), whose log under Wine never reaches standard output: it goes to a
+  # file instead, shown when the test has ended.
+  log=$(mktemp)
+  trap 'rm -f "$log"' EXIT
+  status=0
+  wine "$@" -o "Z:${log//\//\\},txt" || status=$?
+  cat "$log"
+  exit "$status"
+fi
 exec wine "$@"
