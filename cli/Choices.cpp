@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "cli/Numbers.h"
+#include "names/files/Numbers.h"
 
 namespace tald::cli {
 
@@ -22,35 +22,6 @@ std::int64_t ParseFace(std::string_view word) {
 }
 
 }  // namespace
-
-const Choice* FindChoice(std::span<const Choice> choices, std::string_view text) {
-  for (const Choice& choice : choices) {
-    if (EqualsIgnoringCase(text, choice.word) || EqualsIgnoringCase(text, choice.caption)) {
-      return &choice;
-    }
-  }
-  return nullptr;
-}
-
-const Choice& ChoiceOfCode(std::span<const Choice> choices, std::uint8_t code) {
-  for (const Choice& choice : choices) {
-    if (choice.code == code) {
-      return choice;
-    }
-  }
-  return choices.front();
-}
-
-std::string AllowedTokens(std::span<const Choice> choices) {
-  std::string list;
-  for (std::size_t i = 0; i < choices.size(); ++i) {
-    if (i > 0) {
-      list += i + 1 == choices.size() ? " or " : ", ";
-    }
-    list += choices[i].word;
-  }
-  return list;
-}
 
 std::vector<std::int64_t> ParseDiceList(std::span<const std::string> arguments) {
   // The arguments are one list: "--dice 8, 1" as the shell splits it is still 8 and 1.

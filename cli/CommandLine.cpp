@@ -5,7 +5,7 @@
 #include <map>
 #include <optional>
 
-#include "cli/Numbers.h"
+#include "names/files/Numbers.h"
 #include "cli/Words.h"
 #include "cli/formats/Formats.h"
 

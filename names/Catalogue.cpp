@@ -33,6 +33,35 @@ const Table* FindTable(std::string_view name) {
   return nullptr;
 }
 
+const Choice* FindChoice(std::span<const Choice> choices, std::string_view text) {
+  for (const Choice& choice : choices) {
+    if (EqualsIgnoringCase(text, choice.word) || EqualsIgnoringCase(text, choice.caption)) {
+      return &choice;
+    }
+  }
+  return nullptr;
+}
+
+const Choice& ChoiceOfCode(std::span<const Choice> choices, std::uint8_t code) {
+  for (const Choice& choice : choices) {
+    if (choice.code == code) {
+      return choice;
+    }
+  }
+  return choices.front();
+}
+
+std::string AllowedTokens(std::span<const Choice> choices) {
+  std::string list;
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    if (i > 0) {
+      list += i + 1 == choices.size() ? " or " : ", ";
+    }
+    list += choices[i].word;
+  }
+  return list;
+}
+
 std::string_view KindName(TableKind kind) {
   switch (kind) {
     case TableKind::List:

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "dice/Common.h"
@@ -99,6 +100,15 @@ struct Choice {
 
 // In the item order of the Gender group; the races are in names/Race.h.
 std::span<const Choice> Genders();
+
+// The choice whose word or caption is `text`, ignoring letter case; null if none is.
+const Choice* FindChoice(std::span<const Choice> choices, std::string_view text);
+
+// The choice of a code; the first one when no choice has it.
+const Choice& ChoiceOfCode(std::span<const Choice> choices, std::uint8_t code);
+
+// "human, wood-elf, dwarf or halfling".
+std::string AllowedTokens(std::span<const Choice> choices);
 
 // A human region: its item of the Region group, the lists its humans are picked from (Norsca
 // has none of its own and picks from the Empire's), and the tables of its random forenames.

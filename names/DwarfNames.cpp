@@ -131,6 +131,9 @@ extern const Race kDwarfRace{
     Generate,
     RollStageOf,
     PatternOf,
+    "First the parents, each a forename and a mark of 1D4 less one. A mark above 0 names a son "
+    "after his father (\u2026sson), a daughter after her mother (\u2026sdottir); with both marks "
+    "0, 1D100 of 1 to 50 rolls a fresh forename instead (\u2026snev, \u2026sniz).",
 };
 
 }  // namespace tald

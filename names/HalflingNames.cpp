@@ -94,6 +94,8 @@ extern const Race kHalflingRace{
     Generate,
     RollStageOf,
     PatternOf,
+    "A forename, then 1D50, of which only a 1 adds the nickname \"Scrumper\", then the "
+    "surname.",
 };
 
 }  // namespace tald

@@ -64,6 +64,8 @@ extern const Race kHumanRace{
     Generate,
     RollStageOf,
     PatternOf,
+    "The forename is one face of the region's list for the gender (the Empire weights its own, "
+    "Norsca has short lists), the surname one face of the region's surname list.",
 };
 
 }  // namespace tald

@@ -73,6 +73,8 @@ struct Race {
                     std::vector<std::string>& results);
   // The texts its names are made of, from the tables in force.
   NamePattern (*pattern)(const Race& race, GenderIndex gender, RegionCode region);
+  // How its names are made, in a line to read under their dice: what the dice alone do not say.
+  std::string_view how;
   const OwnRace* own = nullptr;  // a race a user brought for the run
 
   bool HasParents() const { return rollParents != nullptr; }
@@ -116,6 +118,7 @@ struct OwnRace {
   std::string caption;
   std::vector<OwnPart> parts;
   std::vector<RaceRoll> rolls;
+  std::string how;  // made from its parts when it is added
 };
 
 // Puts a user's races after the program's for as long as it lives. The definition's tables

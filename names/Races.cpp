@@ -11,6 +11,24 @@ namespace tald {
 
 namespace {
 
+// A race of a user's: what its definition says of its names, from its parts.
+std::string HowOwnNamesAreMade(const OwnRace& race) {
+  std::string how = "One face of each of its tables in turn: ";
+  bool joined = false;
+  for (std::size_t i = 0; i < race.parts.size(); ++i) {
+    const OwnPart& part = race.parts[i];
+    if (i > 0) {
+      how += ", then ";
+    }
+    how += part.male->name;
+    if (part.female != part.male) {
+      how += " (" + std::string(part.female->name) + " for a female name)";
+    }
+    joined = joined || (i + 1 < race.parts.size() && part.join.empty());
+  }
+  return how + (joined ? "; some parts join the next without a blank." : ".");
+}
+
 // The races in force: the program's, then a user's for the run.
 struct RaceList {
   std::vector<const Race*> races{std::begin(catalogue::kRaceDefinitions),
@@ -155,6 +173,7 @@ const Race& RaceRegistration::Add(OwnRace race, bool hasMale, bool hasFemale) {
   for (const OwnPart& part : own->parts) {
     own->rolls.push_back({RollStage::Forename, part.purpose});
   }
+  own->how = HowOwnNamesAreMade(*own);
   auto definition = std::make_unique<Race>(Race{
       {static_cast<std::uint8_t>(list.races.size()), own->caption, own->word},
       /*hasRegions=*/false,
@@ -166,6 +185,7 @@ const Race& RaceRegistration::Add(OwnRace race, bool hasMale, bool hasFemale) {
       GenerateOwn,
       RollOwnStage,
       OwnPattern,
+      own->how,
       own.get(),
   });
   list.races.push_back(definition.get());

@@ -18,6 +18,9 @@ enum class CharKind {
 
 CharKind KindOf(char32_t c);
 
+// Whether every byte is ASCII, a text that is its own composed form.
+bool IsAscii(std::string_view text);
+
 // `text` (well-formed UTF-8) in Unicode's composed form, NFC: "I" and a combining acute accent
 // become "Í", as a keyboard types it.
 std::string Composed(std::string_view text);

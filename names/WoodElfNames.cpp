@@ -68,6 +68,8 @@ extern const Race kWoodElfRace{
     Generate,
     RollStageOf,
     PatternOf,
+    "Each word is a prefix and a suffix, each 1D100 on a table of its own, the suffix rolled "
+    "first; letters in brackets may be left out.",
 };
 
 }  // namespace tald

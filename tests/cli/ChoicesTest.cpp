@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/Choices.h"
-#include "cli/Numbers.h"
+#include "names/files/Numbers.h"
 #include "cli/formats/Formats.h"
 
 namespace tald::cli {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-namespace tald::cli {
+namespace tald {
 
 // One or more decimal digits; nothing when the text holds anything else or the number does not
 // fit.
@@ -17,4 +17,4 @@ std::optional<std::uint64_t> ParseDecimal(std::string_view text);
 // The same with one optional '+' or '-' in front.
 std::optional<std::int64_t> ParseSignedDecimal(std::string_view text);
 
-}  // namespace tald::cli
+}  // namespace tald

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace tald::cli {
+namespace tald {
 
 // Called with each member of "tables" that is an object, once it is read, and its ordinal
 // from 1; the document keeps null in its place. So each table is taken, or refused, as soon as
@@ -31,4 +31,4 @@ std::string Echo(std::string_view value);
 // Why a number written as `written` cannot be the value of `field`: past any die, or below 1.
 std::string NumberOutOfRange(std::string_view field, std::string_view written);
 
-}  // namespace tald::cli
+}  // namespace tald

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace tald::cli {
+namespace tald {
 
 // Refuses a value that is no object, or an object with a field not among `keys`.
 void OnlyKeys(const std::string& where, const nlohmann::json& object,
@@ -20,4 +20,4 @@ std::int64_t WholeNumber(const std::string& where, const nlohmann::json& value,
                          std::string_view field);
 std::string Text(const std::string& where, const nlohmann::json& value, std::string_view field);
 
-}  // namespace tald::cli
+}  // namespace tald

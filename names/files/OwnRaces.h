@@ -12,7 +12,7 @@
 
 #include "names/Race.h"
 
-namespace tald::cli {
+namespace tald {
 
 struct LoadedRace {
   std::string where;  // "--tables FILE, race NAME", for messages
@@ -38,4 +38,4 @@ std::set<std::string> TablesOfRaces(const std::vector<LoadedRace>& races);
 // no two races may share a name.
 void RegisterRaces(const std::vector<LoadedRace>& races, RaceRegistration& registration);
 
-}  // namespace tald::cli
+}  // namespace tald

@@ -1,11 +1,11 @@
-#include "cli/JsonDocument.h"
+#include "names/files/JsonDocument.h"
 
 #include <vector>
 
-#include "cli/Choices.h"
+#include "names/files/UsageError.h"
 #include "names/CustomTables.h"
 
-namespace tald::cli {
+namespace tald {
 
 namespace {
 
@@ -239,4 +239,4 @@ Json ReadJsonDocument(const std::string& where, std::string_view text, const Tab
   return builder.Take();
 }
 
-}  // namespace tald::cli
+}  // namespace tald

@@ -1,12 +1,12 @@
-#include "cli/OwnRaces.h"
+#include "names/files/OwnRaces.h"
 
 #include <nlohmann/json.hpp>
 
-#include "cli/Choices.h"
-#include "cli/JsonFields.h"
+#include "names/files/UsageError.h"
+#include "names/files/JsonFields.h"
 #include "names/CustomTables.h"
 
-namespace tald::cli {
+namespace tald {
 
 namespace {
 
@@ -196,4 +196,4 @@ void RegisterRaces(const std::vector<LoadedRace>& races, RaceRegistration& regis
   }
 }
 
-}  // namespace tald::cli
+}  // namespace tald

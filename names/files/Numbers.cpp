@@ -1,8 +1,8 @@
-#include "cli/Numbers.h"
+#include "names/files/Numbers.h"
 
 #include <limits>
 
-namespace tald::cli {
+namespace tald {
 
 std::optional<std::uint64_t> ParseDecimal(std::string_view text) {
   if (text.empty()) {
@@ -38,4 +38,4 @@ std::optional<std::int64_t> ParseSignedDecimal(std::string_view text) {
                   : static_cast<std::int64_t>(*magnitude);
 }
 
-}  // namespace tald::cli
+}  // namespace tald

@@ -1,12 +1,12 @@
-#include "cli/JsonFields.h"
+#include "names/files/JsonFields.h"
 
 #include <algorithm>
 
-#include "cli/Choices.h"
-#include "cli/JsonDocument.h"
+#include "names/files/UsageError.h"
+#include "names/files/JsonDocument.h"
 #include "names/CustomTables.h"
 
-namespace tald::cli {
+namespace tald {
 
 void OnlyKeys(const std::string& where, const nlohmann::json& object,
               std::initializer_list<std::string_view> keys) {
@@ -41,4 +41,4 @@ std::string Text(const std::string& where, const nlohmann::json& value, std::str
   return value.get<std::string>();
 }
 
-}  // namespace tald::cli
+}  // namespace tald

@@ -1,0 +1,153 @@
+#include "names/files/TableSet.h"
+
+#include <algorithm>
+#include <set>
+
+#include "names/files/TablesJson.h"
+#include "names/files/UsageError.h"
+
+namespace tald {
+
+namespace {
+
+bool SameTable(const LoadedTable& table, std::string_view name) {
+  return EqualsIgnoringCase(table.name, name);
+}
+
+bool SameRace(const LoadedRace& race, std::string_view name) {
+  return EqualsIgnoringCase(race.name, name);
+}
+
+// `into` with each of `added` in place of what it holds of the same name, or after it.
+template <typename Item, typename Same>
+void Merge(std::vector<Item>& into, std::vector<Item> added, Same same) {
+  for (Item& item : added) {
+    const auto kept = std::find_if(into.begin(), into.end(),
+                                   [&](const Item& old) { return same(old, item.name); });
+    if (kept != into.end()) {
+      *kept = std::move(item);
+    } else {
+      into.push_back(std::move(item));
+    }
+  }
+}
+
+}  // namespace
+
+TableSet::TableSet() = default;
+
+TableSet::~TableSet() { TakeOutOfForce(); }
+
+void TableSet::LoadJson(const std::string& file, std::string_view text) {
+  TablesFile read = ReadTablesJson("--tables " + file, text);
+  std::vector<LoadedTable> tables = tables_;
+  std::vector<LoadedRace> races = races_;
+  Merge(tables, std::move(read.tables), SameTable);
+  Merge(races, std::move(read.races), SameRace);
+  Apply(std::move(tables), std::move(races));
+}
+
+void TableSet::LoadText(const std::string& file, const std::string& table, std::string_view text) {
+  const std::string where = "--table " + file;
+  const Table* inForce = FindTableInForce(table);
+  if (inForce == nullptr) {
+    TableNamed(where, table);  // says which name was meant
+  }
+  std::vector<LoadedTable> tables = tables_;
+  std::vector<LoadedTable> read;
+  read.push_back(ReadTableText(where, *inForce, text));
+  Merge(tables, std::move(read), SameTable);
+  Apply(std::move(tables), races_);
+}
+
+bool TableSet::RolledOnByRace(std::string_view table) const {
+  return std::any_of(races_.begin(), races_.end(), [table](const LoadedRace& race) {
+    return std::any_of(race.parts.begin(), race.parts.end(), [table](const auto& part) {
+      return EqualsIgnoringCase(part.male, table) || EqualsIgnoringCase(part.female, table);
+    });
+  });
+}
+
+void TableSet::RemoveTable(std::string_view name) {
+  std::vector<LoadedTable> tables = tables_;
+  std::erase_if(tables, [name](const LoadedTable& table) { return SameTable(table, name); });
+  Apply(std::move(tables), races_);
+}
+
+void TableSet::RemoveRace(std::string_view name) {
+  std::vector<LoadedRace> races = races_;
+  std::erase_if(races, [name](const LoadedRace& race) { return SameRace(race, name); });
+  // A table of the race's own that no other race rolls on has nothing left to do.
+  const std::set<std::string> stillRolled = TablesOfRaces(races);
+  std::vector<LoadedTable> tables = tables_;
+  std::erase_if(tables, [&stillRolled](const LoadedTable& table) {
+    return table.builtIn == nullptr &&
+           std::none_of(stillRolled.begin(), stillRolled.end(), [&table](const std::string& rolled) {
+             return EqualsIgnoringCase(rolled, table.name);
+           });
+  });
+  Apply(std::move(tables), std::move(races));
+}
+
+void TableSet::Clear() {
+  TakeOutOfForce();
+  tables_.clear();
+  races_.clear();
+}
+
+std::string TableSet::Json() const {
+  std::vector<const Table*> tables;
+  for (const LoadedTable& table : tables_) {
+    tables.push_back(FindTableInForce(table.name));
+  }
+  std::string out;
+  AppendTablesJson(tables, races_, out);
+  return out;
+}
+
+std::string TableSet::TextOf(const Table& table) {
+  std::string text;
+  if (table.kind == TableKind::Weighted) {
+    for (const WeightedRow& row : table.rows) {
+      text += std::to_string(row.low) + "-" + std::to_string(row.high) + " ";
+      text += row.text;
+      text += '\n';
+    }
+    return text;
+  }
+  for (std::int32_t face = 1; face <= table.Sides(); ++face) {
+    text += table.TextOfFace(face);
+    text += '\n';
+  }
+  return text;
+}
+
+void TableSet::Apply(std::vector<LoadedTable> tables, std::vector<LoadedRace> races) {
+  TakeOutOfForce();
+  try {
+    PutInForce(tables, races);
+  } catch (const UsageError&) {
+    TakeOutOfForce();
+    PutInForce(tables_, races_);
+    throw;
+  }
+  tables_ = std::move(tables);
+  races_ = std::move(races);
+}
+
+void TableSet::PutInForce(const std::vector<LoadedTable>& tables,
+                          const std::vector<LoadedRace>& races) {
+  if (tables.empty() && races.empty()) {
+    return;
+  }
+  replacement_ = std::make_unique<TableReplacement>();
+  registration_ = std::make_unique<RaceRegistration>();
+  tald::PutInForce(tables, races, *replacement_, *registration_);
+}
+
+void TableSet::TakeOutOfForce() {
+  registration_.reset();
+  replacement_.reset();
+}
+
+}  // namespace tald
