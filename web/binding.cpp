@@ -1,6 +1,10 @@
 // The name core as the page sees it: a few C functions that answer in JSON, so that a whole
 // batch crosses from WebAssembly to the page in one string.
 //
+// The user's own tables come to the core as the text of their files, and are read and checked
+// by the reader tald-names uses, with its messages; while they are in force every answer is of
+// them, exactly as tald-names --tables gives it.
+//
 // The page rolls a batch from one seed, name after name, exactly as tald-names does with
 // --seed; rolling a part again draws on dice of its own, so the batch's dice go on undisturbed
 // and "More" still gives the names that follow in tald-names -n.
@@ -23,6 +27,8 @@
 #include "names/NameSieve.h"
 #include "names/Race.h"
 #include "names/SeenNames.h"
+#include "names/files/TableSet.h"
+#include "names/files/UsageError.h"
 
 namespace {
 
@@ -46,6 +52,7 @@ struct Sieve {
 };
 
 struct Session {
+  std::optional<tald::TableSet> ownTables;  // made when the page first brings tables
   std::optional<SeededSource> batchDice;
   std::optional<SeededSource> rerollDice;
   std::vector<ShownName> names;
@@ -82,7 +89,10 @@ void AppendField(std::string& out, std::string_view key, bool flag) {
 }
 
 void AppendChoice(std::string& out, const tald::Choice& choice) {
-  out += out.back() == '[' ? "{" : ",{";
+  if (out.back() != '[' && out.back() != '{') {
+    out += ',';
+  }
+  out += '{';
   AppendField(out, "word", choice.word);
   out += ',';
   AppendField(out, "caption", choice.caption);
@@ -98,6 +108,10 @@ void AppendRaces(std::string& out) {
     AppendChoice(out, race->choice);
     out += ',';
     AppendField(out, "hasRegion", race->hasRegions);
+    out += ',';
+    AppendField(out, "own", race->own != nullptr);
+    out += ',';
+    AppendField(out, "how", race->how);
     out += R"(,"parts":[)";
     AppendJson(out, race->partNames[0]);
     out += ',';
@@ -137,7 +151,8 @@ void AppendName(std::string& out, std::size_t id) {
   out += R"(,"rolls":[)";
   for (const tald::PartRoll& roll : parts.rolls) {
     out += out.back() == '[' ? "{" : ",{";
-    AppendField(out, "part", roll.part == NamePart::Forename ? "forename" : "surname");
+    AppendField(out, "part",
+                std::string_view(roll.part == NamePart::Forename ? "forename" : "surname"));
     out += ',';
     AppendField(out, "sides", static_cast<long long>(roll.sides));
     out += ',';
@@ -162,6 +177,44 @@ const char* AnswerList(const tald::Table& list) {
   }
   out += ']';
   return out.c_str();
+}
+
+// A batch of tables that are no longer in force cannot go on, nor its names be rolled again.
+void EndBatch(Session& session) {
+  session.batchDice.reset();
+  session.rerollDice.reset();
+  session.names.clear();
+  session.sieve.reset();
+}
+
+tald::TableSet& OwnTables() {
+  Session& session = TheSession();
+  if (!session.ownTables) {
+    session.ownTables.emplace();
+  }
+  return *session.ownTables;
+}
+
+// {"error":null}, or the message that says what is wrong, after a change of the tables that
+// was made only when it is sound.
+template <typename Change>
+const char* AnswerChange(Change change) {
+  Session& session = TheSession();
+  std::string& out = session.answer;
+  try {
+    change(OwnTables());
+    EndBatch(session);
+    out = R"({"error":null})";
+  } catch (const tald::UsageError& error) {
+    out = "{";
+    AppendField(out, "error", error.Message());
+    out += '}';
+  }
+  return out.c_str();
+}
+
+std::string_view Bytes(const char* text, std::size_t length) {
+  return length == 0 ? std::string_view() : std::string_view(text, length);
 }
 
 // Rolls of one part, at most, for a name not yet seen when the batch has no repeats.
@@ -313,6 +366,113 @@ EMSCRIPTEN_KEEPALIVE const char* tald_forenames(int gender, int region) {
 
 EMSCRIPTEN_KEEPALIVE const char* tald_surnames(int region) {
   return AnswerList(*tald::RegionOf(static_cast<tald::RegionCode>(region)).surnames);
+}
+
+// ---- The user's own tables ----
+
+// The most a file of tables may hold, in bytes: the page hands over no more of a file than one
+// byte past it, enough to be refused as too large.
+EMSCRIPTEN_KEEPALIVE std::uint32_t tald_tables_max_bytes() {
+  return static_cast<std::uint32_t>(tald::kMaxFileBytes);
+}
+
+// Adds the tables and races of a file in the form of tald-names tables --format json, `length`
+// bytes at `text` as they are in the file named `file`.
+EMSCRIPTEN_KEEPALIVE const char* tald_tables_load_json(const char* file, const char* text,
+                                                       std::size_t length) {
+  return AnswerChange([&](tald::TableSet& tables) { tables.LoadJson(file, Bytes(text, length)); });
+}
+
+// One table, one entry a line as in --table NAME=FILE, in place of the table named `table`.
+EMSCRIPTEN_KEEPALIVE const char* tald_tables_load_text(const char* file, const char* table,
+                                                       const char* text, std::size_t length) {
+  return AnswerChange(
+      [&](tald::TableSet& tables) { tables.LoadText(file, table, Bytes(text, length)); });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tald_tables_remove_table(const char* name) {
+  return AnswerChange([&](tald::TableSet& tables) { tables.RemoveTable(name); });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tald_tables_remove_race(const char* name) {
+  return AnswerChange([&](tald::TableSet& tables) { tables.RemoveRace(name); });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tald_tables_clear() {
+  return AnswerChange([](tald::TableSet& tables) { tables.Clear(); });
+}
+
+// {"tables":[{"name","kind","entries","replaces","race"}],"races":[{"word","caption"}]}: what
+// is kept, each table with how many entries it has, whether it takes the place of one of ours
+// and whether a race of the user's rolls on it.
+EMSCRIPTEN_KEEPALIVE const char* tald_tables_kept() {
+  Session& session = TheSession();
+  std::string& out = session.answer;
+  out = R"({"tables":[)";
+  if (session.ownTables) {
+    for (const tald::LoadedTable& kept : session.ownTables->Tables()) {
+      const tald::Table& table = *tald::FindTableInForce(kept.name);
+      out += out.back() == '[' ? "{" : ",{";
+      AppendField(out, "name", table.name);
+      out += ',';
+      AppendField(out, "kind", tald::KindName(table.kind));
+      out += ',';
+      AppendField(out, "entries", static_cast<long long>(table.kind == tald::TableKind::Weighted
+                                                             ? table.rows.size()
+                                                             : table.texts.size()));
+      out += ',';
+      AppendField(out, "replaces", kept.builtIn != nullptr);
+      out += ',';
+      AppendField(out, "race", session.ownTables->RolledOnByRace(kept.name));
+      out += '}';
+    }
+  }
+  out += R"(],"races":[)";
+  for (const tald::Race* race : tald::AllRaces()) {
+    if (race->own != nullptr) {
+      AppendChoice(out, race->choice);
+      out += '}';
+    }
+  }
+  out += "]}";
+  return out.c_str();
+}
+
+// Every table in force, by name and kind, for the choice of which one a list replaces.
+EMSCRIPTEN_KEEPALIVE const char* tald_tables_in_force() {
+  std::string& out = TheSession().answer;
+  out = "[";
+  const auto add = [&out](const tald::Table& table) {
+    out += out.back() == '[' ? "{" : ",{";
+    AppendField(out, "name", table.name);
+    out += ',';
+    AppendField(out, "kind", tald::KindName(table.kind));
+    out += '}';
+  };
+  for (const tald::Table& table : tald::Tables()) {
+    add(table);
+  }
+  for (const tald::Table* table : tald::AddedTables()) {
+    add(*table);
+  }
+  out += ']';
+  return out.c_str();
+}
+
+// The entries of the table in force of that name, one a line as the page edits them; plain text,
+// not JSON. Empty for a name no table has.
+EMSCRIPTEN_KEEPALIVE const char* tald_table_text(const char* name) {
+  std::string& out = TheSession().answer;
+  const tald::Table* table = tald::FindTableInForce(name);
+  out = table == nullptr ? std::string() : tald::TableSet::TextOf(*table);
+  return out.c_str();
+}
+
+// Everything kept as one file that tald-names --tables reads; plain text, not JSON.
+EMSCRIPTEN_KEEPALIVE const char* tald_tables_export() {
+  Session& session = TheSession();
+  session.answer = session.ownTables ? session.ownTables->Json() : std::string();
+  return session.answer.c_str();
 }
 
 }  // extern "C"
