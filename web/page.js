@@ -1,5 +1,5 @@
-// The page: the choices, the batch of names with their dice and rerolls, Pick a Name, the
-// favourites, the history, and the address that reproduces what is shown.
+// The page: the choices, the batch of names with their dice and rerolls, Pick a Name, your
+// tables, the favourites, the history, and the address that reproduces what is shown.
 "use strict";
 
 (() => {
@@ -117,7 +117,9 @@
 
   // ---- Choices ----
 
-  function buildGroup(fieldset, kind, choices) {
+  // The choices of a group, in place of any it had: your tables may bring races of your own.
+  function fillGroup(fieldset, kind, choices) {
+    fieldset.querySelectorAll("label.choice").forEach((label) => label.remove());
     for (const choice of choices) {
       const id = kind + "-" + choice.word;
       const label = element("label", "choice");
@@ -131,8 +133,19 @@
       label.appendChild(document.createTextNode(" " + choice.caption));
       fieldset.appendChild(label);
     }
+  }
+
+  const GROUPS = { race: "races", gender: "genders", region: "regions" };
+
+  function fillGroups() {
+    for (const [kind, list] of Object.entries(GROUPS)) {
+      fillGroup($(kind + "-group"), kind, catalogue[list]);
+    }
+  }
+
+  function wireGroup(fieldset, kind) {
     fieldset.addEventListener("change", (event) => {
-      state[kind] = TaldState.findChoice(choices, event.target.value);
+      state[kind] = TaldState.findChoice(catalogue[GROUPS[kind]], event.target.value);
       // As in the desktop program, a new choice empties the names shown.
       clearBatch();
       showChoices();
@@ -172,10 +185,9 @@
     item.dataset.name = name.name;
     item.querySelector(".text").textContent = name.name;
     labelCommon(item, name.name);
-    item.querySelector("[data-part=forename]").setAttribute("aria-label",
-      "New " + parts[0] + " for " + name.name);
-    item.querySelector("[data-part=surname]").setAttribute("aria-label",
-      "New " + parts[1] + " for " + name.name);
+    item.querySelectorAll(".reroll").forEach((button, index) => {
+      button.setAttribute("aria-label", "New " + parts[index] + " for " + name.name);
+    });
     const dice = item.querySelector(".dice");
     dice.setAttribute("aria-label", "Dice of " + name.name);
     dice.replaceChildren();
@@ -239,7 +251,8 @@
       menu.setAttribute("aria-expanded", "false");
       actions.appendChild(menu);
       extra = element("span", "more-actions");
-      rerollParts.forEach((caption, index) => {
+      // A race of yours has one part to roll again: the whole name.
+      rerollParts.filter((caption) => caption).forEach((caption, index) => {
         const button = iconButton("reroll", "New " + caption, caption.charAt(0).toUpperCase());
         button.dataset.part = index === 0 ? "forename" : "surname";
         extra.appendChild(button);
@@ -258,9 +271,8 @@
   function namePattern() {
     const item = nameRow(true, state.race.parts);
     item.appendChild(element("ul", "dice"));
-    const how = TaldExplain[state.race.word];
-    if (how) {
-      item.appendChild(element("p", "how", how));
+    if (state.race.how) {
+      item.appendChild(element("p", "how", state.race.how));
     }
     return item;
   }
@@ -290,11 +302,18 @@
     if (state.seed === null) {
       text.textContent = "No names yet.";
     } else {
+      const tablesFile = TaldTables.inForce() ? TaldTables.EXPORT_FILE : null;
       text.replaceChildren(document.createTextNode("Seed " + state.seed + ", the same names as "),
-        element("code", "", TaldState.command(state, catalogue, excludeFile())));
+        element("code", "", TaldState.command(state, catalogue, excludeFile(), tablesFile)));
+      const files = [];
+      if (tablesFile) {
+        files.push("your tables exported as " + tablesFile);
+      }
       if (excluding) {
-        text.appendChild(document.createTextNode(
-          " with the history as it was before them exported as history.txt"));
+        files.push("the history as it was before them exported as history.txt");
+      }
+      if (files.length > 0) {
+        text.appendChild(document.createTextNode(" with " + files.join(" and ")));
       }
     }
     const full = shown.length >= TaldState.MAX_SHOWN;
@@ -498,8 +517,51 @@
 
   // ---- The address ----
 
+  // Whether the link's names can be shown: they are of the tables it was made with.
+  function tablesProblem(wanted) {
+    const mine = TaldTables.digest();
+    if (wanted.tables !== null && wanted.tables !== mine) {
+      return mine === null
+        ? "its names were rolled on tables of someone's own, which this page does not have, so " +
+          "it cannot show those names; these are of the tables built in"
+        : "its names were rolled on tables other than yours, so it cannot show those names; " +
+          "these are of your tables";
+    }
+    if (wanted.tables === null && mine !== null && wanted.seed !== null) {
+      return "its names were rolled on the tables built in, so it cannot show those names; " +
+        "these are of your tables";
+    }
+    return null;
+  }
+
+  function showTablesMark() {
+    $("tables-mark").hidden = !TaldTables.inForce();
+    $("tables-mark-what").textContent = TaldTables.summary();
+  }
+
+  // After your tables changed: the choices are those now in force, and the names shown, of the
+  // tables before, give way to a batch of the new ones.
+  function tablesChanged(what) {
+    catalogue = core.choices();
+    fillGroups();
+    for (const [kind, list] of Object.entries(GROUPS)) {
+      state[kind] = TaldState.findChoice(catalogue[list], state[kind].word) || catalogue[list][0];
+    }
+    state.tables = TaldTables.digest();
+    showChoices();
+    showTablesMark();
+    notice("");
+    startBatch(TaldState.freshSeed(), batchSize());
+    toast(what);
+  }
+
   function followAddress() {
     const wanted = TaldState.parse(location.hash, catalogue, location.search);
+    const problem = tablesProblem(wanted);
+    if (problem) {
+      wanted.problems.push(problem);
+    }
+    wanted.tables = TaldTables.digest();
     state = wanted;
     showChoices();
     notice(wanted.problems.length ? "From the link: " + wanted.problems.join("; ") + "." : "");
@@ -673,18 +735,25 @@
     TaldCoreApi.load().then((api) => {
       performance.mark("tald-core-ready");
       core = api;
+      const restoreError = TaldTables.restore(core);
       catalogue = core.choices();
-      buildGroup($("race-group"), "race", catalogue.races);
-      buildGroup($("gender-group"), "gender", catalogue.genders);
-      buildGroup($("region-group"), "region", catalogue.regions);
+      fillGroups();
+      for (const kind of Object.keys(GROUPS)) {
+        wireGroup($(kind + "-group"), kind);
+      }
       TaldPicker.init();
       wire();
       followAddress();
+      showTablesMark();
+      if (restoreError) {
+        notice("Your tables kept on this device could not be read again: " + restoreError);
+      }
       document.body.dataset.ready = "true";
       // The history and the favourites after the first names, which are what the page is for.
       window.setTimeout(() => {
         showHistory();
         showFavourites();
+        TaldTables.init({ changed: tablesChanged, say: toast });
         performance.mark("tald-lists-shown");
         document.body.dataset.settled = "true";
         keepOffline();

@@ -1,13 +1,14 @@
 // The page's state as it stands in the address: #race=dwarf&gender=female&region=empire&seed=42&n=10
 // gives the names of tald-names --race dwarf --gender female --seed 42 -n 10, in order, and
-// unique=1 those of tald-names --unique.
+// unique=1 those of tald-names --unique; tables=DIGEST says they were rolled on your own tables,
+// those whose exported file has that digest.
 "use strict";
 
 const TaldState = (() => {
   const MAX_SEED = 18446744073709551615n;
   // A link may show more than one batch: "More" adds to n.
   const MAX_SHOWN = 1000;
-  const KEYS = ["race", "gender", "region", "seed", "n", "unique"];
+  const KEYS = ["race", "gender", "region", "seed", "n", "unique", "tables"];
 
   // The choice whose command-line word or caption is `text`, ignoring case, as tald-names reads it.
   function findChoice(choices, text) {
@@ -59,6 +60,7 @@ const TaldState = (() => {
       seed: null,
       n: null,
       unique: false,
+      tables: null,
       problems: []
     };
     if (search && search !== "?") {
@@ -103,6 +105,14 @@ const TaldState = (() => {
         state.problems.push("unique '" + unique + "' is not 1 (no repeats) or 0");
       }
     }
+    if (params.has("tables")) {
+      if (/^[0-9a-f]{8}$/.test(params.get("tables"))) {
+        state.tables = params.get("tables");
+      } else {
+        state.problems.push("tables '" + params.get("tables") + "' is not the mark of a file " +
+          "of tables");
+      }
+    }
     return state;
   }
 
@@ -116,13 +126,20 @@ const TaldState = (() => {
     if (state.unique) {
       parts.push("unique=1");
     }
+    if (state.tables) {
+      parts.push("tables=" + state.tables);
+    }
     return "#" + parts.join("&");
   }
 
   // What to type for the same names, for the page to show beside them; `excludeFile` names the
-  // file the history was exported to, when the batch leaves its names out.
-  function command(state, catalogue, excludeFile) {
+  // file the history was exported to, when the batch leaves its names out, and `tablesFile` the
+  // file your tables were exported to, while they are in force.
+  function command(state, catalogue, excludeFile, tablesFile) {
     const words = ["tald-names"];
+    if (tablesFile) {
+      words.push("--tables", tablesFile);
+    }
     if (state.race !== catalogue.races[0]) {
       words.push("--race", state.race.word);
     }

@@ -4,12 +4,14 @@ import js from "@eslint/js";
 
 const browser = Object.fromEntries([
   "window", "document", "navigator", "location", "localStorage", "performance", "crypto",
-  "URL", "URLSearchParams", "Blob", "TextEncoder", "BigInt", "console"
+  "URL", "URLSearchParams", "Blob", "TextEncoder", "BigInt", "console", "atob", "Response",
+  "DecompressionStream", "FileReader", "File"
 ].map((name) => [name, "readonly"]));
 
 // What each script defines for the ones after it, in the order the page loads them.
 const page = Object.fromEntries([
-  "TaldCore", "TaldCoreApi", "TaldState", "TaldLists", "TaldFiles", "TaldExplain", "TaldPicker"
+  "TaldCoreWasm", "TaldCore", "TaldCoreApi", "TaldState", "TaldLists", "TaldFiles", "TaldTables",
+  "TaldPicker"
 ].map((name) => [name, "readonly"]));
 
 export default [

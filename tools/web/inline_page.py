@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Writes the page as one file: the style sheet and every script put in place of the tags that
 load them, the compiled core among them, so that it opens from disk, or from a host, with a
-single read. Its Content-Security-Policy then lets in exactly those inline scripts and styles,
+single read. The core's WebAssembly goes in gzipped, as base64 in a script of its own
+(tald-core-wasm.js), which the page unpacks with the browser's DecompressionStream. Its Content-Security-Policy then lets in exactly those inline scripts and styles,
 by their hashes. Beside it go the service worker, its version set from the page, and the web
 app manifest.
 
-    inline_page.py SOURCE_FOLDER CORE.js OUTPUT_FOLDER
+    inline_page.py SOURCE_FOLDER CORE.js OUTPUT_FOLDER CORE.wasm
 """
 import base64
+import gzip
 import hashlib
 import json
 import pathlib
@@ -22,9 +24,14 @@ def write(path, text):
 
 
 def main():
-    source, core, out = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
+    source, core, out, wasm = (pathlib.Path(a) for a in sys.argv[1:5])
 
     def read(name):
+        if name == "tald-core-wasm.js":
+            # mtime 0: the same build, the same bytes, the same hash in the page's policy.
+            packed = gzip.compress(wasm.read_bytes(), compresslevel=9, mtime=0)
+            return ('"use strict";\n// The core, compiled and gzipped; core.js unpacks it.\n'
+                    'const TaldCoreWasm = "%s";\n' % base64.b64encode(packed).decode())
         path = core if name == core.name else source / name
         text = path.read_text(encoding="utf-8")
         if re.search(r"</(script|style)", text, re.I):

@@ -1,0 +1,340 @@
+// Your tables: files of tables, as tald-names reads them, brought to the page by the file picker
+// or by dropping them on it, tables edited in place, all kept on this device and exported as one
+// file for tald-names --tables. Every file goes to the core as the bytes it holds, and the core
+// reads and checks it with tald-names's own reader: nothing here knows what a table may hold.
+"use strict";
+
+const TaldTables = (() => {
+  const KEY = "tald-names.tables";
+  // The name the page exports them under, and so the name its command gives tald-names.
+  const EXPORT_FILE = "tald-tables.json";
+  let core;
+  let changed;  // called with what was done after every change that was made
+  let say;      // says what was done that changed nothing
+  let kept = { tables: [], races: [] };
+  let digest = null;  // of what is in force, for the link; null while none is
+  let editing = null;  // the table in the editor
+
+  function $(id) {
+    return document.getElementById(id);
+  }
+
+  function element(tag, className, text) {
+    const node = document.createElement(tag);
+    if (className) {
+      node.className = className;
+    }
+    if (text !== undefined) {
+      node.textContent = text;
+    }
+    return node;
+  }
+
+  // FNV-1a over the exported file: the same tables, the same mark in the link.
+  function digestOf(text) {
+    let hash = 0x811c9dc5;
+    for (let i = 0; i < text.length; i++) {
+      hash ^= text.charCodeAt(i);
+      hash = Math.imul(hash, 0x01000193) >>> 0;
+    }
+    return hash.toString(16).padStart(8, "0");
+  }
+
+  function inForce() {
+    return kept.tables.length > 0 || kept.races.length > 0;
+  }
+
+  function plural(n, one, many) {
+    return n + " " + (n === 1 ? one : many || one + "s");
+  }
+
+  function summary() {
+    const parts = [];
+    if (kept.tables.length > 0) {
+      parts.push(plural(kept.tables.length, "table"));
+    }
+    if (kept.races.length > 0) {
+      parts.push(plural(kept.races.length, "race"));
+    }
+    return parts.join(" and ");
+  }
+
+  // ---- Keeping them ----
+
+  function store() {
+    try {
+      if (inForce()) {
+        localStorage.setItem(KEY, core.exportTables());
+      } else {
+        localStorage.removeItem(KEY);
+      }
+      return true;
+    } catch (e) {
+      return false;
+    }
+  }
+
+  function stored() {
+    try {
+      return localStorage.getItem(KEY);
+    } catch (e) {
+      return null;
+    }
+  }
+
+  // ---- Showing them ----
+
+  function keptRow(name, what, buttons) {
+    const item = element("li", "kept");
+    item.dataset.name = name;
+    item.appendChild(element("span", "kept-name", name));
+    item.appendChild(element("span", "hint", " " + what + " "));
+    for (const [kind, label, title] of buttons) {
+      const button = element("button", "small " + kind, label);
+      button.type = "button";
+      button.dataset.action = kind;
+      button.setAttribute("aria-label", title);
+      item.appendChild(button);
+    }
+    return item;
+  }
+
+  function fillTableChoices(select, tables, wanted) {
+    const fragment = document.createDocumentFragment();
+    for (const table of tables) {
+      const option = element("option", "", table.name);
+      option.value = table.name;
+      fragment.appendChild(option);
+    }
+    select.replaceChildren(fragment);
+    if (wanted && tables.some((t) => t.name === wanted)) {
+      select.value = wanted;
+    }
+  }
+
+  function show() {
+    kept = core.keptTables();
+    const tables = element("ul", "kept-list");
+    for (const table of kept.tables) {
+      const what = table.kind + ", " + (table.kind === "weighted"
+        ? plural(table.entries, "row") : plural(table.entries, "entry", "entries")) +
+        (table.replaces ? ", in place of ours" : ", of a race of yours");
+      const buttons = [["edit", "Edit", "Edit " + table.name]];
+      if (!table.race || table.replaces) {
+        buttons.push(["remove", "Remove", "Remove " + table.name]);
+      }
+      tables.appendChild(keptRow(table.name, what, buttons));
+    }
+    for (const race of kept.races) {
+      tables.appendChild(keptRow(race.caption, "race of yours, --race " + race.word,
+        [["remove-race", "Remove", "Remove the race " + race.caption + " and its own tables"]]));
+    }
+    $("kept-tables").replaceChildren(...(inForce() ? [tables] : []));
+    $("tables-status").textContent = inForce()
+      ? "In force: " + summary() + " of yours. tald-names gives the same names with the file " +
+        "Export saves: tald-names --tables " + EXPORT_FILE + "."
+      : "None: the tables built in are in force.";
+    $("export-tables").disabled = !inForce();
+    $("clear-tables").disabled = !inForce();
+    const all = core.tablesInForce();
+    fillTableChoices($("text-table"), all, $("text-table").value);
+    fillTableChoices($("edit-table"), all, $("edit-table").value);
+    digest = inForce() ? digestOf(core.exportTables()) : null;
+  }
+
+  function fault(id, message) {
+    $(id).hidden = !message;
+    $(id).textContent = message || "";
+  }
+
+  // After a change the core has made: kept, shown, and the page told.
+  function done(answer, errorId, what) {
+    if (answer.error !== null) {
+      fault(errorId, answer.error);
+      return false;
+    }
+    fault("tables-error", "");
+    fault("edit-error", "");
+    show();
+    const keptHere = store();
+    changed(what + (keptHere ? "" : " They are in force for this visit only: this browser " +
+      "would not keep them."));
+    return true;
+  }
+
+  // ---- Files ----
+
+  function isJson(file, bytes) {
+    if (/\.json$/i.test(file.name)) {
+      return true;
+    }
+    if (/\.(txt|text|list|csv)$/i.test(file.name)) {
+      return false;
+    }
+    for (const byte of bytes) {
+      if (byte !== 0x20 && byte !== 0x09 && byte !== 0x0a && byte !== 0x0d && byte !== 0xef &&
+        byte !== 0xbb && byte !== 0xbf) {
+        return byte === 0x7b;  // "{"
+      }
+    }
+    return false;
+  }
+
+  // A list's table: the one its file is named after ("EmpireSurnames.txt"), or the one chosen.
+  function tableOfFile(file) {
+    const base = file.name.replace(/\.[^.]*$/, "").toLowerCase();
+    const named = core.tablesInForce().find((t) => t.name.toLowerCase() === base);
+    return named ? named.name : $("text-table").value;
+  }
+
+  function load(file) {
+    // No more than one byte past the limit is read: enough for the core to refuse it.
+    return file.slice(0, core.maxTableFileBytes() + 1).arrayBuffer().then((buffer) => {
+      const bytes = new Uint8Array(buffer);
+      if (isJson(file, bytes)) {
+        return done(core.loadTablesJson(file.name, bytes), "tables-error",
+          "Loaded " + file.name + ".");
+      }
+      const table = tableOfFile(file);
+      $("text-table").value = table;
+      return done(core.loadTableText(file.name, table, bytes), "tables-error",
+        "Loaded " + file.name + " in place of " + table + ".");
+    }, () => {
+      fault("tables-error", file.name + ": the browser could not read the file");
+      return false;
+    });
+  }
+
+  function loadAll(files) {
+    let chain = Promise.resolve();
+    for (const file of files) {
+      chain = chain.then(() => load(file));
+    }
+    return chain;
+  }
+
+  // ---- The editor ----
+
+  function openEditor(name) {
+    editing = name;
+    $("edit-table").value = name;
+    $("edit-label").textContent = "Entries of " + name + ", one a line";
+    $("edit-text").value = core.tableText(name);
+    fault("edit-error", "");
+    $("table-editor").hidden = false;
+    $("edit-text").focus();
+  }
+
+  function closeEditor() {
+    editing = null;
+    $("table-editor").hidden = true;
+    fault("edit-error", "");
+  }
+
+  function applyEdit() {
+    const bytes = new TextEncoder().encode($("edit-text").value);
+    // As tald-names --table NAME=NAME.txt would read the text saved to a file.
+    if (done(core.loadTableText(editing + ".txt", editing, bytes), "edit-error",
+      "Applied the entries of " + editing + ".")) {
+      $("edit-open").focus();
+      closeEditor();
+    }
+  }
+
+  // ---- Wiring ----
+
+  function onKeptButton(event) {
+    const button = event.target.closest("button");
+    if (!button) {
+      return;
+    }
+    const name = button.closest("li").dataset.name;
+    if (button.dataset.action === "edit") {
+      openEditor(name);
+    } else if (button.dataset.action === "remove") {
+      done(core.removeTable(name), "tables-error", "Removed " + name + ".");
+      $("tables-heading").focus();
+    } else if (button.dataset.action === "remove-race") {
+      done(core.removeRace(name), "tables-error", "Removed the race " + name + ".");
+      $("tables-heading").focus();
+    }
+  }
+
+  function wireDrop() {
+    const hasFiles = (event) => event.dataTransfer &&
+      Array.from(event.dataTransfer.types || []).includes("Files");
+    document.addEventListener("dragover", (event) => {
+      if (hasFiles(event)) {
+        event.preventDefault();
+        event.dataTransfer.dropEffect = "copy";
+        document.body.classList.add("dropping");
+      }
+    });
+    document.addEventListener("dragleave", (event) => {
+      if (event.relatedTarget === null) {
+        document.body.classList.remove("dropping");
+      }
+    });
+    document.addEventListener("drop", (event) => {
+      document.body.classList.remove("dropping");
+      if (hasFiles(event)) {
+        event.preventDefault();
+        loadAll(Array.from(event.dataTransfer.files));
+      }
+    });
+  }
+
+  function wire() {
+    $("tables-file").addEventListener("change", (event) => {
+      const files = Array.from(event.target.files);
+      loadAll(files).then(() => { event.target.value = ""; });
+    });
+    $("kept-tables").addEventListener("click", onKeptButton);
+    $("edit-open").addEventListener("click", () => openEditor($("edit-table").value));
+    $("edit-apply").addEventListener("click", applyEdit);
+    $("edit-cancel").addEventListener("click", () => {
+      closeEditor();
+      $("edit-open").focus();
+    });
+    $("export-tables").addEventListener("click", () => {
+      TaldFiles.download(EXPORT_FILE, core.exportTables(), "application/json");
+      say("Saved " + EXPORT_FILE + ".");
+    });
+    $("clear-tables").addEventListener("click", () => {
+      closeEditor();
+      done(core.clearTables(), "tables-error", "Removed your tables: the tables built in are " +
+        "in force.");
+    });
+    wireDrop();
+  }
+
+  // Puts what this device keeps in force, before the first names: with none kept, nothing is
+  // read but one key, and the panel is filled only once the names are shown.
+  function restore(api) {
+    core = api;
+    const text = stored();
+    if (text === null) {
+      return null;
+    }
+    const answer = core.loadTablesJson(EXPORT_FILE, new TextEncoder().encode(text));
+    kept = core.keptTables();
+    digest = inForce() ? digestOf(core.exportTables()) : null;
+    return answer.error;
+  }
+
+  function init(callbacks) {
+    changed = callbacks.changed;
+    say = callbacks.say;
+    show();
+    wire();
+  }
+
+  return {
+    EXPORT_FILE,
+    restore,
+    init,
+    inForce,
+    summary,
+    digest: () => digest
+  };
+})();
