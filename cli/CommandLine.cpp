@@ -5,9 +5,9 @@
 #include <map>
 #include <optional>
 
-#include "names/files/Numbers.h"
 #include "cli/Words.h"
 #include "cli/formats/Formats.h"
+#include "names/files/Numbers.h"
 
 namespace tald::cli {
 

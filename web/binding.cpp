@@ -417,9 +417,10 @@ EMSCRIPTEN_KEEPALIVE const char* tald_tables_kept() {
       out += ',';
       AppendField(out, "kind", tald::KindName(table.kind));
       out += ',';
-      AppendField(out, "entries", static_cast<long long>(table.kind == tald::TableKind::Weighted
-                                                             ? table.rows.size()
-                                                             : table.texts.size()));
+      AppendField(
+          out, "entries",
+          static_cast<long long>(table.kind == tald::TableKind::Weighted ? table.rows.size()
+                                                                         : table.texts.size()));
       out += ',';
       AppendField(out, "replaces", kept.builtIn != nullptr);
       out += ',';

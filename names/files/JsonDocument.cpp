@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "names/files/UsageError.h"
 #include "names/CustomTables.h"
+#include "names/files/UsageError.h"
 
 namespace tald {
 

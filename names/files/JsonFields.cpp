@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "names/files/UsageError.h"
-#include "names/files/JsonDocument.h"
 #include "names/CustomTables.h"
+#include "names/files/JsonDocument.h"
+#include "names/files/UsageError.h"
 
 namespace tald {
 

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "names/files/UsageError.h"
-#include "names/files/JsonFields.h"
 #include "names/CustomTables.h"
+#include "names/files/JsonFields.h"
+#include "names/files/UsageError.h"
 
 namespace tald {
 

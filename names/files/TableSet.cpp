@@ -81,10 +81,10 @@ void TableSet::RemoveRace(std::string_view name) {
   const std::set<std::string> stillRolled = TablesOfRaces(races);
   std::vector<LoadedTable> tables = tables_;
   std::erase_if(tables, [&stillRolled](const LoadedTable& table) {
-    return table.builtIn == nullptr &&
-           std::none_of(stillRolled.begin(), stillRolled.end(), [&table](const std::string& rolled) {
-             return EqualsIgnoringCase(rolled, table.name);
-           });
+    return table.builtIn == nullptr && std::none_of(stillRolled.begin(), stillRolled.end(),
+                                                    [&table](const std::string& rolled) {
+                                                      return EqualsIgnoringCase(rolled, table.name);
+                                                    });
   });
   Apply(std::move(tables), std::move(races));
 }

@@ -265,8 +265,7 @@ TablesFile ReadTablesJson(const std::string& where, std::string_view text) {
   return file;
 }
 
-LoadedTable ReadTableText(const std::string& where, const Table& builtIn,
-                          std::string_view file) {
+LoadedTable ReadTableText(const std::string& where, const Table& builtIn, std::string_view file) {
   if (file.size() > kMaxFileBytes) {
     throw UsageError(FileTooLarge(where, kMaxFileBytes));
   }

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "cli/Choices.h"
-#include "names/files/Numbers.h"
 #include "cli/formats/Formats.h"
+#include "names/files/Numbers.h"
 
 namespace tald::cli {
 namespace {
