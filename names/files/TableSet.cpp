@@ -32,6 +32,19 @@ void Merge(std::vector<Item>& into, std::vector<Item> added, Same same) {
   }
 }
 
+// Drops the tables of races of the user's that none of `races` rolls on any more: a race taken out,
+// or given again on other tables, leaves nothing behind that a file of tables would refuse.
+void DropTablesNoRaceRollsOn(std::vector<LoadedTable>& tables,
+                             const std::vector<LoadedRace>& races) {
+  const std::set<std::string> rolled = TablesOfRaces(races);
+  std::erase_if(tables, [&rolled](const LoadedTable& table) {
+    return table.builtIn == nullptr &&
+           std::none_of(rolled.begin(), rolled.end(), [&table](const std::string& name) {
+             return EqualsIgnoringCase(name, table.name);
+           });
+  });
+}
+
 }  // namespace
 
 TableSet::TableSet() = default;
@@ -40,10 +53,13 @@ TableSet::~TableSet() { TakeOutOfForce(); }
 
 void TableSet::LoadJson(const std::string& file, std::string_view text) {
   TablesFile read = ReadTablesJson("--tables " + file, text);
-  std::vector<LoadedTable> tables = tables_;
   std::vector<LoadedRace> races = races_;
-  Merge(tables, std::move(read.tables), SameTable);
   Merge(races, std::move(read.races), SameRace);
+  // What was kept before goes with the races that rolled on it; what the file brings is checked
+  // as tald-names checks the file.
+  std::vector<LoadedTable> tables = tables_;
+  DropTablesNoRaceRollsOn(tables, races);
+  Merge(tables, std::move(read.tables), SameTable);
   Apply(std::move(tables), std::move(races));
 }
 
@@ -77,15 +93,8 @@ void TableSet::RemoveTable(std::string_view name) {
 void TableSet::RemoveRace(std::string_view name) {
   std::vector<LoadedRace> races = races_;
   std::erase_if(races, [name](const LoadedRace& race) { return SameRace(race, name); });
-  // A table of the race's own that no other race rolls on has nothing left to do.
-  const std::set<std::string> stillRolled = TablesOfRaces(races);
   std::vector<LoadedTable> tables = tables_;
-  std::erase_if(tables, [&stillRolled](const LoadedTable& table) {
-    return table.builtIn == nullptr && std::none_of(stillRolled.begin(), stillRolled.end(),
-                                                    [&table](const std::string& rolled) {
-                                                      return EqualsIgnoringCase(rolled, table.name);
-                                                    });
-  });
+  DropTablesNoRaceRollsOn(tables, races);
   Apply(std::move(tables), std::move(races));
 }
 

@@ -171,11 +171,10 @@ TEST_F(TableSetTest, AFileLoadedLaterReplacesTablesAndRacesOfItsNamesAndKeepsThe
   EXPECT_FALSE(FindRace("Troll")->hasFemale);
 }
 
-// Disabled while the fault stands: the second file is refused with "--tables trolls.json,
-// table 3: there is no table named 'TrollMen'; ...", a mistake of the first file's that was
-// none when it was loaded, since TrollMen is left kept with no race to roll on it. Kept, it could
-// not be exported either: tald-names refuses a table of no race's in a file of tables.
-TEST_F(TableSetTest, DISABLED_ARaceReplacedByOneOnFewerTablesTakesItsOldTablesWithIt) {
+// Kept, TrollMen would have no race to roll on it: the second file would be refused for a
+// mistake of the first's ("--tables trolls.json, table 3: there is no table named 'TrollMen'"),
+// and an export of it would be refused by tald-names, as a table of no race's.
+TEST_F(TableSetTest, ARaceReplacedByOneOnFewerTablesTakesItsOldTablesWithIt) {
   TableSet set;
   set.LoadJson("trolls.json", kTrolls);
   set.LoadJson("trolls-2.json", R"({"tables": [], "races": [{"name": "Troll", "parts": [
