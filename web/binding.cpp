@@ -100,8 +100,9 @@ void AppendChoice(std::string& out, const tald::Choice& choice) {
   AppendField(out, "code", static_cast<long long>(choice.code));
 }
 
-// Each race with whether it has regions (and Pick a Name) and what the two parts of its names
-// are called where one can be rolled again.
+// Each race with whether it has regions (and Pick a Name), the genders it takes (a race of a
+// user's may take one or none), what the two parts of its names are called where one can be
+// rolled again, and how its names are made.
 void AppendRaces(std::string& out) {
   out += '[';
   for (const tald::Race* race : tald::AllRaces()) {
@@ -112,6 +113,16 @@ void AppendRaces(std::string& out) {
     AppendField(out, "own", race->own != nullptr);
     out += ',';
     AppendField(out, "how", race->how);
+    out += R"(,"genders":[)";
+    for (const tald::Choice& gender : tald::Genders()) {
+      if (race->HasGender(gender.code)) {
+        if (out.back() != '[') {
+          out += ',';
+        }
+        AppendJson(out, gender.word);
+      }
+    }
+    out += ']';
     out += R"(,"parts":[)";
     AppendJson(out, race->partNames[0]);
     out += ',';

@@ -157,6 +157,17 @@
     for (const kind of ["race", "gender", "region"]) {
       $(kind + "-" + state[kind].word).checked = true;
     }
+    // A race of yours may have one gender, or none; as tald-names, the page then rolls for the
+    // one it has.
+    const genders = state.race.genders;
+    if (genders.length > 0 && !genders.includes(state.gender.word)) {
+      state.gender = TaldState.findChoice(catalogue.genders, genders[0]);
+      $("gender-" + state.gender.word).checked = true;
+    }
+    for (const gender of catalogue.genders) {
+      $("gender-" + gender.word).disabled = !genders.includes(gender.word);
+    }
+    $("gender-group").disabled = genders.length === 0;
     const humans = state.race.hasRegion;
     $("region-group").disabled = !humans;
     const canPick = humans && state.region.canPick;
@@ -164,7 +175,8 @@
     $("pick-why").textContent = canPick ? "" : !humans
       ? "Pick a Name is for humans only."
       : "Pick a Name: " + state.region.caption + " has no lists of its own to pick from.";
-    $("choices-summary").textContent = [state.race.caption, state.gender.caption]
+    $("choices-summary").textContent = [state.race.caption]
+      .concat(genders.length > 0 ? [state.gender.caption] : [])
       .concat(humans ? [state.region.caption] : []).join(", ");
     $("unique").checked = state.unique;
     showWhy();
@@ -758,6 +770,9 @@
         document.body.dataset.settled = "true";
         keepOffline();
       }, 0);
+    }, (error) => {
+      // A browser too old for the core (WebAssembly, its exceptions, DecompressionStream).
+      notice("This browser cannot run the page's name core: " + error.message);
     });
   });
 })();

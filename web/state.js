@@ -143,7 +143,7 @@ const TaldState = (() => {
     if (state.race !== catalogue.races[0]) {
       words.push("--race", state.race.word);
     }
-    if (state.gender !== catalogue.genders[0]) {
+    if (state.race.genders.length > 0 && state.gender !== catalogue.genders[0]) {
       words.push("--gender", state.gender.word);
     }
     if (state.race.hasRegion && state.region !== catalogue.regions[0]) {

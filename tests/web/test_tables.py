@@ -284,10 +284,8 @@ class TablesTest(unittest.TestCase):
         self.assertEqual(self.hash_params()["n"], "8")
         self.assertIn("The tables gave only 8 different names", self.by_id("notice").text)
 
-    # The page offers the gender choice whatever the race, and its command passes --gender on
-    # for a race of no genders, which tald-names refuses ("Night Goblin names have no gender"),
-    # so the command beside those names gives none.
-    @unittest.expectedFailure
+    # A link may ask a race of no genders for a gender: tald-names refuses --gender for it
+    # ("Night Goblin names have no gender"), so the command beside its names must not pass it on.
     def test_the_command_beside_a_race_of_no_genders_gives_its_names(self):
         self.load_ours()
         shown = self.go("night-goblin", "female", seed=4, n=5)

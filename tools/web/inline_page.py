@@ -1,20 +1,20 @@
 #!/usr/bin/env python3
 """Writes the page as one file: the style sheet and every script put in place of the tags that
 load them, the compiled core among them, so that it opens from disk, or from a host, with a
-single read. The core's WebAssembly goes in gzipped, as base64 in a script of its own
-(tald-core-wasm.js), which the page unpacks with the browser's DecompressionStream. Its Content-Security-Policy then lets in exactly those inline scripts and styles,
+single read. The core's WebAssembly goes in packed (DEFLATE's raw form), as base64 in a script of
+its own (tald-core-wasm.js), which the page unpacks with the browser's DecompressionStream. Its Content-Security-Policy then lets in exactly those inline scripts and styles,
 by their hashes. Beside it go the service worker, its version set from the page, and the web
 app manifest.
 
     inline_page.py SOURCE_FOLDER CORE.js OUTPUT_FOLDER CORE.wasm
 """
 import base64
-import gzip
 import hashlib
 import json
 import pathlib
 import re
 import sys
+import zlib
 
 
 def write(path, text):
@@ -28,10 +28,12 @@ def main():
 
     def read(name):
         if name == "tald-core-wasm.js":
-            # mtime 0: the same build, the same bytes, the same hash in the page's policy.
-            packed = gzip.compress(wasm.read_bytes(), compresslevel=9, mtime=0)
-            return ('"use strict";\n// The core, compiled and gzipped; core.js unpacks it.\n'
-                    'const TaldCoreWasm = "%s";\n' % base64.b64encode(packed).decode())
+            binary = wasm.read_bytes()
+            packer = zlib.compressobj(9, zlib.DEFLATED, -15, 9)
+            packed = packer.compress(binary) + packer.flush()
+            return ('"use strict";\n// The core, compiled and packed; core.js unpacks it.\n'
+                    'const TaldCoreWasm = { size: %d, packed: "%s" };\n'
+                    % (len(binary), base64.b64encode(packed).decode()))
         path = core if name == core.name else source / name
         text = path.read_text(encoding="utf-8")
         if re.search(r"</(script|style)", text, re.I):
