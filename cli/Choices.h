@@ -1,11 +1,10 @@
 #pragma once
 
-// The words the command line takes for a race, a gender, a region or an output format (each
-// a Choice of the list that holds them), and the list of dice a user rolled by hand.
+// The list of dice a user rolled by hand. The words the command line takes for a race, a gender,
+// a region or an output format are Choices of the lists that hold them (names/Catalogue.h).
 
 #include <cstdint>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
