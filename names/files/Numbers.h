@@ -1,8 +1,9 @@
 #pragma once
 
 // Whole numbers as the user typed them. Every number on the command line and in the text form
-// of a table is read here, once, in decimal: a leading 0 is only a zero ("010" is ten, "08" is eight), never a sign of another
-// base, and nothing but digits (after one sign, where a sign is allowed) is taken.
+// of a table is read here, once, in decimal: a leading 0 is only a zero ("010" is ten, "08" is
+// eight), never a sign of another base, and nothing but digits (after one sign, where a sign is
+// allowed) is taken.
 
 #include <cstdint>
 #include <optional>
