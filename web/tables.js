@@ -181,13 +181,13 @@ const TaldTables = (() => {
   }
 
   // A list's table: the one its file is named after ("EmpireSurnames.txt"), or the one chosen.
-  function tableOfFile(file) {
+  function tableOfFile(file, chosen) {
     const base = file.name.replace(/\.[^.]*$/, "").toLowerCase();
     const named = core.tablesInForce().find((t) => t.name.toLowerCase() === base);
-    return named ? named.name : $("text-table").value;
+    return named ? named.name : chosen;
   }
 
-  function load(file) {
+  function load(file, chosen) {
     // No more than one byte past the limit is read: enough for the core to refuse it.
     return file.slice(0, core.maxTableFileBytes() + 1).arrayBuffer().then((buffer) => {
       const bytes = new Uint8Array(buffer);
@@ -195,7 +195,7 @@ const TaldTables = (() => {
         return done(core.loadTablesJson(file.name, bytes), "tables-error",
           "Loaded " + file.name + ".");
       }
-      const table = tableOfFile(file);
+      const table = tableOfFile(file, chosen);
       $("text-table").value = table;
       return done(core.loadTableText(file.name, table, bytes), "tables-error",
         "Loaded " + file.name + " in place of " + table + ".");
@@ -205,10 +205,13 @@ const TaldTables = (() => {
     });
   }
 
+  // One after the other, each unnamed list for the table chosen when the files came: a list
+  // named after its table shows that one as chosen, but takes the choice from none after it.
   function loadAll(files) {
+    const chosen = $("text-table").value;
     let chain = Promise.resolve();
     for (const file of files) {
-      chain = chain.then(() => load(file));
+      chain = chain.then(() => load(file, chosen));
     }
     return chain;
   }

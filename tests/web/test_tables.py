@@ -222,6 +222,17 @@ class TablesTest(unittest.TestCase):
             *OURS, "--tables", str(CLI_FIXTURES / "own-tables.json"),
             *name_arguments("human", "male", "kislev", 5)))
 
+    def test_a_list_named_after_its_table_leaves_the_choice_to_the_lists_after_it(self):
+        # The named list shows its table as chosen; the unnamed one after it in the same pick
+        # still takes the place of the table chosen before, not of the named list's.
+        self.choose_list_table("TileaFemaleForenames")
+        self.pick(SURNAMES, WOMEN)
+        self.assertEqual(self.kept_names(), ["TileaSurnames", "TileaFemaleForenames"])
+        self.assertEqual(self.go("human", "female", "tilea", 3), cli_lines(
+            "--table", "TileaSurnames=" + str(SURNAMES),
+            "--table", "TileaFemaleForenames=" + str(WOMEN),
+            *name_arguments("human", "female", "tilea", 3)))
+
     def test_each_mistake_of_a_file_is_tald_names_message_and_changes_nothing(self):
         self.load_ours()
         self.go("orc", "female", seed=3)
