@@ -89,7 +89,7 @@ void AppendField(std::string& out, std::string_view key, bool flag) {
 }
 
 void AppendChoice(std::string& out, const tald::Choice& choice) {
-  if (out.back() != '[' && out.back() != '{') {
+  if (out.back() != '[') {
     out += ',';
   }
   out += '{';

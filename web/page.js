@@ -27,20 +27,8 @@
     document.head.appendChild(manifest);
   }
 
-  function $(id) {
-    return document.getElementById(id);
-  }
-
-  function element(tag, className, text) {
-    const node = document.createElement(tag);
-    if (className) {
-      node.className = className;
-    }
-    if (text !== undefined) {
-      node.textContent = text;
-    }
-    return node;
-  }
+  const $ = TaldDom.byId;
+  const element = TaldDom.element;
 
   // ---- Icons: drawn, so that they look alike in every browser and scale with the text ----
 

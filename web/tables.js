@@ -12,23 +12,12 @@ const TaldTables = (() => {
   let changed;  // called with what was done after every change that was made
   let say;      // says what was done that changed nothing
   let kept = { tables: [], races: [] };
-  let digest = null;  // of what is in force, for the link; null while none is
+  let exported = null;  // the file Export saves of what is in force; null while none is
+  let digest = null;    // its mark, for the link
   let editing = null;  // the table in the editor
 
-  function $(id) {
-    return document.getElementById(id);
-  }
-
-  function element(tag, className, text) {
-    const node = document.createElement(tag);
-    if (className) {
-      node.className = className;
-    }
-    if (text !== undefined) {
-      node.textContent = text;
-    }
-    return node;
-  }
+  const $ = TaldDom.byId;
+  const element = TaldDom.element;
 
   // FNV-1a over the exported file: the same tables, the same mark in the link.
   function digestOf(text) {
@@ -38,6 +27,14 @@ const TaldTables = (() => {
       hash = Math.imul(hash, 0x01000193) >>> 0;
     }
     return hash.toString(16).padStart(8, "0");
+  }
+
+  // What the core has in force now: the rows to show, and the file that Export saves, which
+  // this device keeps and the link's mark is of.
+  function refresh() {
+    kept = core.keptTables();
+    exported = inForce() ? core.exportTables() : null;
+    digest = exported === null ? null : digestOf(exported);
   }
 
   function inForce() {
@@ -64,7 +61,7 @@ const TaldTables = (() => {
   function store() {
     try {
       if (inForce()) {
-        localStorage.setItem(KEY, core.exportTables());
+        localStorage.setItem(KEY, exported);
       } else {
         localStorage.removeItem(KEY);
       }
@@ -113,7 +110,7 @@ const TaldTables = (() => {
   }
 
   function show() {
-    kept = core.keptTables();
+    refresh();
     const tables = element("ul", "kept-list");
     for (const table of kept.tables) {
       const what = table.kind + ", " + (table.kind === "weighted"
@@ -139,7 +136,6 @@ const TaldTables = (() => {
     const all = core.tablesInForce();
     fillTableChoices($("text-table"), all, $("text-table").value);
     fillTableChoices($("edit-table"), all, $("edit-table").value);
-    digest = inForce() ? digestOf(core.exportTables()) : null;
   }
 
   function fault(id, message) {
@@ -300,7 +296,7 @@ const TaldTables = (() => {
       $("edit-open").focus();
     });
     $("export-tables").addEventListener("click", () => {
-      TaldFiles.download(EXPORT_FILE, core.exportTables(), "application/json");
+      TaldFiles.download(EXPORT_FILE, exported, "application/json");
       say("Saved " + EXPORT_FILE + ".");
     });
     $("clear-tables").addEventListener("click", () => {
@@ -320,8 +316,7 @@ const TaldTables = (() => {
       return null;
     }
     const answer = core.loadTablesJson(EXPORT_FILE, new TextEncoder().encode(text));
-    kept = core.keptTables();
-    digest = inForce() ? digestOf(core.exportTables()) : null;
+    refresh();
     return answer.error;
   }
 

@@ -10,8 +10,8 @@ const browser = Object.fromEntries([
 
 // What each script defines for the ones after it, in the order the page loads them.
 const page = Object.fromEntries([
-  "TaldCoreWasm", "TaldCore", "TaldCoreApi", "TaldState", "TaldLists", "TaldFiles", "TaldTables",
-  "TaldPicker"
+  "TaldCoreWasm", "TaldCoreApi", "TaldCore", "TaldDom", "TaldState", "TaldLists", "TaldFiles",
+  "TaldTables", "TaldPicker"
 ].map((name) => [name, "readonly"]));
 
 export default [
