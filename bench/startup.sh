@@ -23,7 +23,9 @@ done
 
 if [ -z "${STARTUP_INSIDE_XVFB:-}" ]; then
   export STARTUP_INSIDE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$runs" "$build"
+  # -noreset: otherwise the server resets each time a run's last window closes, and the next
+  # run could connect mid-reset (and be dropped) or be timed against it.
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$runs" "$build"
 fi
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR

@@ -18,6 +18,13 @@ for preset in dev asan; do
   cmake --build --preset "$preset"
   ctest --preset "$preset" --output-on-failure
   if [ "$preset" = dev ]; then
+    # On a new machine, building Qt for Windows is the longest step by far. It starts here, at
+    # the lowest priority, on the core that memcheck (one thread) and the page's tests leave
+    # idle; the Windows stage waits for it. Where it is already built this returns at once.
+    qt_log=$(mktemp)
+    setsid nice -n 19 scripts/windows.sh qt >"$qt_log" 2>&1 &
+    qt_build=$!
+    trap 'kill -- -"$qt_build" 2>/dev/null || true; rm -f "$qt_log"' EXIT
     echo "== memcheck"
     ctest --preset memcheck --output-on-failure
     echo "== web page, in headless Chromium against tald-names"
@@ -25,6 +32,10 @@ for preset in dev asan; do
     echo "== Foundry module, packed and unpacked again with Foundry's own packaging tool"
     TALD_NAMES=build/dev/cli/tald-names scripts/foundry.sh test
     echo "== Windows: cross-built, packed, and tested under Wine"
+    qt_status=0
+    wait "$qt_build" || qt_status=$?
+    grep -v '^/' "$qt_log" || true
+    [ "$qt_status" = 0 ] || { cat "$qt_log"; exit "$qt_status"; }
     TALD_LINUX_NAMES=build/dev/cli/tald-names scripts/windows.sh test
   fi
 done

@@ -16,8 +16,9 @@ fi
 runtime=$(mktemp -d)
 export XDG_RUNTIME_DIR=$runtime
 # Xvfb picks a free display number itself and writes it once it is ready, so runs side by
-# side cannot take the same display.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$runtime/display" 2>"$runtime/xvfb.log" &
+# side cannot take the same display; -noreset, so that a client leaving while the program is
+# still connecting does not reset the server under it.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$runtime/display" 2>"$runtime/xvfb.log" &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$runtime"' EXIT
 for _ in $(seq 100); do

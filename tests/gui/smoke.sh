@@ -10,7 +10,10 @@ set -euo pipefail
 
 if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
   export SMOKE_INSIDE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+  # -noreset: each xdotool poll below is a client of its own, and when the last client leaves,
+  # the server resets and drops every connection still being set up. The program, slow to
+  # start under valgrind, would lose its own mid-handshake and die of SIGPIPE.
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$@"
 fi
 program=$1
 shift

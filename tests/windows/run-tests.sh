@@ -28,9 +28,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of our own: Xvfb picks a free number and tells it.
+# A display of our own: Xvfb picks a free number and tells it. -noreset, because the programs
+# run one after another: when one leaves as the last client the server resets, and drops the
+# next one if it is still connecting.
 exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 800x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd "$display_fd" -screen 0 800x800x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 read -r -t 30 display_number <&"$display_fd" || {
   echo "Xvfb did not start" >&2
