@@ -32,10 +32,13 @@ for preset in dev asan; do
     echo "== Foundry module, packed and unpacked again with Foundry's own packaging tool"
     TALD_NAMES=build/dev/cli/tald-names scripts/foundry.sh test
     echo "== Windows: cross-built, packed, and tested under Wine"
-    qt_status=0
-    wait "$qt_build" || qt_status=$?
-    grep -v '^/' "$qt_log" || true
-    [ "$qt_status" = 0 ] || { cat "$qt_log"; exit "$qt_status"; }
+    if wait "$qt_build"; then
+      sed '$d' "$qt_log" # all but the folder it names last
+    else
+      qt_status=$?
+      cat "$qt_log"
+      exit "$qt_status"
+    fi
     TALD_LINUX_NAMES=build/dev/cli/tald-names scripts/windows.sh test
   fi
 done
