@@ -1,5 +1,6 @@
 #include "names/Catalogue.h"
 
+#include "names/Unicode.h"
 #include "names/internal/CatalogueData.h"
 
 namespace tald {
@@ -10,7 +11,9 @@ constinit std::array<Table, kTableCount> gTablesInForce = kTables;
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+namespace {
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) {
     return false;
   }
@@ -22,11 +25,29 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+}  // namespace
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  if (!unicode::IsAscii(a) || !unicode::IsAscii(b)) {
+    return unicode::Folded(a) == unicode::Folded(b);
+  }
+  return EqualsIgnoringAsciiCase(a, b);
+}
+
 std::span<const Table> Tables() { return catalogue::gTablesInForce; }
 
 const Table* FindTable(std::string_view name) {
+  // The catalogue's names are ASCII: another name is one of them only if its key is.
+  std::string key;
+  if (!unicode::IsAscii(name)) {
+    key = unicode::Folded(name);
+    if (!unicode::IsAscii(key)) {
+      return nullptr;
+    }
+    name = key;
+  }
   for (const Table& table : Tables()) {
-    if (EqualsIgnoringCase(table.name, name)) {
+    if (EqualsIgnoringAsciiCase(table.name, name)) {
       return &table;
     }
   }

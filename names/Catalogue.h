@@ -80,11 +80,11 @@ std::span<const Table> Tables();
 // The table or list of that name, ignoring letter case; null if there is none.
 const Table* FindTable(std::string_view name);
 
-// The letter in lower case, for an ASCII capital; any other byte as it is. The project's one
-// case folder: names and words are matched without regard to the case of ASCII letters only.
+// The letter in lower case, for an ASCII capital; any other byte as it is.
 char LowerAscii(char c);
 
-// Equal but for the case of ASCII letters: how tables and choices are found by name.
+// Equal but for letter case, and composed alike (unicode::Folded): how tables, races and choices
+// are found by name.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 // "list", "faces" or "weighted".

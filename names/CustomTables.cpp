@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "names/Unicode.h"
 #include "names/internal/CatalogueData.h"
@@ -18,52 +20,6 @@ std::string CodePoint(char32_t c) {
     digits += kHex[(c >> static_cast<unsigned>(shift)) & 0xFU];
   }
   return "U+" + digits;
-}
-
-// Why a text cannot be a name, or empty when it can. Besides the bytes, what it shows: a
-// character that shows nothing, or turns the text around, would make two names look alike
-// (and one of --exclude fail to keep out the other), so none may be in a name; nor may a mark
-// with nothing before it to sit on, or blanks alone.
-std::string TextFault(std::string_view text) {
-  if (text.empty()) {
-    return "the text is empty";
-  }
-  if (text.size() > kMaxTextBytes) {
-    return "the text is " + std::to_string(text.size()) + " bytes long, more than " +
-           std::to_string(kMaxTextBytes);
-  }
-  bool shows = false;
-  for (std::size_t i = 0; i < text.size();) {
-    char32_t c = 0;
-    const std::size_t length = DecodeUtf8(text, i, c);
-    if (length == 0) {
-      return "the text is not UTF-8";
-    }
-    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
-      return "the text holds a control character";
-    }
-    switch (unicode::KindOf(c)) {
-      case unicode::CharKind::Invisible:
-        return "the text holds " + CodePoint(c) +
-               ", a character that shows nothing or turns the text around";
-      case unicode::CharKind::CombiningMark:
-        if (i == 0) {
-          return "the text starts with " + CodePoint(c) +
-                 ", a mark that belongs on the character before it";
-        }
-        break;
-      case unicode::CharKind::Visible:
-        shows = true;
-        break;
-      case unicode::CharKind::Blank:
-        break;
-    }
-    i += length;
-  }
-  if (!shows) {
-    return "the text is blank";
-  }
-  return {};
 }
 
 std::string_view KindWord(TableKind kind) {
@@ -155,6 +111,54 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t at, char32_t& c) {
   return length;
 }
 
+std::string TextFault(std::string_view text, std::string_view subject) {
+  // Besides the bytes, what the text shows: a character that shows nothing, or turns the text
+  // around, would make two names look alike (and one of --exclude fail to keep out the other),
+  // so none may be in it; nor may a mark with nothing before it to sit on, or blanks alone.
+  const std::string what(subject);
+  if (text.empty()) {
+    return what + " is empty";
+  }
+  if (text.size() > kMaxTextBytes) {
+    return what + " is " + std::to_string(text.size()) + " bytes long, more than " +
+           std::to_string(kMaxTextBytes);
+  }
+  bool shows = false;
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t c = 0;
+    const std::size_t length = DecodeUtf8(text, i, c);
+    if (length == 0) {
+      return what + " is not UTF-8";
+    }
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
+      return what + " holds a control character";
+    }
+    const unicode::CharKind kind = unicode::KindOf(c);
+    if (kind == unicode::CharKind::Invisible || unicode::IsDefaultIgnorable(c)) {
+      return what + " holds " + CodePoint(c) +
+             ", a character that shows nothing or turns the text around";
+    }
+    switch (kind) {
+      case unicode::CharKind::CombiningMark:
+        if (i == 0) {
+          return what + " starts with " + CodePoint(c) +
+                 ", a mark that belongs on the character before it";
+        }
+        break;
+      case unicode::CharKind::Visible:
+        shows = true;
+        break;
+      default:
+        break;
+    }
+    i += length;
+  }
+  if (!shows) {
+    return what + " is blank";
+  }
+  return {};
+}
+
 std::optional<TableFault> CheckCustomTable(const Table& builtIn, const CustomTable& table) {
   const bool wantRows = builtIn.kind == TableKind::Weighted;
   const bool hasRows = table.kind == TableKind::Weighted;
@@ -239,11 +243,20 @@ std::optional<TableFault> CheckCustomTable(const Table& builtIn, const CustomTab
 
 namespace {
 
-// The tables added for the run, for every TableReplacement that lives.
-std::vector<const Table*>& Added() {
-  static std::vector<const Table*> added;
+// The tables added for the run, for every TableReplacement that lives, in the order they were
+// added and by the key of their names: a campaign may bring tens of thousands, each found by
+// name when it is loaded and again for each part of a race that rolls on it.
+struct AddedTablesInForce {
+  std::vector<const Table*> inOrder;
+  std::unordered_map<std::string, const Table*> byKey;
+};
+
+AddedTablesInForce& TheAdded() {
+  static AddedTablesInForce added;
   return added;
 }
+
+std::vector<const Table*>& Added() { return TheAdded().inOrder; }
 
 // Of two names as far off, the one that starts the same way: the region or race a user types
 // first is seldom the slip ("NorscaFemaleForenames" is Norsca's table, not Tilea's).
@@ -298,12 +311,9 @@ const Table* FindTableInForce(std::string_view name) {
   if (const Table* table = FindTable(name)) {
     return table;
   }
-  for (const Table* table : Added()) {
-    if (EqualsIgnoringCase(table->name, name)) {
-      return table;
-    }
-  }
-  return nullptr;
+  const auto& byKey = TheAdded().byKey;
+  const auto found = byKey.find(unicode::Folded(name));
+  return found == byKey.end() ? nullptr : found->second;
 }
 
 struct TableReplacement::Held {
@@ -317,7 +327,7 @@ struct TableReplacement::Held {
   std::vector<std::uint16_t> rowOfFace;
 };
 
-TableReplacement::TableReplacement() = default;
+TableReplacement::TableReplacement() : replaced_(catalogue::kTableCount, false) {}
 
 void TableReplacement::Replace(const Table& builtIn, CustomTable table) {
   if (CheckCustomTable(builtIn, table)) {
@@ -328,6 +338,7 @@ void TableReplacement::Replace(const Table& builtIn, CustomTable table) {
   }
   auto held = std::make_unique<Held>();
   held->index = IndexOfTable(builtIn);
+  replaced_[held->index] = true;
   Fill(*held, catalogue::gTablesInForce[held->index], std::move(table));
   held_.push_back(std::move(held));
 }
@@ -350,6 +361,7 @@ const Table& TableReplacement::Add(std::string name, CustomTable table) {
   Fill(*held, *held->added, std::move(table));
   const Table& added = *held->added;
   Added().push_back(&added);
+  TheAdded().byKey.emplace(unicode::Folded(added.name), &added);
   held_.push_back(std::move(held));
   return added;
 }
@@ -382,15 +394,24 @@ void TableReplacement::Fill(Held& into, Table& inForce, CustomTable table) {
 }
 
 bool TableReplacement::Replaces(const Table& builtIn) const {
-  const std::size_t index = IndexOfTable(builtIn);
-  return std::any_of(held_.begin(), held_.end(),
-                     [index](const auto& held) { return held->index == index; });
+  return replaced_[IndexOfTable(builtIn)];
 }
 
 TableReplacement::~TableReplacement() {
+  // Its added tables leave the list in one pass: one by one, each would be looked for among
+  // all the others.
+  std::unordered_set<const Table*> mine;
   for (const auto& held : held_) {
     if (held->index == Held::kAdded) {
-      std::erase(Added(), held->added.get());
+      mine.insert(held->added.get());
+      TheAdded().byKey.erase(unicode::Folded(held->added->name));
+    }
+  }
+  if (!mine.empty()) {
+    std::erase_if(Added(), [&mine](const Table* table) { return mine.contains(table); });
+  }
+  for (const auto& held : held_) {
+    if (held->index == Held::kAdded) {
       continue;
     }
     Table& inForce = catalogue::gTablesInForce[held->index];

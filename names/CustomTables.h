@@ -42,11 +42,15 @@ struct TableFault {
 };
 
 // Whether `table` may take the place of `builtIn`: the same kind, at least one entry, every
-// text UTF-8 of at most kMaxTextBytes that shows something, with no control, format or
-// separator character (Cc, Cf, Zl, Zp) and no combining mark at its start, and
-// weighted rows that run from 1 in order without gap or overlap to a die of at most
-// kMaxCustomDie faces.
+// text passing TextFault, and weighted rows that run from 1 in order without gap or overlap to a
+// die of at most kMaxCustomDie faces.
 std::optional<TableFault> CheckCustomTable(const Table& builtIn, const CustomTable& table);
+
+// Why a text cannot be a name's, or a table's or race's name, or empty when it can: it must be
+// UTF-8 of at most kMaxTextBytes that shows something, with no control, format or separator
+// character (Cc, Cf, Zl, Zp), none Unicode calls default-ignorable (the Hangul fillers among
+// them) and no combining mark at its start. `subject` starts the answer ("the text is blank").
+std::string TextFault(std::string_view text, std::string_view subject = "the text");
 
 // The length of the UTF-8 character that starts at `at` (1 to 4), its code point in `c`; 0 when
 // the bytes there are not well-formed UTF-8.
@@ -95,6 +99,7 @@ class TableReplacement {
   static void Fill(Held& into, Table& inForce, CustomTable table);
 
   std::vector<std::unique_ptr<Held>> held_;
+  std::vector<bool> replaced_;  // by the catalogue's index
 };
 
 }  // namespace tald

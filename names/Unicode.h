@@ -25,4 +25,20 @@ bool IsAscii(std::string_view text);
 // become "Í", as a keyboard types it.
 std::string Composed(std::string_view text);
 
+// Whether the code point is a letter or a digit of any script (categories L and N).
+bool IsLetterOrDigit(char32_t c);
+
+// The simple lowercase of a code point ("Ä" to "ä"), as Unicode's data maps it.
+char32_t Lower(char32_t c);
+
+// Whether the code point is one Unicode says a text may show as nothing (Default_Ignorable_
+// Code_Point: joiners, variation selectors, the Hangul fillers U+115F, U+1160, U+3164, U+FFA0
+// and the like), whatever its kind.
+bool IsDefaultIgnorable(char32_t c);
+
+// The key under which two names are the same name ignoring case: lowercased code point by code
+// point and composed, so that "ÄRGER", "ärger" and "a" with a combining diaeresis and "rger"
+// are one key.
+std::string Folded(std::string_view text);
+
 }  // namespace tald::unicode

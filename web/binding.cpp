@@ -207,19 +207,28 @@ tald::TableSet& OwnTables() {
 }
 
 // {"error":null}, or the message that says what is wrong, after a change of the tables that
-// was made only when it is sound.
+// was made only when it is sound. A fault of the page's own, not of the file, is a message
+// too, about `what` (the file or table): what was in force stays, and the page goes on.
 template <typename Change>
-const char* AnswerChange(Change change) {
+const char* AnswerChange(std::string_view what, Change change) {
   Session& session = TheSession();
   std::string& out = session.answer;
+  const auto refuse = [&out](const std::string& message) {
+    out = "{";
+    AppendField(out, "error", message);
+    out += '}';
+  };
+  const std::string failed = std::string(what) + ": the page failed to read it (";
   try {
     change(OwnTables());
     EndBatch(session);
     out = R"({"error":null})";
   } catch (const tald::UsageError& error) {
-    out = "{";
-    AppendField(out, "error", error.Message());
-    out += '}';
+    refuse(error.Message());
+  } catch (const std::exception& error) {
+    refuse(failed + error.what() + "); nothing has changed");
+  } catch (...) {
+    refuse(failed + "a fault of its own); nothing has changed");
   }
   return out.c_str();
 }
@@ -391,26 +400,27 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t tald_tables_max_bytes() {
 // bytes at `text` as they are in the file named `file`.
 EMSCRIPTEN_KEEPALIVE const char* tald_tables_load_json(const char* file, const char* text,
                                                        std::size_t length) {
-  return AnswerChange([&](tald::TableSet& tables) { tables.LoadJson(file, Bytes(text, length)); });
+  return AnswerChange(file,
+                      [&](tald::TableSet& tables) { tables.LoadJson(file, Bytes(text, length)); });
 }
 
 // One table, one entry a line as in --table NAME=FILE, in place of the table named `table`.
 EMSCRIPTEN_KEEPALIVE const char* tald_tables_load_text(const char* file, const char* table,
                                                        const char* text, std::size_t length) {
   return AnswerChange(
-      [&](tald::TableSet& tables) { tables.LoadText(file, table, Bytes(text, length)); });
+      file, [&](tald::TableSet& tables) { tables.LoadText(file, table, Bytes(text, length)); });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tald_tables_remove_table(const char* name) {
-  return AnswerChange([&](tald::TableSet& tables) { tables.RemoveTable(name); });
+  return AnswerChange(name, [&](tald::TableSet& tables) { tables.RemoveTable(name); });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tald_tables_remove_race(const char* name) {
-  return AnswerChange([&](tald::TableSet& tables) { tables.RemoveRace(name); });
+  return AnswerChange(name, [&](tald::TableSet& tables) { tables.RemoveRace(name); });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tald_tables_clear() {
-  return AnswerChange([](tald::TableSet& tables) { tables.Clear(); });
+  return AnswerChange("your tables", [](tald::TableSet& tables) { tables.Clear(); });
 }
 
 // {"tables":[{"name","kind","entries","replaces","race"}],"races":[{"word","caption"}]}: what

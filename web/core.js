@@ -60,6 +60,16 @@ const TaldCoreApi = (() => {
           module._free(pointer);
         }
       }
+      // A change of your tables whose call fails in the page itself (not a mistake in the file,
+      // which the core answers) is a message about `what` too: the core keeps what was in force,
+      // and the page goes on.
+      function change(what, call) {
+        try {
+          return call();
+        } catch (e) {
+          return { error: what + ": the page failed to read it (" + e + "); nothing has changed" };
+        }
+      }
       return {
         choices: () => ask(module._tald_choices()),
         // Seeds as decimal text, 0 to 2^64 - 1.
@@ -83,17 +93,17 @@ const TaldCoreApi = (() => {
         // Your own tables. Each change answers {error: null}, or tald-names's message for
         // what is wrong, and then nothing has changed.
         maxTableFileBytes: () => module._tald_tables_max_bytes(),
-        loadTablesJson: (file, bytes) => withStrings([file], (name) =>
+        loadTablesJson: (file, bytes) => change(file, () => withStrings([file], (name) =>
           withBytes(bytes, (text, length) =>
-            ask(module._tald_tables_load_json(name, text, length)))),
-        loadTableText: (file, table, bytes) => withStrings([file, table], (name, which) =>
-          withBytes(bytes, (text, length) =>
-            ask(module._tald_tables_load_text(name, which, text, length)))),
-        removeTable: (name) => withStrings([name],
-          (text) => ask(module._tald_tables_remove_table(text))),
-        removeRace: (name) => withStrings([name],
-          (text) => ask(module._tald_tables_remove_race(text))),
-        clearTables: () => ask(module._tald_tables_clear()),
+            ask(module._tald_tables_load_json(name, text, length))))),
+        loadTableText: (file, table, bytes) => change(file, () =>
+          withStrings([file, table], (name, which) => withBytes(bytes, (text, length) =>
+            ask(module._tald_tables_load_text(name, which, text, length))))),
+        removeTable: (name) => change(name, () => withStrings([name],
+          (text) => ask(module._tald_tables_remove_table(text)))),
+        removeRace: (name) => change(name, () => withStrings([name],
+          (text) => ask(module._tald_tables_remove_race(text)))),
+        clearTables: () => change("your tables", () => ask(module._tald_tables_clear())),
         keptTables: () => ask(module._tald_tables_kept()),
         tablesInForce: () => ask(module._tald_tables_in_force()),
         tableText: (name) => withStrings([name],

@@ -1,14 +1,20 @@
 #include "cli/formats/Foundry.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
+#include <vector>
 
 #include "cli/Output.h"
 #include "cli/formats/Formats.h"
+#include "names/CustomTables.h"
 #include "names/SeenNames.h"
+#include "names/Unicode.h"
+#include "names/files/UsageError.h"
 
 namespace tald::cli {
 
@@ -73,34 +79,56 @@ Json Result(const Table& table, std::string_view text, std::int64_t low, std::in
               {"drawn", false}};
 }
 
-Json RollTable(const Table& table) {
-  Json results = Json::array();
+// The document as nlohmann's dump(2) lays it out (members in the order of their keys), written
+// to `put` a result at a time: a table of a million entries is never held whole.
+template <typename Put>
+void WriteRollTable(const Table& table, Put put) {
+  const Json head{{"_id", FoundryId(table.name)},
+                  {"name", table.name},
+                  {"description", ""},
+                  {"formula", "1d" + std::to_string(table.Sides())},
+                  {"replacement", true},
+                  {"displayRoll", true},
+                  {"results", Json::array()},
+                  {"_stats", Json{{"coreVersion", kFoundryCoreVersion}}}};
+  // "results" comes last of the keys: its empty array ends the text, and the results go there.
+  const std::string text = head.dump(2);
+  constexpr std::string_view kEmptyEnd = "[]\n}";
+  put(std::string_view(text).substr(0, text.size() - kEmptyEnd.size()));
+  put("[");
+  std::string piece;
+  const auto result = [&](std::string_view entry, std::int64_t low, std::int64_t high) {
+    piece = piece.empty() ? "\n    " : ",\n    ";
+    // An element two levels deep: each line of its own dump four blanks further in.
+    for (const char c : Result(table, entry, low, high).dump(2)) {
+      piece += c;
+      if (c == '\n') {
+        piece += "    ";
+      }
+    }
+    put(piece);
+  };
   if (table.kind == TableKind::Weighted) {
     for (const WeightedRow& row : table.rows) {
-      results.push_back(Result(table, row.text, row.low, row.high));
+      result(row.text, row.low, row.high);
     }
   } else {
     // Face n for entry n, read through the table as the generators roll on it.
     for (std::int32_t face = 1; face <= table.Sides(); ++face) {
-      results.push_back(Result(table, table.TextOfFace(face), face, face));
+      result(table.TextOfFace(face), face, face);
     }
   }
-  return Json{{"_id", FoundryId(table.name)},
-              {"name", table.name},
-              {"description", ""},
-              {"formula", "1d" + std::to_string(table.Sides())},
-              {"replacement", true},
-              {"displayRoll", true},
-              {"results", std::move(results)},
-              {"_stats", Json{{"coreVersion", kFoundryCoreVersion}}}};
+  put("\n  ]\n}\n");
 }
 
 // Written beside its place and then moved there, so that a failed run leaves no half file.
-void WriteFile(const std::filesystem::path& path, const std::string& text) {
+void WriteFile(const std::filesystem::path& path, const Table& table) {
   std::filesystem::path partial = path;
   partial += ".partial";
   std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-  file << text;
+  WriteRollTable(table, [&file](std::string_view text) {
+    file.write(text.data(), static_cast<std::streamsize>(text.size()));
+  });
   file.close();
   if (!file) {
     const std::string reason = std::strerror(errno);
@@ -114,6 +142,27 @@ void WriteFile(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::remove(partial, error);
     throw OutputFailed("--output-dir: cannot write " + path.string() + ": " + error.message());
   }
+}
+
+// A table's name as a file's: each character but a letter, a digit, a blank, "-" or "_" in
+// another script is "_", so that no name reaches out of the folder ("../"), makes a name the
+// file system refuses or hides a file (".").
+std::string FileSafe(std::string_view name) {
+  std::string safe;
+  for (std::size_t i = 0; i < name.size();) {
+    char32_t c = 0;
+    std::size_t length = DecodeUtf8(name, i, c);
+    const bool kept =
+        length != 0 && (unicode::IsLetterOrDigit(c) || c == ' ' || c == '-' || c == '_');
+    length = std::max<std::size_t>(length, 1);
+    if (kept) {
+      safe += name.substr(i, length);
+    } else {
+      safe += '_';
+    }
+    i += length;
+  }
+  return safe;
 }
 
 }  // namespace
@@ -155,24 +204,35 @@ std::string FoundryId(std::string_view key) {
 }
 
 void AppendFoundryTable(const Table& table, std::string& out) {
-  out += RollTable(table).dump(2);
-  out += '\n';
+  WriteRollTable(table, [&out](std::string_view text) { out += text; });
 }
 
 std::string FoundryFileName(const Table& table) {
-  return "fvtt-RollTable-" + std::string(table.name) + ".json";
+  return "fvtt-RollTable-" + FileSafe(table.name) + "-" + FoundryId(table.name) + ".json";
 }
 
 void WriteFoundryFiles(std::span<const Table* const> tables, const std::string& dir) {
+  // Every file's name is settled before the first is written: a fault stops the run with the
+  // folder as it was. Two names that differ only in case would be one file where the file
+  // system ignores case.
+  std::vector<std::filesystem::path> paths;
+  std::unordered_map<std::string, const Table*> byFile;
+  for (const Table* table : tables) {
+    const std::string file = FoundryFileName(*table);
+    const auto [taken, fresh] = byFile.emplace(unicode::Folded(file), table);
+    if (!fresh) {
+      throw UsageError("--output-dir: the tables " + std::string(taken->second->name) + " and " +
+                       std::string(table->name) + " would both be written to " + file);
+    }
+    paths.push_back(std::filesystem::u8path(file));
+  }
   std::error_code error;
   std::filesystem::create_directories(dir, error);
   if (error) {
     throw OutputFailed("--output-dir: cannot make " + dir + ": " + error.message());
   }
-  for (const Table* table : tables) {
-    std::string text;
-    AppendFoundryTable(*table, text);
-    WriteFile(std::filesystem::path(dir) / FoundryFileName(*table), text);
+  for (std::size_t i = 0; i < tables.size(); ++i) {
+    WriteFile(std::filesystem::path(dir) / paths[i], *tables[i]);
   }
 }
 

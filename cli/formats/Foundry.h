@@ -27,11 +27,14 @@ std::string FoundryId(std::string_view key);
 // One RollTable document, a JSON object, and a line break.
 void AppendFoundryTable(const Table& table, std::string& out);
 
-// "fvtt-RollTable-NAME.json", the name Foundry's own export gives the file.
+// "fvtt-RollTable-NAME-ID.json", as Foundry's own export names the file of a document: NAME
+// the table's with each character but a letter, a digit, a blank, "-" and "_" as "_", ID the
+// document's id.
 std::string FoundryFileName(const Table& table);
 
 // A file for each table in `dir`, made if it is missing; a file of the same name is replaced.
-// Throws OutputFailed when a file cannot be written.
+// Throws UsageError, before any file is written, when two tables would share a file, and
+// OutputFailed when a file cannot be written.
 void WriteFoundryFiles(std::span<const Table* const> tables, const std::string& dir);
 
 }  // namespace tald::cli

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "names/CustomTables.h"
+#include "names/Unicode.h"
+#include "names/files/JsonDocument.h"
 #include "names/files/JsonFields.h"
 #include "names/files/UsageError.h"
 
@@ -25,12 +27,14 @@ std::string NameOf(const std::string& where, const Json& race) {
   if (!race.contains("name")) {
     throw UsageError(where + ": the race has no 'name'");
   }
-  const std::string name = Text(where, race["name"], "name");
-  // A name is typed on the command line and printed in every csv and json line.
-  if (name.empty() || name.size() > kMaxTextBytes ||
-      name.find_first_of(",\"\\") != std::string::npos ||
-      std::any_of(name.begin(), name.end(),
-                  [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
+  // The rule of a table's name, so that no two races look alike; a name that breaks it is not
+  // echoed, as it may hold what a terminal takes for a command.
+  const std::string name = unicode::Composed(Text(where, race["name"], "name"));
+  if (const std::string fault = TextFault(name, "the race's name"); !fault.empty()) {
+    throw UsageError(where + ": " + fault);
+  }
+  // It is typed on the command line too, and printed in every csv and json line.
+  if (name.find_first_of(",\"\\") != std::string::npos) {
     throw UsageError(where + ": the name '" + name +
                      "' must be 1 to 100 bytes without control characters, commas, quotes or "
                      "backslashes");
@@ -64,7 +68,7 @@ void ReadGenders(const std::string& where, const Json& race, LoadedRace& loaded)
 void ReadPartTable(const std::string& where, const Json& table, const LoadedRace& race,
                    LoadedRace::Part& part) {
   if (table.is_string()) {
-    part.male = part.female = table.get<std::string>();
+    part.male = part.female = unicode::Composed(table.get<std::string>());
     return;
   }
   if (!table.is_object() || (!race.hasMale && !race.hasFemale)) {
@@ -76,15 +80,23 @@ void ReadPartTable(const std::string& where, const Json& table, const LoadedRace
   for (const auto& [key, value] : table.items()) {
     const Choice* gender = FindChoice(Genders(), key);
     if (gender == nullptr || !(gender->code == gender::Male ? race.hasMale : race.hasFemale)) {
-      throw UsageError(where + ": the race has no gender '" + key + "'");
+      throw UsageError(where + ": the race has no gender '" + Echo(key) + "'");
     }
-    (gender->code == gender::Male ? part.male : part.female) = Text(where, value, key);
+    (gender->code == gender::Male ? part.male : part.female) =
+        unicode::Composed(Text(where, value, key));
   }
   for (const Choice& gender : Genders()) {
     const bool has = gender.code == gender::Male ? race.hasMale : race.hasFemale;
     if (has && (gender.code == gender::Male ? part.male : part.female).empty()) {
       throw UsageError(where + ": no table for " + std::string(gender.word));
     }
+  }
+  // A race of one gender rolls only on that gender's table; the other side names the same one,
+  // as for a table its genders share.
+  if (!race.hasMale) {
+    part.male = part.female;
+  } else if (!race.hasFemale) {
+    part.female = part.male;
   }
 }
 
@@ -136,8 +148,10 @@ std::string_view Ordinal(std::size_t n) {
 const Table& TableOfPart(const LoadedRace::Part& part, const std::string& name) {
   const Table* table = FindTableInForce(name);
   if (table == nullptr) {
-    throw UsageError(part.where + ": there is no table named '" + name + "'; did you mean " +
-                     std::string(NearestTableInForce(name)) + "?");
+    const std::string_view nearest = NearestTableInForce(name);
+    throw UsageError(part.where + ": there is no table named '" + Echo(name) + "'" +
+                     (nearest.empty() ? "; 'tald-names tables' lists them"
+                                      : "; did you mean " + std::string(nearest) + "?"));
   }
   return *table;
 }
@@ -155,15 +169,33 @@ std::vector<LoadedRace> RacesOfJson(const std::string& where, const Json& races)
   return loaded;
 }
 
-std::set<std::string> TablesOfRaces(const std::vector<LoadedRace>& races) {
-  std::set<std::string> names;
+TableKeys TablesOfRaces(const std::vector<LoadedRace>& races) {
+  TableKeys keys;
   for (const LoadedRace& race : races) {
     for (const LoadedRace::Part& part : race.parts) {
-      names.insert(part.male);
-      names.insert(part.female);
+      keys.insert(unicode::Folded(part.male));
+      keys.insert(unicode::Folded(part.female));
     }
   }
-  return names;
+  return keys;
+}
+
+std::vector<LoadedRace> RacesInForce() {
+  std::vector<LoadedRace> races;
+  for (const Race* race : AllRaces()) {
+    if (race->own == nullptr) {
+      continue;
+    }
+    LoadedRace& loaded = races.emplace_back();
+    loaded.name = race->choice.caption;
+    loaded.hasMale = race->hasMale;
+    loaded.hasFemale = race->hasFemale;
+    for (const OwnPart& part : race->own->parts) {
+      loaded.parts.push_back(
+          {{}, std::string(part.male->name), std::string(part.female->name), part.join});
+    }
+  }
+  return races;
 }
 
 void RegisterRaces(const std::vector<LoadedRace>& races, RaceRegistration& registration) {

@@ -6,8 +6,8 @@
 // UsageError that names the file, the race and what is wrong.
 
 #include <nlohmann/json_fwd.hpp>
-#include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "names/Race.h"
@@ -31,8 +31,14 @@ struct LoadedRace {
 // The races of a file's "races" array, checked for their form; `where` names the file.
 std::vector<LoadedRace> RacesOfJson(const std::string& where, const nlohmann::json& races);
 
-// The names of the tables the races roll on.
-std::set<std::string> TablesOfRaces(const std::vector<LoadedRace>& races);
+// Tables by the keys of their names (unicode::Folded), which are the same ignoring case.
+using TableKeys = std::unordered_set<std::string>;
+
+// The keys of the names of the tables the races roll on.
+TableKeys TablesOfRaces(const std::vector<LoadedRace>& races);
+
+// The races of the user's in force, as a file of tables gives them.
+std::vector<LoadedRace> RacesInForce();
 
 // Puts the races after ours once their tables are in force; a table they name must be there, and
 // no two races may share a name.

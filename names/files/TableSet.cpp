@@ -1,8 +1,9 @@
 #include "names/files/TableSet.h"
 
 #include <algorithm>
-#include <set>
+#include <unordered_map>
 
+#include "names/Unicode.h"
 #include "names/files/TablesJson.h"
 #include "names/files/UsageError.h"
 
@@ -18,16 +19,20 @@ bool SameRace(const LoadedRace& race, std::string_view name) {
   return EqualsIgnoringCase(race.name, name);
 }
 
-// `into` with each of `added` in place of what it holds of the same name, or after it.
-template <typename Item, typename Same>
-void Merge(std::vector<Item>& into, std::vector<Item> added, Same same) {
+// `into` with each of `added` in place of what it holds of the same name, or after it. Found by
+// the key of the name, as a file of many tables would take long to be merged one by one.
+template <typename Item>
+void Merge(std::vector<Item>& into, std::vector<Item> added) {
+  std::unordered_map<std::string, std::size_t> at;
+  for (std::size_t i = 0; i < into.size(); ++i) {
+    at.emplace(unicode::Folded(into[i].name), i);
+  }
   for (Item& item : added) {
-    const auto kept = std::find_if(into.begin(), into.end(),
-                                   [&](const Item& old) { return same(old, item.name); });
-    if (kept != into.end()) {
-      *kept = std::move(item);
-    } else {
+    const auto [kept, fresh] = at.emplace(unicode::Folded(item.name), into.size());
+    if (fresh) {
       into.push_back(std::move(item));
+    } else {
+      into[kept->second] = std::move(item);
     }
   }
 }
@@ -36,12 +41,9 @@ void Merge(std::vector<Item>& into, std::vector<Item> added, Same same) {
 // or given again on other tables, leaves nothing behind that a file of tables would refuse.
 void DropTablesNoRaceRollsOn(std::vector<LoadedTable>& tables,
                              const std::vector<LoadedRace>& races) {
-  const std::set<std::string> rolled = TablesOfRaces(races);
+  const TableKeys rolled = TablesOfRaces(races);
   std::erase_if(tables, [&rolled](const LoadedTable& table) {
-    return table.builtIn == nullptr &&
-           std::none_of(rolled.begin(), rolled.end(), [&table](const std::string& name) {
-             return EqualsIgnoringCase(name, table.name);
-           });
+    return table.builtIn == nullptr && !rolled.contains(unicode::Folded(table.name));
   });
 }
 
@@ -54,12 +56,12 @@ TableSet::~TableSet() { TakeOutOfForce(); }
 void TableSet::LoadJson(const std::string& file, std::string_view text) {
   TablesFile read = ReadTablesJson("--tables " + file, text);
   std::vector<LoadedRace> races = races_;
-  Merge(races, std::move(read.races), SameRace);
+  Merge(races, std::move(read.races));
   // What was kept before goes with the races that rolled on it; what the file brings is checked
   // as tald-names checks the file.
   std::vector<LoadedTable> tables = tables_;
   DropTablesNoRaceRollsOn(tables, races);
-  Merge(tables, std::move(read.tables), SameTable);
+  Merge(tables, std::move(read.tables));
   Apply(std::move(tables), std::move(races));
 }
 
@@ -72,16 +74,12 @@ void TableSet::LoadText(const std::string& file, const std::string& table, std::
   std::vector<LoadedTable> tables = tables_;
   std::vector<LoadedTable> read;
   read.push_back(ReadTableText(where, *inForce, text));
-  Merge(tables, std::move(read), SameTable);
+  Merge(tables, std::move(read));
   Apply(std::move(tables), races_);
 }
 
 bool TableSet::RolledOnByRace(std::string_view table) const {
-  return std::any_of(races_.begin(), races_.end(), [table](const LoadedRace& race) {
-    return std::any_of(race.parts.begin(), race.parts.end(), [table](const auto& part) {
-      return EqualsIgnoringCase(part.male, table) || EqualsIgnoringCase(part.female, table);
-    });
-  });
+  return rolledOn_.contains(unicode::Folded(table));
 }
 
 void TableSet::RemoveTable(std::string_view name) {
@@ -102,6 +100,7 @@ void TableSet::Clear() {
   TakeOutOfForce();
   tables_.clear();
   races_.clear();
+  rolledOn_.clear();
 }
 
 std::string TableSet::Json() const {
@@ -135,13 +134,16 @@ void TableSet::Apply(std::vector<LoadedTable> tables, std::vector<LoadedRace> ra
   TakeOutOfForce();
   try {
     PutInForce(tables, races);
-  } catch (const UsageError&) {
+  } catch (...) {
+    // Whatever stopped the change, a mistake in the file or a fault of the program, what was
+    // in force before comes back.
     TakeOutOfForce();
     PutInForce(tables_, races_);
     throw;
   }
   tables_ = std::move(tables);
   races_ = std::move(races);
+  rolledOn_ = TablesOfRaces(races_);
 }
 
 void TableSet::PutInForce(const std::vector<LoadedTable>& tables,

@@ -61,6 +61,7 @@ class TableSet {
 
   std::vector<LoadedTable> tables_;
   std::vector<LoadedRace> races_;
+  TableKeys rolledOn_;  // the tables races_ roll on
   std::unique_ptr<TableReplacement> replacement_;
   std::unique_ptr<RaceRegistration> registration_;  // after the tables its races roll on
 };

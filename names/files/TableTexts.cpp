@@ -60,18 +60,31 @@ std::string Fault(const std::string& where, const TableFault& fault, std::string
   return message + ": " + fault.what;
 }
 
-LoadedTable TableOfJson(const std::string& file, std::size_t ordinal, const Json& object) {
-  std::string where = file + ", table " + std::to_string(ordinal);
-  if (object.is_object() && object.contains("name") && object["name"].is_string()) {
-    where = file + ", table " + Echo(object["name"].get<std::string>());
-  }
-  OnlyKeys(where, object, {"name", "kind", "sides", "entries", "rows"});
+// The table's name from its "name", composed, or the mistake in it. A name that breaks the rule
+// is not echoed: it may hold what a terminal takes for a command.
+std::string TableName(const std::string& where, const Json& object) {
   if (!object.contains("name")) {
     throw UsageError(where + ": the table has no 'name'");
   }
-  const std::string name = Text(where, object["name"], "name");
-  where = file + ", table " + Echo(name);
+  const std::string name = unicode::Composed(Text(where, object["name"], "name"));
+  if (const std::string fault = TextFault(name, "the table's name"); !fault.empty()) {
+    throw UsageError(where + ": " + fault);
+  }
+  return name;
+}
+
+LoadedTable TableOfJson(const std::string& file, std::size_t ordinal, const Json& object) {
   const std::string numbered = file + ", table " + std::to_string(ordinal);
+  std::string where = numbered;
+  if (object.is_object() && object.contains("name") && object["name"].is_string()) {
+    const std::string named = unicode::Composed(object["name"].get<std::string>());
+    if (TextFault(named, "").empty()) {
+      where = file + ", table " + named;
+    }
+  }
+  OnlyKeys(where, object, {"name", "kind", "sides", "entries", "rows"});
+  const std::string name = TableName(numbered, object);
+  where = file + ", table " + name;
   if (object.contains("entries") == object.contains("rows")) {
     throw UsageError(where + ": give either 'entries' or 'rows'");
   }
@@ -299,14 +312,11 @@ LoadedTable ReadTableText(const std::string& where, const Table& builtIn, std::s
   return {FindTable(builtIn.name), std::move(table), at, std::string(builtIn.name), at};
 }
 
-void ReplaceTables(std::vector<LoadedTable> tables, const std::set<std::string>& raceTables,
+void ReplaceTables(std::vector<LoadedTable> tables, const TableKeys& raceTables,
                    TableReplacement& replacement) {
   for (LoadedTable& loaded : tables) {
     if (loaded.builtIn == nullptr) {
-      const bool rolledOn =
-          std::any_of(raceTables.begin(), raceTables.end(),
-                      [&](const auto& name) { return EqualsIgnoringCase(name, loaded.name); });
-      if (!rolledOn) {
+      if (!raceTables.contains(unicode::Folded(loaded.name))) {
         NoTableNamed(loaded.ordinal, loaded.name);
       }
       if (FindTableInForce(loaded.name) != nullptr) {

@@ -7,7 +7,6 @@
 // the file, the table, the row or line, and what is wrong.
 
 #include <cstddef>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,7 +51,7 @@ LoadedTable ReadTableText(const std::string& where, const Table& table, std::str
 // Puts every loaded table in place; naming a table twice, across all files, is a mistake. A
 // table the catalogue does not have is added when a race rolls on it (`raceTables`), and
 // refused as a misspelt name otherwise.
-void ReplaceTables(std::vector<LoadedTable> tables, const std::set<std::string>& raceTables,
+void ReplaceTables(std::vector<LoadedTable> tables, const TableKeys& raceTables,
                    TableReplacement& replacement);
 
 // Puts the files' tables in place, then their races after ours.

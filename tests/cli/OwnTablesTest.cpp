@@ -221,9 +221,10 @@ TEST(OwnTables, NumbersBytesAndKeysAreRefusedWhereTheyAre) {
       // A NUL byte is a stray byte, not the end of the file.
       {file("nul.json", std::string(R"({"tables": [)") + '\0' + "]} and more"),
        {"nul.json", "not JSON at line 1, column 13: a NUL byte"}},
-      // \u0000 is shown escaped, and the message goes on to its end.
+      // A name that breaks the rule of a name's text is refused by its number, not echoed.
       {file("u0.json", R"({"tables": [{"name": "EmpireSurnames\u0000", "entries": ["A"]}]})"),
-       {"u0.json", "no table named 'EmpireSurnames\\x00'", "did you mean EmpireSurnames?"}},
+       {"u0.json, table 1: the table's name holds a control character"},
+       {"EmpireSurnames"}},
       // Only the members of "tables" are tables, and only those of "rows" rows.
       {file(
            "d1.json",
@@ -256,7 +257,7 @@ TEST(OwnTables, ValuesEchoedFromLargeFilesAreCut) {
       scratch.Write("twice.json", R"({"tables": [{")" + huge + R"(": 1, ")" + huge + R"(": 2}]})");
   const MistakeCase cases[] = {
       {{"--tables", unknownName},
-       {"name.json", "no table named 'xxxxxxxxxx", "x…'", "'tald-names tables' lists them"}},
+       {"name.json, table 1: the table's name is 1048576 bytes long, more than 100"}},
       {{"--tables", unknownKey}, {"key.json", "unknown field 'xxxx", "x…'"}},
       {{"--tables", unterminated}, {"open.json", "not JSON at line 1", "x…'"}},
       {{"--tables", twice}, {"twice.json", "table 1: the key 'xxx", "x…' is given twice"}},
@@ -360,6 +361,126 @@ TEST(OwnTables, TheBuiltInTablesGivenBackGiveTheSameNames) {
     EXPECT_EQ(own.status, 0) << own.err;
     EXPECT_EQ(own.out, RunTool(args).out);
   }
+}
+
+// Files as game masters keep them: accents (one typed with a combining accent), right-to-left
+// names in a race of three parts, and the whole export of a run with races of its own, which
+// reads back as the same tables and races.
+TEST(OwnTables, AccentsRightToLeftNamesAndTheWholeExportReadBack) {
+  const ToolRun accented = RunTool({"--table", "EmpireSurnames=" + Fixture("accented-surnames.txt"),
+                                    "tables", "EmpireSurnames"});
+  ASSERT_EQ(accented.status, 0) << accented.err;
+  EXPECT_EQ(accented.out,
+            "EmpireSurnames (list, 1D12)\n1\tNúñez\n2\tŁukasz\n3\tÆrøskøbing\n4\tDvořák\n"
+            "5\tSøndergård\n6\tÇelik\n7\tÓlafsdóttir\n8\tŠimůnek\n9\tJosé Ibáñez\n"
+            "10\tÅngström\n11\tWąsowicz\n12\tÖztürk\n");
+
+  const ToolRun shem =
+      RunTool({"--tables", Fixture("right-to-left.json"), "--race", "shem", "--dice", "4,3,3"});
+  ASSERT_EQ(shem.status, 0) << shem.err;
+  EXPECT_EQ(shem.out, "רבקה מירושלים سلمى\n");
+  ExpectMistake({{"--tables", Fixture("right-to-left-override.json"), "--race", "shem"},
+                 {"right-to-left-override.json, table ShemEpithets, entry 2: the text holds "
+                  "U+202E, a character that shows nothing or turns the text around"}});
+
+  const Scratch scratch;
+  for (const Args& files :
+       {Args{"--tables", Fixture("own-races.json")},
+        Args{"--tables", Fixture("right-to-left.json")},
+        Args{"--tables", Fixture("own-races.json"), "--tables", Fixture("right-to-left.json"),
+             "--table", "EmpireSurnames=" + Fixture("accented-surnames.txt")}}) {
+    SCOPED_TRACE(Joined(files));
+    const ToolRun exported = RunTool(With(files, {"tables", "--format", "json"}));
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    EXPECT_NE(exported.out.find("\"races\""), std::string::npos);
+    const std::string file = scratch.Write("export.json", exported.out);
+    const ToolRun again = RunTool({"--tables", file, "tables", "--format", "json"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.out, exported.out);
+    for (const std::string& race : {"orc", "night-goblin", "shem"}) {
+      const Args names{"--race", race, "-n", "50", "--seed", "5"};
+      EXPECT_EQ(RunTool(With({"--tables", file}, names)).out, RunTool(With(files, names)).out);
+    }
+  }
+}
+
+// One rule for the name of a table or race, as for the text of a name: it shows something, has
+// no character that shows nothing or turns the text around, is at most 100 bytes, and is one
+// name ignoring case. A name that breaks it is never echoed.
+TEST(OwnTables, NamesOfTablesAndRacesFollowTheRuleOfANamesText) {
+  const Scratch scratch;
+  const auto table = [&scratch](const std::string& file, const std::string& name) {
+    return Args{"--tables", scratch.Write(file, R"({"tables": [{"name": ")" + name +
+                                                    R"(", "entries": ["A"]}]})")};
+  };
+  const auto race = [&scratch](const std::string& file, const std::string& name) {
+    return Args{"--tables",
+                scratch.Write(file, R"({"tables": [], "races": [{"name": ")" + name +
+                                        R"(", "parts": [{"table": "DwarfMaleForenameTable"}]}]})")};
+  };
+  const MistakeCase cases[] = {
+      {table("blank.json", " \u3000 "), {"blank.json, table 1: the table's name is blank"}},
+      {table("empty.json", ""), {"empty.json, table 1: the table's name is empty"}},
+      {table("esc.json", "\\u001b[2JRed"),
+       {"esc.json, table 1: the table's name holds a control character"},
+       {"\x1b", "Red"}},
+      // A character that JSON escapes is as much in the name as one written out.
+      {table("nul.json", "Orc\\u0000"), {"nul.json, table 1: the table's name holds a control"}},
+      {table("c1.json", "Orc\u0085"), {"c1.json, table 1: the table's name holds a control"}},
+      {table("newline.json", "Orc\u2028Clans"),
+       {"newline.json, table 1: the table's name holds U+2028, a character that shows nothing"}},
+      {table("long.json", std::string(101, 'x')),
+       {"long.json, table 1: the table's name is 101 bytes long, more than 100"}},
+      {table("filler.json", "Orc\u3164"),
+       {"filler.json, table 1: the table's name holds U+3164, a character that shows nothing"}},
+      {table("joiner.json", "Orc\u034f"), {"joiner.json, table 1: the table's name holds U+034F"}},
+      {table("mark.json", "\u0301Orc"),
+       {"mark.json, table 1: the table's name starts with U+0301, a mark that belongs"}},
+      {{"--tables", scratch.Write("twice.json", R"({"tables": [{"name": "Ärger", "entries": ["A"]},
+          {"name": "A\u0308RGER", "entries": ["B"]}], "races": [{"name": "Grim", "parts":
+          [{"table": "ärger"}]}]})")},
+       {"twice.json, table ÄRGER: ÄRGER is given more than once"}},
+      {race("zwsp.json", "dwarf\u200b"),
+       {"zwsp.json, race 1: the race's name holds U+200B, a character that shows nothing"}},
+      {race("hangul.json", "\u115f"), {"hangul.json, race 1: the race's name holds U+115F"}},
+      {race("race-esc.json", "\\u001b]0;x\\u0007"),
+       {"race-esc.json, race 1: the race's name holds a control character"}},
+      {race("ours.json", "DWARF"), {"ours.json, race DWARF: Dwarf is a race of ours"}},
+  };
+  for (const MistakeCase& c : cases) {
+    ExpectMistake(c);
+  }
+  // Names of the texts of names have the same rule.
+  ExpectMistake({{"--tables", scratch.Write("entry.json", R"({"tables": [{"name": "EmpireSurnames",
+      "entries": ["Lang", "Sch\ufe0fmidt"]}]})")},
+                 {"entry.json, table EmpireSurnames, entry 2: the text holds U+FE0F"}});
+}
+
+// A race of one gender names that gender's table alone, and a table no one has is said so with
+// no suggestion of nothing.
+TEST(OwnRaces, ARaceOfOneGenderTakesItsGendersTable) {
+  const Scratch scratch;
+  const std::string file = scratch.Write("sisters.json", R"({"tables": [
+      {"name": "SisterNames", "entries": ["Ilse", "Maren"]}], "races": [
+      {"name": "Sisterhood", "genders": ["female"], "parts": [{"table": {"female": "SisterNames"}},
+       {"table": {"female": "EmpireSurnames"}}]}]})");
+  const ToolRun run =
+      RunTool({"--tables", file, "--race", "sisterhood", "--gender", "female", "--dice", "2,1"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "Maren Adorf\n");
+  const ToolRun exported = RunTool({"--tables", file, "tables", "--format", "json"});
+  const std::string again = scratch.Write("again.json", exported.out);
+  EXPECT_EQ(
+      RunTool({"--tables", again, "--race", "sisterhood", "--gender", "female", "--dice", "2,1"})
+          .out,
+      run.out);
+  ExpectMistake(
+      {{"--tables", scratch.Write("nameless.json", R"({"tables": [], "races": [{"name": "Grim",
+          "parts": [{"table": ""}]}]})"),
+        "--race", "grim"},
+       {"nameless.json, race Grim, part 1: there is no table named ''; 'tald-names tables' lists "
+        "them"},
+       {"did you mean"}});
 }
 
 TEST(OwnTables, EveryOptionWorksWithThem) {
@@ -540,9 +661,12 @@ TEST(OwnTables, RollTablesForAVirtualTabletopCoverEveryFace) {
         Json::parse(RunTool(With({"tables", "--format", "json"}, files)).out)["tables"];
     std::set<std::string> ids;
     for (const Json& table : tables) {
+      // Named as Foundry names the export of a document: its name, then its id.
+      const std::string name = table["name"];
       const Json rollTable =
-          ReadJson(dir + "/fvtt-RollTable-" + table["name"].get<std::string>() + ".json");
+          ReadJson(dir + "/fvtt-RollTable-" + name + "-" + cli::FoundryId(name) + ".json");
       ExpectRollTableOf(rollTable, table);
+      EXPECT_EQ(rollTable["_id"], cli::FoundryId(name));
       EXPECT_TRUE(ids.insert(rollTable["_id"]).second)
           << "two tables with the id " << rollTable["_id"];
     }
@@ -566,8 +690,9 @@ TEST(OwnTables, RollTablesForAVirtualTabletopCoverEveryFace) {
   const ToolRun file = RunTool({"tables", "NorscaMaleForenameTable", "--format", "foundry",
                                 "--output-dir", scratch.Path("")});
   EXPECT_EQ(file.status, 0) << file.err;
-  std::ifstream written(scratch.Path("fvtt-RollTable-NorscaMaleForenameTable.json"),
-                        std::ios::binary);
+  std::ifstream written(
+      scratch.Path("fvtt-RollTable-NorscaMaleForenameTable-CfY759jAEwuKKksA.json"),
+      std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), one.out);
 
   const ToolRun own = RunTool({"tables", "WoodElfSuffixTable", "--format", "foundry", "--tables",

@@ -67,8 +67,8 @@ def unpack(module, into):
 def exported(into, *options):
     """Every table as tald-names writes it with these options, by name."""
     tald_names("tables", "--format", "foundry", "--output-dir", str(into), *options)
-    return {path.name.removeprefix("fvtt-RollTable-").removesuffix(".json"):
-            json.loads(path.read_text(encoding="utf-8")) for path in into.glob("*.json")}
+    documents = [json.loads(path.read_text(encoding="utf-8")) for path in into.glob("*.json")]
+    return {document["name"]: document for document in documents}
 
 
 def without_keys(document):
