@@ -1,8 +1,8 @@
 """Prints the page's size and speed in headless Chromium: the page on disk (and apart from it what
 installs it), the time from navigation to the first name shown once the page is in the browser's
 cache (after the first visit: the service worker's), beside an empty page's load served the same
-way, and again with a file of your own tables kept on the device, and the time to roll and render
-a batch of 100 names.
+way, and again with a file of your own tables kept on the device, the time to load a file of
+40,000 tables and a race over them, and the time to roll and render a batch of 100 names.
 
     scripts/web.sh && /usr/bin/python3 tests/web/bench.py [loads] [batches]
 """
@@ -22,6 +22,34 @@ document.getElementById(arguments[0]).click();
 requestAnimationFrame(() => setTimeout(() => done(performance.now() - t0), 0));
 """
 
+
+# The file of MANY_TABLES's tables, dropped on the page: its size, the time from the drop to the
+# page's answer, and the answer.
+MANY_TABLES = """
+const [count, done] = arguments;
+const tables = [];
+const parts = [];
+for (let i = 0; i < count; i++) {
+  const name = "Campaign" + String(i).padStart(5, "0");
+  tables.push({name, entries: ["N\u00e1" + i]});
+  parts.push(i + 1 < count ? {table: name, join: ""} : {table: name});
+}
+const text = JSON.stringify({tables, races: [{name: "Crowd", parts}]});
+const transfer = new DataTransfer();
+transfer.items.add(new File([text], "campaign.json"));
+const status = document.getElementById("tables-status");
+const error = document.getElementById("tables-error");
+const t0 = performance.now();
+const seen = new MutationObserver(() => {
+  seen.disconnect();
+  done([text.length, performance.now() - t0, (error.textContent || status.textContent).trim()]);
+});
+for (const element of [status, error]) {
+  seen.observe(element, {childList: true, characterData: true, subtree: true});
+}
+document.body.dispatchEvent(new DragEvent("drop", {dataTransfer: transfer, bubbles: true,
+  cancelable: true}));
+"""
 
 OWN_TABLES = ROOT / "tests" / "cli" / "fixtures" / "own-races.json"
 
@@ -85,6 +113,14 @@ def main():
             "return new URLSearchParams(location.hash.slice(1)).get('tables')")
         print("first name shown, with %s kept: %s" % (
             OWN_TABLES.name, figures(first_names("&race=orc&tables=" + digest))))
+        browser.driver.execute_script("localStorage.removeItem('tald-names.tables')")
+
+        # A campaign of many small tables: 40,000 of one entry each, and a race that rolls on
+        # every one of them, made in the page and dropped on it.
+        browser.open(server.url + "index.html")
+        loaded = browser.driver.execute_async_script(MANY_TABLES, 40000)
+        print("40,000 one-entry tables and a race over them (%.1f MB) loaded in %.0f ms: %s "
+              "(goal: 3 s)" % (loaded[0] / 1e6, loaded[1], loaded[2]))
         browser.driver.execute_script("localStorage.removeItem('tald-names.tables')")
 
         for dice in (False, True):

@@ -2,6 +2,7 @@
 in tald-names's words, their names against tald-names --tables/--table for the same seed, the
 editor, the tables kept across a reload, exported, removed, axe-core, and links of other tables."""
 
+import os
 import pathlib
 import subprocess
 import tempfile
@@ -272,6 +273,74 @@ class TablesTest(unittest.TestCase):
         self.pick(CLI_FIXTURES / "halfling-men.txt")
         self.assertIsNone(self.error("tables-error"))
 
+    # ---- any text ----
+
+    def test_the_built_core_holds_only_patterns_that_compile(self):
+        # The core's own JavaScript passes through the linker, which once took the backslashes
+        # out of its patterns: none compiled, and no file that is not ASCII loaded.
+        core = ROOT / "build" / "web" / "web" / "tald-core.js"
+        run = subprocess.run(["node", str(pathlib.Path(__file__).with_name("core_patterns.js")),
+                              str(core)], capture_output=True, text=True,
+                             env={**os.environ, "NODE_PATH": "/usr/share/nodejs"})
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        self.assertIn("compiles: /\\p{Zs}/u", run.stdout)
+
+    def test_accents_right_to_left_and_the_whole_export_read_as_tald_names_reads_them(self):
+        accented = CLI_FIXTURES / "accented-surnames.txt"
+        right_to_left = CLI_FIXTURES / "right-to-left.json"
+        with tempfile.TemporaryDirectory() as directory:
+            # Every table, ours with their accents, the accented list and races of one's own.
+            export = pathlib.Path(directory, "tald-export.json")
+            export.write_bytes(subprocess.run(
+                [TALD_NAMES, "--tables", str(OWN_RACES), "--table", "EmpireSurnames=%s" % accented,
+                 "tables", "--format", "json"], check=True, capture_output=True).stdout)
+            self.pick(export)
+            self.assertIsNone(self.error("tables-error"))
+            self.choose_list_table("EmpireSurnames")
+            self.pick(accented)
+            self.pick(right_to_left)
+            self.assertIsNone(self.error("tables-error"))
+            files = ["--tables", str(export), "--tables", str(right_to_left)]
+            for race, gender in (("human", "female"), ("orc", "female"), ("shem", "male"),
+                                 ("night-goblin", "male")):
+                for seed in SEEDS:
+                    with self.subTest(race=race, seed=seed):
+                        self.assertEqual(self.go(race, gender, None, seed),
+                                         cli_lines(*files, *name_arguments(race, gender,
+                                                                           None, seed)))
+            self.assertIn("Núñez", " ".join(self.go("human", "male", None, 1, 200)))
+            # A right-to-left override is refused as tald-names refuses it, and nothing changes.
+            before = self.what_is_kept()
+            override = CLI_FIXTURES / "right-to-left-override.json"
+            self.pick(override)
+            self.assertEqual(self.error("tables-error"),
+                             cli_refusal(override.parent, "--tables", override.name))
+            self.assertEqual(self.what_is_kept(), before)
+
+    def test_a_fault_inside_the_core_is_a_message_and_the_page_goes_on(self):
+        self.load_ours()
+        before = self.what_is_kept()
+        accented = CLI_FIXTURES / "accented-surnames.txt"
+        self.choose_list_table("EmpireSurnames")
+        # The browser's composing of a text, which the core asks for, fails.
+        self.js("window.normalize = String.prototype.normalize;"
+                "String.prototype.normalize = () => { throw new Error('out of order'); };")
+        self.pick(accented)
+        self.js("String.prototype.normalize = window.normalize;")
+        error = self.error("tables-error")
+        self.assertIsNotNone(error)
+        self.assertTrue(error.startswith("accented-surnames.txt: the page failed to read it ("),
+                        error)
+        self.assertIn("out of order", error)
+        self.assertTrue(error.endswith("); nothing has changed"), error)
+        self.assertEqual(self.what_is_kept(), before)
+        # The same file, and every later one, loads.
+        self.pick(accented)
+        self.assertIsNone(self.error("tables-error"))
+        self.assertEqual(self.go("human", "female", "tilea", 5),
+                         cli_lines(*ours(EmpireSurnames=accented),
+                                   *name_arguments("human", "female", "tilea", 5)))
+
     # ---- the names ----
 
     def test_names_on_each_changed_table_and_own_race_are_tald_names_for_three_seeds(self):
@@ -314,7 +383,7 @@ class TablesTest(unittest.TestCase):
         edits = {}
         with tempfile.TemporaryDirectory() as directory:
             for table, race, region, old, new in (
-                    ("TileaSurnames", "human", "tilea", "Galli\n", "Galli\nZanetti\n"),
+                    ("TileaSurnames", "human", "tilea", "Galli\n", "Galli\nZanetti\nPérez\n"),
                     # One of ours, weighted, which the edit puts in place of ours.
                     ("WoodElfPrefixTable", "wood-elf", None, "1-3 Aes\n", "1-3 Ith\n")):
                 with self.subTest(table=table):
