@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What large, careless and hostile files cost tald-names: the wall-clock time and peak resident
-# memory of reading --tables files up to the 16 MiB limit, of --unique counts on large tables of
-# every race, and of 100 MB --exclude files of every shape, each beside its goal. The files are
+# memory of reading --tables files up to the 16 MiB limit and of 40,000 tables, of Foundry files
+# of odd names and of a million entries, of --unique counts on large tables of every race, and of
+# 100 MB --exclude files of every shape, each beside its goal. The files are
 # made here, in a scratch folder, and removed after.
 #
 #   scripts/cli-hostile.sh [path/to/tald-names]
@@ -42,7 +43,7 @@ measure() {
 }
 
 python3 - "$scratch" <<'PY'
-import os, sys
+import json, os, sys
 d = sys.argv[1]
 def write(name, text):
     with open(os.path.join(d, name), "w", encoding="utf-8", newline="") as f:
@@ -75,6 +76,19 @@ table("suffixes-100.txt", "s", 100, True)
 with open(os.path.join(d, "ann-marie.txt"), "w") as f:
     f.write("1 Ann Marie\n" + "".join("%d F%05d\n" % (i, i) for i in range(2, 30001)))
 table("surnames-30000.txt", "S", 30000, False)
+# A campaign of many small tables: 40,000 of one entry each, and a race over all of them.
+n = 40000
+names = ["Campaign%05d" % i for i in range(n)]
+write("campaign-40000.json", json.dumps({
+    "tables": [{"name": name, "entries": ["N\u00e1%d" % i]} for i, name in enumerate(names)],
+    "races": [{"name": "Crowd", "parts": [{"table": name, "join": ""} for name in names[:-1]] +
+               [{"table": names[-1]}]}]}, ensure_ascii=False))
+# Names a game master gives tables, some no file may have, and a table of a million entries.
+write("file-names.json", json.dumps({"tables": [
+    {"name": name, "entries": ["A"]} for name in ["x/../../escaped", "Ärger", "a:b*c?", "..", "CON"]
+], "races": [{"name": "Odd", "parts": [{"table": name} for name in
+                                       ["x/../../escaped", "Ärger", "a:b*c?", "..", "CON"]]}]}))
+write("million.txt", "".join("Name%07d\n" % i for i in range(1, 1000001)))
 # --exclude, 100 MB each
 mb100 = 100 * 1000 * 1000
 write("empty-lines.txt", "\n" * mb100)
@@ -95,6 +109,16 @@ measure "1 s" "a 16 MiB unknown table name" --tables "$scratch/name-16m.json"
 measure "1 s" "16 MiB of [" --tables "$scratch/nested-16m.json"
 measure "0.3 s" "65,536 rows (JSON, 2.7 MB), one name" --race wood-elf --tables "$scratch/rows-65536.json"
 measure "-" "65,536 rows (text), one name" --race wood-elf --table "WoodElfSuffixTable=$scratch/rows-65536.txt"
+
+measure "1 s" "40,000 one-entry tables and a race over them (3.7 MB)" --race crowd -n 1 \
+  --tables "$scratch/campaign-40000.json"
+
+echo "tables --format foundry --output-dir"
+measure "files inside the folder, status 0" "tables named x/../../escaped, .., CON, a:b*c?" \
+  tables --format foundry --output-dir "$scratch/foundry" --tables "$scratch/file-names.json"
+find "$scratch" -name 'fvtt-*' ! -path "$scratch/foundry/*" | sed 's/^/    outside: /'
+measure "written as it goes: 100 MB" "a table of 1,000,000 entries" tables EmpireSurnames \
+  --format foundry --output-dir "$scratch/foundry" --table "EmpireSurnames=$scratch/million.txt"
 
 echo "--unique: counting the names of large tables (-n 1)"
 tables() {

@@ -8,6 +8,7 @@
 
 #include "names/CustomTables.h"
 #include "names/Name.h"
+#include "names/Unicode.h"
 #include "support/ScriptedDice.h"
 
 namespace tald {
@@ -96,6 +97,16 @@ TEST(CheckCustomTable, TakesWellFormedTablesAndNamesTheEntryAtFault) {
       {"a line separator", "EmpireSurnames", Texts({"Pet\u2028rov"}), 0, "holds U+2028"},
       {"a paragraph separator", "WoodElfSuffixTable", Rows({{1, 100, "wi\u2029ne"}}), 0,
        "holds U+2029"},
+      // Default-ignorable code points of other categories, the Hangul fillers among them.
+      {"a combining grapheme joiner", "EmpireSurnames", Texts({"Pet\u034Frov"}), 0,
+       "holds U+034F, a character that shows nothing"},
+      {"a variation selector", "EmpireSurnames", Texts({"Petrov\uFE0F"}), 0, "holds U+FE0F"},
+      {"a Hangul filler", "EmpireSurnames", Texts({"\u3164"}), 0, "holds U+3164"},
+      {"a Hangul choseong filler", "EmpireSurnames", Texts({"Kim\u115F"}), 0, "holds U+115F"},
+      {"a Hangul jungseong filler", "EmpireSurnames", Texts({"Kim\u1160"}), 0, "holds U+1160"},
+      {"a halfwidth Hangul filler", "EmpireSurnames", Texts({"Kim\uFFA0"}), 0, "holds U+FFA0"},
+      {"a Mongolian selector", "EmpireSurnames", Texts({"Bat\u180B"}), 0, "holds U+180B"},
+      {"Hangul itself", "EmpireSurnames", Texts({"김민준", "\u1100\u1161"}), std::nullopt, ""},
       {"a leading combining mark", "EmpireSurnames", Texts({"\u0301Petrov"}), 0,
        "starts with U+0301, a mark that belongs on the character before it"},
       {"only blanks", "EmpireSurnames", Texts({"   "}), 0, "the text is blank"},
@@ -146,6 +157,30 @@ TEST(NearestTableName, SuggestsTheTableMeant) {
   EXPECT_EQ(NearestTableName("EmpireSurname"), "EmpireSurnames");
   EXPECT_EQ(NearestTableName("woodelfprefixtable"), "WoodElfPrefixTable");
   EXPECT_EQ(NearestTableName("NorscaFemaleForenames"), "NorscaFemaleForenameTable");
+}
+
+// A table added for the run is found by its name in any case and in either form of its accents,
+// among many, and is gone when its replacement ends.
+TEST(TableReplacement, AddedTablesAreFoundByTheKeyOfTheirName) {
+  EXPECT_EQ(unicode::Folded("ÄRGER"), unicode::Folded("a\u0308rger"));
+  EXPECT_EQ(unicode::Folded("ŁUKASZ Núñez"), "łukasz núñez");
+  EXPECT_EQ(unicode::Folded("EmpireSurnames"), "empiresurnames");
+  {
+    TableReplacement replacement;
+    for (int i = 0; i < 5000; ++i) {
+      replacement.Add("Table" + std::to_string(i), Texts({"A"}));
+    }
+    const Table& anger = replacement.Add("Ärger", Texts({"Grimm"}));
+    EXPECT_EQ(FindTableInForce("A\u0308RGER"), &anger);
+    EXPECT_EQ(FindTableInForce("ärger"), &anger);
+    EXPECT_EQ(FindTableInForce("TABLE4999")->name, "Table4999");
+    EXPECT_EQ(FindTableInForce("Table5000"), nullptr);
+    EXPECT_EQ(FindTableInForce("EMPIRESURNAMES"), FindTable("EmpireSurnames"));
+    EXPECT_THROW(replacement.Add("ÄRGER", Texts({"B"})), std::invalid_argument);
+    EXPECT_EQ(AddedTables().size(), 5001U);
+  }
+  EXPECT_EQ(FindTableInForce("ärger"), nullptr);
+  EXPECT_TRUE(AddedTables().empty());
 }
 
 TEST(TableReplacement, TheGeneratorsRollOnItWhileItLasts) {
