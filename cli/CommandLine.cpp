@@ -209,7 +209,7 @@ CLI::App* AddTablesCommand(CLI::App& app, TablesOptions& options, const NameOpti
   options.outputDirOption = tables
                                 ->add_option("--output-dir", options.outputDir,
                                              "With --format foundry: a file for each table in DIR, "
-                                             "fvtt-RollTable-NAME.json (made if missing)")
+                                             "fvtt-RollTable-NAME-ID.json (made if missing)")
                                 ->option_text("DIR")
                                 ->type_name("DIR");
   AddTableOptions(*tables, options.tables);
