@@ -64,6 +64,21 @@ bool IsAscii(std::string_view text) {
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+namespace {
+
+// Whether every character is below U+0300 (lead bytes up to 0xCB): each is its own composed
+// form, and none composes with the one before it, as only marks and jamo from U+0300 on do. So
+// are the names of most European languages, "Núñez", "Łukasz" and "Dvořák" among them, which
+// then need no trip through the composer.
+bool BelowCombiningMarks(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0xC0 || (byte >= 0xC2 && byte <= 0xCB);
+  });
+}
+
+}  // namespace
+
 #if defined(__EMSCRIPTEN__)
 
 CharKind KindOf(char32_t c) {
@@ -109,7 +124,7 @@ char32_t Lower(char32_t c) {
 }
 
 std::string Composed(std::string_view text) {
-  if (IsAscii(text)) {
+  if (BelowCombiningMarks(text)) {
     return std::string(text);
   }
   std::size_t length = 0;
@@ -160,7 +175,7 @@ char32_t Lower(char32_t c) {
 }
 
 std::string Composed(std::string_view text) {
-  if (IsAscii(text)) {
+  if (BelowCombiningMarks(text)) {
     return std::string(text);
   }
   utf8proc_uint8_t* composed = nullptr;
