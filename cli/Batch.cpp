@@ -31,7 +31,7 @@ struct NameMaker {
 };
 
 std::string Plural(NameTotal n, std::string_view word) {
-  std::string text = ToDecimal(n);
+  std::string text = CountInWords(n);
   text += ' ';
   text += word;
   if (n != 1) {
@@ -213,7 +213,7 @@ class Batch {
   // The names left are there, by their count, but too rare to turn up in all the tries.
   [[noreturn]] void GiveUp() const {
     const NameTotal found = request_.unique ? sieve_->Distinct() : 0;
-    const std::string left = ToDecimal(available_ - found);
+    const std::string left = CountInWords(available_ - found);
     if (request_.unique) {
       throw UsageError("--unique: the tables gave only " + Plural(found, "different name") +
                        NotExcluded(found) + " in " + std::to_string(sieve_->Tries()) +

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,7 +30,7 @@ std::vector<std::string> Distinct(std::vector<std::string> texts) {
 }
 
 [[noreturn]] void TooManyToList(NameTotal count, const std::string& what) {
-  throw CountTooLarge(ToDecimal(count) + " " + what + ", more than the " +
+  throw CountTooLarge(CountInWords(count) + " " + what + ", more than the " +
                       std::to_string(kMaxListedTexts) + " that can be compared");
 }
 
@@ -65,7 +66,7 @@ class Word {
   std::vector<std::string> Listed(std::size_t slots, const std::string& what) const {
     NameTotal product = 1;
     for (std::size_t i = 0; i < slots; ++i) {
-      product *= slots_[i].size();
+      product = TimesOrMost(product, slots_[i].size());
     }
     if (product > kMaxListedTexts) {
       TooManyToList(product, what);
@@ -102,13 +103,14 @@ class Word {
     NameTotal clear = 1;
     for (std::size_t i = 0; i < slots_.size(); ++i) {
       std::copy_if(slots_[i].begin(), slots_[i].end(), std::back_inserter(blank[i]), HoldsBlank);
-      all *= slots_[i].size();
-      clear *= slots_[i].size() - blank[i].size();
+      all = TimesOrMost(all, slots_[i].size());
+      clear = TimesOrMost(clear, slots_[i].size() - blank[i].size());
     }
-    if (all - clear > kMaxListedTexts) {
-      TooManyToList(all - clear, "of the " +
-                                     (race.empty() ? std::string() : std::string(race) + " ") +
-                                     "words hold a blank");
+    const NameTotal withBlank = all == kMostNames ? all : all - clear;
+    if (withBlank > kMaxListedTexts) {
+      TooManyToList(withBlank, "of the " +
+                                   (race.empty() ? std::string() : std::string(race) + " ") +
+                                   "words hold a blank");
     }
     // Whether a slot from here on has a text with a blank: once none has, a text without one
     // may not be taken.
@@ -156,7 +158,7 @@ struct BlankSide {
 
 NameTotal JoinByBlank(BlankSide first, BlankSide second) {
   if (first.blankTexts.empty() || second.blankTexts.empty()) {
-    return first.size * second.size;
+    return TimesOrMost(first.size, second.size);
   }
   JoinSide left{first.size, {}, [&first](const HashedText& text, std::size_t from, std::size_t to) {
                   return to > from && text.Text()[to - 1] == ' ' && first.holds(text, from, to - 1);
@@ -168,13 +170,12 @@ NameTotal JoinByBlank(BlankSide first, BlankSide second) {
   return CountJoined(left, right);
 }
 
-NameTotal CountNamesOf(const NamePattern& pattern, std::string_view race) {
-  if (pattern.pieces.empty()) {
-    return 0;
-  }
+// The words of pieces that two choices of texts may join into one name, counted through the
+// texts that can make a collision.
+NameTotal CountOverlapping(std::span<const Texts> pieces, std::string_view race) {
   std::deque<Word> words;
   std::vector<Texts> slots;
-  for (const Texts& piece : pattern.pieces) {
+  for (const Texts& piece : pieces) {
     if (IsJoiningBlank(piece)) {
       words.emplace_back(std::move(slots));
       slots.clear();
@@ -190,7 +191,7 @@ NameTotal CountNamesOf(const NamePattern& pattern, std::string_view race) {
     // The joining blanks are then the only ones, and tell the words apart.
     NameTotal count = 1;
     for (const Word& word : words) {
-      count *= word.Size();
+      count = TimesOrMost(count, word.Size());
     }
     return count;
   }
@@ -230,13 +231,127 @@ NameTotal CountNamesOf(const NamePattern& pattern, std::string_view race) {
   }
   const Word& last = words.back();
   if (before.blankTexts.empty() || !last.HasBlank()) {
-    return before.size * last.Size();
+    return TimesOrMost(before.size, last.Size());
   }
   return JoinByBlank(std::move(before),
                      {last.Size(), last.BlankTexts(race),
                       [&last](const HashedText& text, std::size_t from, std::size_t to) {
                         return last.Holds(text, from, to);
                       }});
+}
+
+// Whether no text is a proper prefix of another, each text taken as `head` + text + `tail`
+// (from its end, `reversed`, whether none is a proper suffix of another). Sorted, a text that
+// starts another starts the one right after it.
+bool NoneStartsAnother(const Texts& texts, std::string_view head, std::string_view tail,
+                       bool reversed) {
+  std::vector<std::string> whole;
+  whole.reserve(texts.size());
+  for (const std::string_view text : texts) {
+    std::string joined;
+    joined.reserve(head.size() + text.size() + tail.size());
+    joined.append(head).append(text).append(tail);
+    if (reversed) {
+      std::reverse(joined.begin(), joined.end());
+    }
+    whole.push_back(std::move(joined));
+  }
+  std::sort(whole.begin(), whole.end());
+  whole.erase(std::unique(whole.begin(), whole.end()), whole.end());
+  for (std::size_t i = 0; i + 1 < whole.size(); ++i) {
+    if (whole[i + 1].starts_with(whole[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::size_t DistinctCount(const Texts& texts) {
+  Texts sorted = texts;
+  std::sort(sorted.begin(), sorted.end());
+  return static_cast<std::size_t>(std::unique(sorted.begin(), sorted.end()) - sorted.begin());
+}
+
+// The texts of pieces [from, to), which must all be of one text, one after the other.
+std::string Joined(std::span<const Texts> pieces, std::size_t from, std::size_t to) {
+  std::string text;
+  for (std::size_t i = from; i < to; ++i) {
+    text += pieces[i].front();
+  }
+  return text;
+}
+
+// What the user calls the pieces [from, to) that overlap, for a count that cannot be made.
+std::string OverlappingParts(const NamePattern& pattern, std::size_t from, std::size_t to) {
+  std::vector<std::string_view> names;
+  for (std::size_t i = from; i < to && i < pattern.labels.size(); ++i) {
+    if (!pattern.labels[i].empty() &&
+        std::find(names.begin(), names.end(), pattern.labels[i]) == names.end()) {
+      names.push_back(pattern.labels[i]);
+    }
+  }
+  if (names.empty()) {
+    return {};
+  }
+  std::string text = names.size() == 1 ? "the parts of " : "the parts ";
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) {
+      text += i + 1 == names.size() ? " and " : ", ";
+    }
+    text += names[i];
+  }
+  return text + " can join into one name from different texts; ";
+}
+
+// A name whose first piece's texts start no other (each with the texts of one that follow it,
+// a joining blank) is that text and the rest of the name, one way only: the count is their
+// product. So too from the end, where no text of the last piece ends another. Forenames and
+// clans without blanks, each followed by a blank, make as many names as their product with
+// epithets that have blanks of their own. Only the pieces left between are counted through
+// their collisions.
+NameTotal CountNamesOf(const NamePattern& pattern, std::string_view race) {
+  const std::span<const Texts> pieces = pattern.pieces;
+  if (pieces.empty()) {
+    return 0;
+  }
+  if (std::any_of(pieces.begin(), pieces.end(), [](const Texts& piece) { return piece.empty(); })) {
+    return 0;
+  }
+  NameTotal count = 1;
+  std::size_t from = 0;
+  std::size_t to = pieces.size();
+  while (from < to) {
+    std::size_t end = from + 1;
+    while (end < to && pieces[end].size() == 1) {
+      ++end;
+    }
+    if (pieces[from].size() > 1 &&
+        !NoneStartsAnother(pieces[from], {}, Joined(pieces, from + 1, end), false)) {
+      break;
+    }
+    count = TimesOrMost(count, DistinctCount(pieces[from]));
+    from = end;
+  }
+  while (from < to) {
+    std::size_t start = to - 1;
+    while (start > from && pieces[start - 1].size() == 1) {
+      --start;
+    }
+    if (pieces[to - 1].size() > 1 &&
+        !NoneStartsAnother(pieces[to - 1], Joined(pieces, start, to - 1), {}, true)) {
+      break;
+    }
+    count = TimesOrMost(count, DistinctCount(pieces[to - 1]));
+    to = start;
+  }
+  if (from >= to) {
+    return count;
+  }
+  try {
+    return TimesOrMost(count, CountOverlapping(pieces.subspan(from, to - from), race));
+  } catch (const CountTooLarge& tooLarge) {
+    throw CountTooLarge(OverlappingParts(pattern, from, to) + tooLarge.what());
+  }
 }
 
 }  // namespace

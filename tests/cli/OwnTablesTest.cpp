@@ -902,11 +902,78 @@ TEST(Unique, LargeTablesAreCountedWithoutMakingEveryName) {
     EXPECT_EQ(Lines(two.out).size(), 2U);
   }
   // Wood Elf words that hold a blank are compared to find the names made twice; too many are
-  // refused in words.
-  ExpectMistake({{"--race", "wood-elf", "--unique", table("WoodElfPrefixTable", "P ", 65536, true),
-                  table("WoodElfSuffixTable", "s", 100, true)},
+  // refused in words. Prefixes with a blank that start no other make their product.
+  std::string prefixes = NumberedTable("P ", 65535, true) + "65536 P\n";
+  std::string suffixes = "1 s\n";
+  for (int face = 2; face <= 100; ++face) {
+    suffixes += std::to_string(face) + " x" + std::to_string(face) + "s\n";
+  }
+  const std::string overlapping[] = {
+      "--table=WoodElfPrefixTable=" + scratch.Write("p.txt", prefixes),
+      "--table=WoodElfSuffixTable=" + scratch.Write("s.txt", suffixes)};
+  ExpectMistake({{"--race", "wood-elf", "--unique", overlapping[0], overlapping[1]},
                  {"--unique: the different names these tables make cannot be counted",
-                  "6553600 of the Wood Elf words hold a blank"}});
+                  "6553500 of the Wood Elf words hold a blank"}});
+  const ToolRun blanks = RunTool({"--race", "wood-elf", "--unique", "-n", "2",
+                                  table("WoodElfPrefixTable", "P ", 65536, true),
+                                  table("WoodElfSuffixTable", "s", 100, true)});
+  EXPECT_EQ(blanks.status, 0) << blanks.err;
+}
+
+// Races of one's own of many parts: a forename, a clan and an epithet of 3,000 each with blanks
+// in the epithets alone make 3,000^3 names, for --unique and --exclude alike; 8 words of 65,536
+// are more than 128 bits hold; parts that make one name from different texts are refused by
+// name, at once however many there are.
+TEST(Unique, RacesOfManyPartsAreCountedWhereverTheyCanBe) {
+  const Scratch scratch;
+  Json forenames = Json::array();
+  Json clans = Json::array();
+  Json epithets = Json::array();
+  Json words = Json::array();
+  for (int i = 0; i < 3000; ++i) {
+    forenames.push_back("Ío" + std::to_string(i));
+    clans.push_back("Mac" + std::to_string(i) + "ón");
+    epithets.push_back("the Bold of " + std::to_string(i));
+  }
+  for (int i = 1; i <= 65536; ++i) {
+    words.push_back({{"low", i}, {"high", i}, {"text", "w" + std::to_string(i)}});
+  }
+  const Json parts =
+      Json::array({{{"table", "Forenames"}}, {{"table", "Clans"}}, {{"table", "Epithets"}}});
+  Json eight = Json::array();
+  Json joined = Json::array();
+  for (int i = 0; i < 129; ++i) {
+    if (i < 8) {
+      eight.push_back({{"table", "Words"}});
+    }
+    joined.push_back(i < 128 ? Json{{"table", "Two"}, {"join", ""}} : Json{{"table", "Two"}});
+  }
+  const Json file = {{"tables",
+                      {{{"name", "Forenames"}, {"entries", forenames}},
+                       {{"name", "Clans"}, {"entries", clans}},
+                       {{"name", "Epithets"}, {"entries", epithets}},
+                       {{"name", "Words"}, {"rows", words}},
+                       {{"name", "Two"}, {"entries", {"a", "aa"}}}}},
+                     {"races",
+                      {{{"name", "Highlander"}, {"parts", parts}},
+                       {{"name", "Eight"}, {"parts", eight}},
+                       {{"name", "Long"}, {"parts", joined}}}}};
+  const std::string tables = scratch.Write("campaign.json", file.dump());
+  const std::string used =
+      scratch.Write("used.txt", "Ío1 Mac1ón the Bold of 1\nÍo2 Mac2ón the Bold of 2\n");
+  for (const Args& args : {Args{"--race", "highlander", "--unique", "-n", "3"},
+                           Args{"--race", "highlander", "--exclude", used, "-n", "3"},
+                           Args{"--race", "eight", "--unique", "-n", "3"}}) {
+    SCOPED_TRACE(Joined(args));
+    const ToolRun run = RunTool(With({"--tables", tables, "--seed", "5"}, args));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Lines(run.out).size(), 3U);
+  }
+  // "a" and "aa" glued 129 times: "aaa" is three names' start; refused before any is listed.
+  ExpectMistake({{"--tables", tables, "--race", "long", "--unique", "-n", "2"},
+                 {"--unique: the different names these tables make cannot be counted: the parts "
+                  "of Two can join into one name from different texts; more than "
+                  "100000000000000000000000000000000000000 texts"}});
 }
 
 // A race of one's own works with every option a race of ours takes: the cases run the binary
