@@ -1071,6 +1071,26 @@ TEST(OwnRaces, WorkWithEveryOptionOfABuiltInRace) {
                             "entries": ["Gro", "Grot", "Snag"]}]})"));
 }
 
+// A race's word is a user's text like the names: a spreadsheet must not run it as a formula.
+TEST(OwnRaces, CsvDisarmsTheRaceLikeEveryCell) {
+  const Scratch scratch;
+  const std::string tables =
+      scratch.Write("formulas.json",
+                    R"j({"tables": [{"name": "Orcish", "entries": ["Gásh", "=Grub"]}], "races": [)j"
+                    R"j({"name": "=1+1", "parts": [{"table": "Orcish"}]},)j"
+                    R"j({"name": "@SUM(A1:A9)", "parts": [{"table": "Orcish"}]}]})j");
+  const std::pair<Args, std::string> cases[] = {
+      {{"--race", "=1+1", "--dice", "1"}, "Gásh,'=1+1,,,1\n"},
+      {{"--race", "@sum(a1:a9)", "--dice", "2"}, "'=Grub,'@sum(a1:a9),,,2\n"},
+  };
+  for (const auto& [args, line] : cases) {
+    SCOPED_TRACE(Joined(args));
+    const ToolRun run = RunTool(With({"--tables", tables, "--format", "csv"}, args));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "name,race,gender,region,rolls\n" + line);
+  }
+}
+
 TEST(OwnRaces, EachMistakeInARaceIsOneLineThatNamesTheFileAndTheRace) {
   const auto json = [](const std::string& name) {
     return Args{"--tables", Fixture(name), "--race", "orc"};
