@@ -201,7 +201,15 @@ TEST(OwnTables, NumbersBytesAndKeysAreRefusedWhereTheyAre) {
        {"t1.json", "table WoodElfSuffixTable, row 1",
         "'high' is 9223372036854775808, past the largest die, 1D1,000,000"}},
       {file("t2.json", OneRowTable("1e400")),
-       {"t2.json", "table 1, row 1", "'high' is 1e400, past the largest die"}},
+       {"t2.json", "table WoodElfSuffixTable, row 1", "'high' is 1e400, past the largest die"}},
+      {file("t7.json", OneRowTable("99999999999999999999")),
+       {"t7.json", "table WoodElfSuffixTable, row 1",
+        "'high' is 99999999999999999999, past the largest die"}},
+      {file("t8.json", OneRowTable("-99999999999999999999")),
+       {"t8.json", "row 1", "'high' is -99999999999999999999, below 1"}},
+      {{"--table",
+        "WoodElfSuffixTable=" + scratch.Write("t9.txt", "1 Ána\n2-99999999999999999999 Bö\n")},
+       {"t9.txt", "line 2: the row 2-99999999999999999999 goes past the largest die, 1D1,000,000"}},
       {file("t3.json", OneRowTable(digits400)), {"t3.json", "row 1", "'high' is 999999", "…"}},
       {file("t4.json", OneRowTable("-9223372036854775808")),
        {"t4.json", "row 1", "'high' is -9223372036854775808, below 1"}},
@@ -227,9 +235,20 @@ TEST(OwnTables, NumbersBytesAndKeysAreRefusedWhereTheyAre) {
       // Only the members of "tables" are tables, and only those of "rows" rows.
       {file(
            "d1.json",
-           R"({"x": [{}], "tables": [{"name": "EmpireSurnames", "entries": ["A"], "entries": ["B"]}]})"),
+           R"({"races": [{}], "tables": [{"name": "EmpireSurnames", "entries": ["A"], "entries": ["B"]}]})"),
        {"d1.json, table 1: the key 'entries' is given twice"},
        {"table 2"}},
+      // A key no object of its place takes is refused as it is read, its value unread:
+      // before the table's name, the table goes by its place.
+      {file("k1.json", R"({"tables": [{"colour": [)" + emptyObjects.substr(12) +
+                           R"(], "name": "EmpireSurnames", "entries": ["A"]}]})"),
+       {"k1.json, table 1: unknown field 'colour'"}},
+      {file("k2.json",
+            R"({"tables": [{"name": "GoblinEnds", "entries": ["za"]}], "races": [{"name": "Gób", )"
+            R"("parts": [{"table": "GoblinEnds", "joins": ""}]}]})"),
+       {"k2.json, race Gób, part 1: unknown field 'joins'"}},
+      {file("k3.json", R"({"tables": [], "race": [{"name": "Gób"}]})"),
+       {"k3.json: unknown field 'race'"}},
       {file("d2.json",
             R"({"tables": [{"name": "EmpireSurnames", "entries": [{"a": 1, "a": 2}]}]})"),
        {"d2.json, table 1: the key 'a' is given twice"},
@@ -252,8 +271,8 @@ TEST(OwnTables, ValuesEchoedFromLargeFilesAreCut) {
   const std::string unknownKey =
       scratch.Write("key.json", R"({"tables": [{")" + huge + R"(": 1}]})");
   const std::string unterminated = scratch.Write("open.json", R"({"tables": [{"name": ")" + huge);
-  const std::string twice =
-      scratch.Write("twice.json", R"({"tables": [{")" + huge + R"(": 1, ")" + huge + R"(": 2}]})");
+  const std::string twice = scratch.Write(
+      "twice.json", R"({"tables": [{"entries": [{")" + huge + R"(": 1, ")" + huge + R"(": 2}]}]})");
   const MistakeCase cases[] = {
       {{"--tables", unknownName},
        {"name.json", "no table named 'xxxxxxxxxx", "x…'", "'tald-names tables' lists them"}},
@@ -1089,6 +1108,38 @@ TEST(OwnRaces, CsvDisarmsTheRaceLikeEveryCell) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "name,race,gender,region,rolls\n" + line);
   }
+}
+
+// The race limit is said with the file and the race past it; a value of a race's echoed in a
+// message is cut at 100 bytes, as any value of a file's is, and so is a word on the command line.
+TEST(OwnRaces, TheLimitAndLongValuesAreSaidWithTheFile) {
+  const Scratch scratch;
+  std::string many =
+      R"({"tables": [{"name": "OgreNames", "entries": ["Brug", "Gôrk"]}], "races": [)";
+  for (int i = 1; i <= 253; ++i) {
+    many += (i > 1 ? ", " : "") + std::string(R"({"name": "Ogre)") + std::to_string(i) +
+            R"(", "parts": [{"table": "OgreNames"}]})";
+  }
+  const std::string huge(1 << 20, 'x');
+  const auto race = [&scratch, &huge](const std::string& name, const std::string& fields) {
+    return Args{
+        "--tables",
+        scratch.Write(name, R"({"tables": [{"name": "OgreNames", "entries": ["Brug"]}], )"
+                            R"("races": [{"name": ")" +
+                                (fields.empty() ? huge : "Ogre") + R"(", "parts": [)" +
+                                (fields.empty() ? R"({"table": "OgreNames"})" : fields) + "]}]}")};
+  };
+  const std::string cut = std::string(99, 'x') + "x…'";
+  ExpectMistake({{"--tables", scratch.Write("many.json", many + "]}")},
+                 {"many.json, race Ogre253: no race code is left; at most 252 races of your own "
+                  "are taken at once"}});
+  ExpectMistake({race("name.json", ""), {"name.json, race 1: the name 'xxx", cut}});
+  ExpectMistake({race("table.json", R"({"table": "OgreNames"}, {"table": ")" + huge + R"("})"),
+                 {"table.json, race Ogre, part 2: there is no table named 'xxx", cut}});
+  ExpectMistake({race("join.json", R"({"table": "OgreNames", "join": ")" + huge +
+                                       R"("}, {"table": "OgreNames"})"),
+                 {"join.json, race Ogre, part 1: 'join' is \"xxx", "x…\"; a part joins"}});
+  ExpectMistake({{"--race", huge.substr(0, 1000)}, {"--race: 'xxx", cut + " is not a race"}});
 }
 
 TEST(OwnRaces, EachMistakeInARaceIsOneLineThatNamesTheFileAndTheRace) {
