@@ -12,6 +12,7 @@
 #include "names/NameCount.h"
 #include "names/NameSieve.h"
 #include "names/Race.h"
+#include "names/Unicode.h"
 
 namespace tald::cli {
 
@@ -192,7 +193,7 @@ class Batch {
       case NameSieve::Verdict::TurnedDown:
         // A name turned down is made again, with new rolls; the user's own dice must then say
         // what to make in its place, and are told why.
-        if (scripted_ && excluded_ && excluded_->names.Contains(name)) {
+        if (scripted_ && excluded_ && excluded_->names.Contains(unicode::Composed(name))) {
           turnedDown_ = " ('" + name + "' is in " + *request_.exclude + ", so it was rolled again)";
         }
         return false;

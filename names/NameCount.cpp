@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "names/Unicode.h"
+
 namespace tald {
 
 namespace {
@@ -375,15 +377,32 @@ MakeableNames::MakeableNames(RaceIndex code, GenderIndex gender, RegionCode regi
     return;
   }
   pattern_ = race->pattern(*race, gender, region);
+  pieces_.reserve(pattern_.pieces.size());
   for (const Texts& piece : pattern_.pieces) {
-    sets_.emplace_back(piece);
+    Texts& texts = pieces_.emplace_back();
+    texts.reserve(piece.size());
+    for (const std::string_view text : piece) {
+      if (unicode::IsAscii(text)) {
+        texts.push_back(text);
+      } else {
+        texts.push_back(decomposed_.emplace_back(unicode::Decomposed(text)));
+      }
+    }
+    sets_.emplace_back(texts);
     parts_.push_back(&sets_.back());
     longest_ += sets_.back().Longest();
   }
 }
 
 bool MakeableNames::CanMake(std::string_view name) const {
-  return !parts_.empty() && name.size() <= longest_ && CanSplit(name, parts_);
+  if (parts_.empty() || name.size() > 4 * longest_) {
+    return false;
+  }
+  if (unicode::IsAscii(name)) {
+    return name.size() <= longest_ && CanSplit(name, parts_);
+  }
+  const std::string decomposed = unicode::Decomposed(name);
+  return decomposed.size() <= longest_ && CanSplit(decomposed, parts_);
 }
 
 }  // namespace tald

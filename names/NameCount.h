@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -43,13 +44,17 @@ class MakeableNames {
   MakeableNames(const MakeableNames&) = delete;
   MakeableNames& operator=(const MakeableNames&) = delete;
 
+  // Compared in the decomposed form, so that a name is found whether it is written as the
+  // tables join it or composed, as an editor or a keyboard may have it.
   bool CanMake(std::string_view name) const;
 
-  // The length in bytes of the longest name the tables can make.
+  // The length in bytes of the longest name the tables can make, decomposed.
   std::size_t LongestName() const { return longest_; }
 
  private:
   NamePattern pattern_;
+  std::deque<std::string> decomposed_;  // the texts of the pieces that are not ASCII, decomposed
+  std::vector<std::vector<std::string_view>> pieces_;
   std::deque<TextSet> sets_;
   std::vector<const TextSet*> parts_;  // in the order they stand in a name
   std::size_t longest_ = 0;

@@ -743,7 +743,12 @@ TEST(Exclude, AFileThatIsNotTextIsRefusedWithItsLineAndColumn) {
   };
   const MistakeCase cases[] = {
       {exclude("used.txt.gz", std::string("\x1f\x8b\x08\x00\x00\x00", 6)),
-       {"--exclude", "used.txt.gz", "not UTF-8 at line 1, column 2"}},
+       {"--exclude", "used.txt.gz", "a control byte 0x1F at line 1, column 1"}},
+      // Bytes no text holds, with no line end: no list of names.
+      {exclude("ctl.bin", std::string(70000, '\x01')),
+       {"ctl.bin", "a control byte 0x01 at line 1"}},
+      {exclude("esc.txt", "Rolf Adorf\nAnn \x1b[31mKr\xc3\xbcger\n"),
+       {"esc.txt", "a control byte 0x1B at line 2, column 5"}},
       {exclude("latin1.txt", "Rolf Adorf\nAnn Kr\xfcger\n"),
        {"latin1.txt", "not UTF-8 at line 2, column 7"}},
       {exclude("utf16.txt", std::string("\xff\xfeR\x00o\x00", 6)),
@@ -788,6 +793,62 @@ TEST(Exclude, NamesAreComparedAsTheToolPrintsThem) {
       RunTool({"-n", "3", "--seed", "1", "--exclude", scratch.Write("blanks.txt", blanks)});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, RunTool({"-n", "3", "--seed", "1"}).out);
+}
+
+// Names made of Hangul jamo from two tables, which compose into syllables, and names of 60
+// parts of 100 bytes, longer than any fixed line: each is kept out however the file writes it
+// and wherever its line falls in the pieces the file is read in; CR LF and CR alike end lines.
+TEST(Exclude, EveryNameTheTablesMakeIsKeptOutWhateverItsFormOrLength) {
+  const Scratch scratch;
+  Json parts = Json::array();
+  for (int i = 0; i < 60; ++i) {
+    parts.push_back({{"table", "Long"}});
+  }
+  std::string acute;
+  std::string grave;
+  for (int i = 0; i < 50; ++i) {
+    acute += "\xc3\x81";  // Á
+    grave += "\xc3\x88";  // È
+  }
+  const Json file = {{"tables",
+                      {{{"name", "Initials"}, {"entries", {"\u1100", "\u1102"}}},  // ᄀ ᄂ
+                       {{"name", "Vowels"}, {"entries", {"\u1161", "\u1165"}}},    // ᅡ ᅥ
+                       {{"name", "Long"}, {"entries", {acute, grave}}}}},
+                     {"races",
+                      {{{"name", "Hangul"},
+                        {"parts", {{{"table", "Initials"}, {"join", ""}}, {{"table", "Vowels"}}}}},
+                       {{"name", "Long"}, {"parts", parts}}}}};
+  const Args tables{"--tables", scratch.Write("tables.json", file.dump())};
+  // 가, 거 and 나 as a keyboard types them, one syllable each, with every line end.
+  const std::string used = scratch.Write("used.txt", "\uac00\r\n\uac70\r\ub098\n");
+  const ToolRun left = RunTool(With(tables, {"--race", "hangul", "--exclude", used, "-n", "3"}));
+  EXPECT_EQ(left.status, 0) << left.err;
+  EXPECT_EQ(left.out, "\u1102\u1165\n\u1102\u1165\n\u1102\u1165\n");  // 너, as the tables join it
+  ExpectMistake({With(tables, {"--race", "hangul", "--exclude", used, "--unique", "-n", "2"}),
+                 {"the tables gave only 1 different name that is", "fewer than the 2 asked for"}});
+
+  // The first name of these dice, 6,059 bytes, straddles the first 1 MiB the file is read in.
+  std::string first;
+  std::string second;
+  std::string dice;
+  for (int i = 0; i < 60; ++i) {
+    first += (i > 0 ? " " : "") + acute;
+    second += (i > 0 ? " " : "") + (i == 0 ? grave : acute);
+    dice += (i > 0 ? "," : "") + std::string("1");
+  }
+  dice += ",2";
+  for (int i = 1; i < 60; ++i) {
+    dice += ",1";
+  }
+  std::string lines;
+  while (lines.size() < (std::size_t{1} << 20) - 3000) {
+    lines += "Rolf Adorf\r\n";
+  }
+  const std::string straddling = scratch.Write("long.txt", lines + first + "\r\nUlf\n");
+  const ToolRun again =
+      RunTool(With(tables, {"--race", "long", "--exclude", straddling, "--dice", dice}));
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.out, second + "\n");
 }
 
 TEST(OwnTables, TextFilesReadAsPeopleWriteThemAndAsTheToolPrintsThem) {
