@@ -31,6 +31,9 @@ struct NameMaker {
   }
 };
 
+// The most a batch held back until it is complete may write to its temporary file.
+constexpr std::uint64_t kMaxHeldBytes = std::uint64_t{1} << 30;
+
 std::string Plural(NameTotal n, std::string_view word) {
   std::string text = CountInWords(n);
   text += ' ';
@@ -95,6 +98,7 @@ class Batch {
     sieve_.emplace(request_.unique, excluded_ ? &excluded_->names : nullptr,
                    NameSieve::Patience::FullBudget);
     RefuseMoreThanTheTablesMake();
+    RefuseMoreThanCanBeHeld();
     RandomSource& source = Source();
     const ScopedRandomSource use(source);
     // The common case, plain names from seeded dice, runs the loop with nothing else in it.
@@ -139,6 +143,35 @@ class Batch {
     if (available == 0) {
       throw UsageError("--exclude: every one of the " + Plural(all, "different name") +
                        " the tables can make is in " + *request_.exclude);
+    }
+  }
+
+  // The option that holds the batch back until it is complete, for its messages.
+  std::string HoldingOption() const {
+    return request_.unique ? "--unique" : request_.exclude ? "--exclude" : "--dice";
+  }
+
+  // A batch held back is refused at once when its shortest names would pass what may be held,
+  // and stopped where its names do.
+  void RefuseMoreThanCanBeHeld() const {
+    if (!holdBack_) {
+      return;
+    }
+    const std::uint64_t shortest =
+        ShortestRandomName(request_.race, request_.gender, request_.region) + 1;
+    if (std::uint64_t{request_.count} * shortest > kMaxHeldBytes) {
+      throw UsageError(HoldingOption() + ": " + Plural(request_.count, "name") + " of at least " +
+                       Plural(shortest, "byte") + " would pass the 1 GiB held until the batch " +
+                       "is complete; ask for fewer with -n");
+    }
+  }
+
+  void CountHeld(std::size_t bytes, std::uint32_t made) {
+    held_ += bytes;
+    if (held_ > kMaxHeldBytes) {
+      throw UsageError(HoldingOption() + ": the " + Plural(made, "name") +
+                       " made so far passed the 1 GiB held until the batch is complete; ask " +
+                       "for fewer with -n");
     }
   }
 
@@ -237,7 +270,10 @@ class Batch {
     request_.format->name(request_, record, made == 0, text);
   }
 
-  void WriteBlocks(std::string& text) {
+  void WriteBlocks(std::string& text, std::uint32_t made) {
+    if (holdBack_) {
+      CountHeld(text.size() + rollText_.size(), made);
+    }
     if (!rollText_.empty()) {
       RollsTo().Write(rollText_);
       rollText_.clear();
@@ -291,14 +327,14 @@ class Batch {
       }
       ++made;
       if (text.size() >= kBlockSize || rollText_.size() >= kBlockSize) {
-        WriteBlocks(text);
+        WriteBlocks(text, made);
       }
     }
     if constexpr (!Plain) {
       RefuseLeftOverDice();
       request_.format->end(request_, text);
     }
-    WriteBlocks(text);
+    WriteBlocks(text, request_.count);
     if constexpr (!Plain) {
       if (holdBack_) {
         heldRolls_.SendTo(rolls_);
@@ -328,6 +364,7 @@ class Batch {
   std::optional<NameSieve> sieve_;
   std::string notExcluded_;  // " not in FILE", for the messages of --exclude
   NameTotal available_ = 0;  // the names the tables can make, less those of --exclude
+  std::uint64_t held_ = 0;   // the bytes held back so far
   std::string turnedDown_;   // why the last name was rolled again, for --dice's messages
 };
 

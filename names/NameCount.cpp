@@ -371,6 +371,22 @@ NameTotal CountRandomNames(RaceIndex code, GenderIndex gender, RegionCode region
                          : CountNamesOf(race->pattern(*race, gender, region), race->choice.caption);
 }
 
+std::size_t ShortestRandomName(RaceIndex code, GenderIndex gender, RegionCode region) {
+  const Race* race = RaceOf(code);
+  if (race == nullptr) {
+    return 0;
+  }
+  std::size_t shortest = 0;
+  for (const Texts& piece : race->pattern(*race, gender, region).pieces) {
+    std::size_t least = piece.empty() ? 0 : piece.front().size();
+    for (const std::string_view text : piece) {
+      least = std::min(least, text.size());
+    }
+    shortest += least;
+  }
+  return shortest;
+}
+
 MakeableNames::MakeableNames(RaceIndex code, GenderIndex gender, RegionCode region) {
   const Race* race = RaceOf(code);
   if (race == nullptr) {

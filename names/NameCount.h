@@ -34,6 +34,10 @@ NameTotal CountPatternNames(const NamePattern& pattern);
 // human lists filled); 0 for a code no race has. Throws CountTooLarge as CountPatternNames.
 NameTotal CountRandomNames(RaceIndex race, GenderIndex gender, RegionCode region);
 
+// The length in bytes of the shortest name GenerateRandomName can make of this selection; 0
+// for a code no race has.
+std::size_t ShortestRandomName(RaceIndex race, GenderIndex gender, RegionCode region);
+
 // Whether the generators can make a given name for a selection, from the tables in force when
 // it is built (which must stay in force while it is used; the human lists filled). Built once
 // and asked many times: a name is the texts of the pattern's pieces one after the other, and

@@ -1056,6 +1056,30 @@ TEST(Unique, RacesOfManyPartsAreCountedWhereverTheyCanBe) {
                   "100000000000000000000000000000000000000 texts"}});
 }
 
+// Names of 6 KB, ten million of them: --unique and --exclude hold a batch until it is
+// complete, and refuse at once one that would pass 1 GiB rather than fill the temporary folder.
+TEST(Unique, ABatchTooLargeToHoldIsRefusedAtOnce) {
+  const Scratch scratch;
+  std::string acute;
+  for (int i = 0; i < 50; ++i) {
+    acute += "\xc3\x81";  // Á
+  }
+  Json parts = Json::array();
+  for (int i = 0; i < 60; ++i) {
+    parts.push_back({{"table", "Long"}});
+  }
+  const Json file = {{"tables", {{{"name", "Long"}, {"entries", {acute, "Ó" + acute.substr(2)}}}}},
+                     {"races", {{{"name", "Long"}, {"parts", parts}}}}};
+  const Args tables{"--tables", scratch.Write("long.json", file.dump()), "--race", "long"};
+  ExpectMistake({With(tables, {"--unique", "-n", "10000000"}),
+                 {"--unique: 10000000 names of at least 6060 bytes would pass the 1 GiB held "
+                  "until the batch is complete; ask for fewer with -n"}});
+  ExpectMistake(
+      {With(tables, {"--exclude", scratch.Write("used.txt", acute + "\n"), "-n", "10000000"}),
+       {"--exclude: 10000000 names of at least 6060 bytes"}});
+  EXPECT_EQ(Lines(RunTool(With(tables, {"--unique", "-n", "3"})).out).size(), 3U);
+}
+
 // A race of one's own works with every option a race of ours takes: the cases run the binary
 // on a file with an Orc (two genders, a weighted clan table with blanks in its texts) and a
 // Night Goblin (no gender; two syllable tables joined without a blank, whose pairs can make
