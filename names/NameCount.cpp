@@ -242,11 +242,29 @@ NameTotal CountOverlapping(std::span<const Texts> pieces, std::string_view race)
                       }});
 }
 
-// Whether no text is a proper prefix of another, each text taken as `head` + text + `tail`
-// (from its end, `reversed`, whether none is a proper suffix of another). Sorted, a text that
-// starts another starts the one right after it.
-bool NoneStartsAnother(const Texts& texts, std::string_view head, std::string_view tail,
-                       bool reversed) {
+// The number of different texts, when no text is a proper prefix of another, each taken as
+// `head` + text + `tail` (from its end, `reversed`: no proper suffix); 0 when one is. Sorted, a
+// text that starts another starts the one right after it. Tables come sorted.
+template <typename Text>
+std::size_t DistinctIfNoneStarts(std::vector<Text>& texts) {
+  if (!std::is_sorted(texts.begin(), texts.end())) {
+    std::sort(texts.begin(), texts.end());
+  }
+  texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+  for (std::size_t i = 0; i + 1 < texts.size(); ++i) {
+    if (std::string_view(texts[i + 1]).starts_with(texts[i])) {
+      return 0;
+    }
+  }
+  return texts.size();
+}
+
+std::size_t DistinctIfNoneStartsAnother(const Texts& texts, std::string_view head,
+                                        std::string_view tail, bool reversed) {
+  if (head.empty() && tail.empty() && !reversed) {
+    Texts views = texts;
+    return DistinctIfNoneStarts(views);
+  }
   std::vector<std::string> whole;
   whole.reserve(texts.size());
   for (const std::string_view text : texts) {
@@ -258,20 +276,7 @@ bool NoneStartsAnother(const Texts& texts, std::string_view head, std::string_vi
     }
     whole.push_back(std::move(joined));
   }
-  std::sort(whole.begin(), whole.end());
-  whole.erase(std::unique(whole.begin(), whole.end()), whole.end());
-  for (std::size_t i = 0; i + 1 < whole.size(); ++i) {
-    if (whole[i + 1].starts_with(whole[i])) {
-      return false;
-    }
-  }
-  return true;
-}
-
-std::size_t DistinctCount(const Texts& texts) {
-  Texts sorted = texts;
-  std::sort(sorted.begin(), sorted.end());
-  return static_cast<std::size_t>(std::unique(sorted.begin(), sorted.end()) - sorted.begin());
+  return DistinctIfNoneStarts(whole);
 }
 
 // The texts of pieces [from, to), which must all be of one text, one after the other.
@@ -327,11 +332,14 @@ NameTotal CountNamesOf(const NamePattern& pattern, std::string_view race) {
     while (end < to && pieces[end].size() == 1) {
       ++end;
     }
-    if (pieces[from].size() > 1 &&
-        !NoneStartsAnother(pieces[from], {}, Joined(pieces, from + 1, end), false)) {
+    const std::size_t distinct =
+        pieces[from].size() == 1
+            ? 1
+            : DistinctIfNoneStartsAnother(pieces[from], {}, Joined(pieces, from + 1, end), false);
+    if (distinct == 0) {
       break;
     }
-    count = TimesOrMost(count, DistinctCount(pieces[from]));
+    count = TimesOrMost(count, distinct);
     from = end;
   }
   while (from < to) {
@@ -339,11 +347,14 @@ NameTotal CountNamesOf(const NamePattern& pattern, std::string_view race) {
     while (start > from && pieces[start - 1].size() == 1) {
       --start;
     }
-    if (pieces[to - 1].size() > 1 &&
-        !NoneStartsAnother(pieces[to - 1], Joined(pieces, start, to - 1), {}, true)) {
+    const std::size_t distinct =
+        pieces[to - 1].size() == 1
+            ? 1
+            : DistinctIfNoneStartsAnother(pieces[to - 1], Joined(pieces, start, to - 1), {}, true);
+    if (distinct == 0) {
       break;
     }
-    count = TimesOrMost(count, DistinctCount(pieces[to - 1]));
+    count = TimesOrMost(count, distinct);
     to = start;
   }
   if (from >= to) {
