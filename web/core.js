@@ -25,7 +25,10 @@ const TaldCoreApi = (() => {
 
   // Compiled as soon as it is unpacked, asynchronously: the browser compiles it on threads of its
   // own while the main thread reads the rest of the page and lays out its first screen.
-  const compiledCode = unpack().then((binary) => WebAssembly.compile(binary));
+  // Unpacked in a task of its own, not in the one that reads the page: a long task keeps the
+  // page from drawing and from answering a tap.
+  const compiledCode = new Promise((resolve) => window.setTimeout(resolve, 0))
+    .then(unpack).then((binary) => WebAssembly.compile(binary));
 
   // Instantiated once the page has loaded, by the glue, with the code compiled above.
   function load() {

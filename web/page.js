@@ -10,7 +10,6 @@
   let shown = [];  // the batch's names, as the core describes them, in the order rolled
   let firstShown = false;
   let excluding = false;  // whether the batch leaves out the names of the history
-  let rerolled = null;    // the name last rolled again in the batch, which its seed does not give
   let cleared = null;     // what Clear history took, while it can be undone
   let clearTimer = 0;
   let toastTimer = 0;
@@ -298,7 +297,6 @@
     state.n = null;
     $("batch").replaceChildren();
     $("brackets").hidden = true;
-    rerolled = null;
     showSeed();
     showHow();
   }
@@ -326,14 +324,13 @@
         text.appendChild(document.createTextNode(" with " + files.join(" and ")));
       }
       text.appendChild(document.createTextNode("."));
-      if (rerolled) {
-        // A part rolled again draws on dice of its own: the seed no longer gives that name, but
-        // its rolls do.
-        text.appendChild(document.createTextNode(" Rerolled names no longer follow from the " +
-          "seed; " + rerolled.name + " is "));
-        text.appendChild(element("code", "", TaldState.diceCommand(state, catalogue,
-          rerolled.rolls.map((r) => r.face), tablesFile)));
-        text.appendChild(document.createTextNode("."));
+      // A part rolled again draws on dice of its own: the seed and the command no longer give
+      // that name.
+      const again = [...$("batch").querySelectorAll("li.name")]
+        .filter((item) => item.querySelector(".rerolled")).map((item) => item.dataset.name);
+      if (again.length > 0) {
+        text.appendChild(document.createTextNode(" Rerolled, so no longer of the seed: " +
+          again.join(", ") + "."));
       }
     }
     const full = shown.length >= TaldState.MAX_SHOWN;
@@ -448,7 +445,6 @@
       item.querySelector(".name-line").appendChild(
         element("span", "rerolled", "rerolled, not in the link"));
     }
-    rerolled = name;
     showSeed();
     history.addSoon([name.name]);
     prependHistory([name.name]);
@@ -527,9 +523,14 @@
     const count = $("history").childElementCount;
     const empty = count === 0;
     $("history-empty").hidden = !empty;
-    $("history-full").hidden = count < TaldLists.LIMIT;
-    $("history-full").textContent = "The history is full: it keeps the newest " +
-      TaldLists.LIMIT.toLocaleString("en") + " names, and the oldest give way to new ones.";
+    const full = count >= TaldLists.LIMIT;
+    $("history-full").hidden = !full;
+    if (full) {
+      // Written out by hand: the browser's number formatting loads its locale data first.
+      $("history-full").textContent = "The history is full: it keeps the newest " +
+        String(TaldLists.LIMIT).replace(/\B(?=(\d{3})+$)/g, ",") +
+        " names, and the oldest give way to new ones.";
+    }
     for (const id of ["copy-history", "export-history-text", "export-history-csv",
       "clear-history"]) {
       $(id).disabled = empty;

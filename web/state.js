@@ -165,11 +165,6 @@ const TaldState = (() => {
     return words.join(" ");
   }
 
-  // What to type for the one name that these faces give, rolled in their order.
-  function diceCommand(state, catalogue, faces, tablesFile) {
-    return choiceWords(state, catalogue, tablesFile).concat("--dice", faces.join(",")).join(" ");
-  }
-
   return {
     MAX_SHOWN,
     findChoice,
@@ -177,7 +172,6 @@ const TaldState = (() => {
     freshSeed,
     parse,
     format,
-    command,
-    diceCommand
+    command
   };
 })();

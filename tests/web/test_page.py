@@ -232,13 +232,9 @@ class PageTest(unittest.TestCase):
                                      item.find_element(By.CLASS_NAME, "text").text)
                     self.assertEqual(self.names("history")[0], item.get_attribute("data-name"))
                 self.assertIn("rerolled", item.text)
-                # The seed line no longer claims the name, and gives the command that makes it.
-                seed_line = self.by_id("seed-text")
-                self.assertIn("Rerolled names no longer follow from the seed", seed_line.text)
-                command = seed_line.find_elements(By.TAG_NAME, "code")[1].text.split()
-                self.assertEqual(command[0], "tald-names")
-                self.assertIn("--dice", command)
-                self.assertEqual(cli_lines(*command[1:]), [item.get_attribute("data-name")])
+                # The seed line no longer claims the name rolled again.
+                self.assertTrue(self.by_id("seed-text").text.endswith(
+                    ". Rerolled, so no longer of the seed: %s." % item.get_attribute("data-name")))
                 self.by_id("more").click()
                 self.assertEqual(self.names()[1:], cli_lines(*self.cli_arguments(
                     race, "female", "kislev", 77, 4, race == "human"))[1:])
