@@ -800,7 +800,9 @@
     favourites.watch(() => window.setTimeout(showFavourites, 0));
     window.addEventListener("hashchange", followAddress);
     document.addEventListener("keydown", (event) => {
-      if (event.key === "Escape" && !event.defaultPrevented) {
+      // The picker, a dialog, takes its own Escape; what lies under it stays as it is.
+      if (event.key === "Escape" && !event.defaultPrevented &&
+        !document.querySelector("dialog[open]")) {
         closeOpen();
       }
     });
