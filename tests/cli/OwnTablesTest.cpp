@@ -13,10 +13,13 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "RunTool.h"
 #include "cli/formats/Foundry.h"
+#include "names/Catalogue.h"
+#include "support/TableFacts.h"
 
 namespace tald {
 namespace {
@@ -404,11 +407,20 @@ TEST(OwnTables, TablesPrintsTheTablesInForce) {
   // The export holds the tables in force, and the others as they are.
   const ToolRun json = RunTool(With({"tables", "--format", "json"}, files));
   const Json tables = Json::parse(json.out).at("tables");
-  ASSERT_EQ(tables.size(), 29U);
-  EXPECT_EQ(tables[16], Json::parse(R"({"name": "KislevSurnames", "kind": "list", "sides": 3,
-                                        "entries": ["Petrov", "Ivanov", "Sokolov"]})"));
-  EXPECT_EQ(tables[23]["sides"], 10);
-  EXPECT_EQ(tables[12]["sides"], 242);
+  ASSERT_EQ(tables.size(), Tables().size());
+  const auto named = [&tables](std::string_view name) {
+    for (const Json& table : tables) {
+      if (table.at("name") == name) {
+        return table;
+      }
+    }
+    ADD_FAILURE() << name << " is not in the export";
+    return Json();
+  };
+  EXPECT_EQ(named("KislevSurnames"), Json::parse(R"({"name": "KislevSurnames", "kind": "list",
+                                      "sides": 3, "entries": ["Petrov", "Ivanov", "Sokolov"]})"));
+  EXPECT_EQ(named("WoodElfSuffixTable").value("sides", 0), 10);
+  EXPECT_EQ(named("EmpireSurnames").value("sides", 0), testing::FactOf("EmpireSurnames")->sides);
 }
 
 // The text each face of a table in the export gives.

@@ -2,6 +2,7 @@
 // seeds, the output formats, the tables and a reader that stops early.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -418,45 +419,49 @@ TEST(Tool, CsvHasAHeaderAndQuotesWhereNamesNeedIt) {
   }
 }
 
-// Every table of the catalogue, in its order, with the figures the tests know it by.
+// Every table of the catalogue, in its order, with the figures the tests know it by. A field
+// missing from the export throws from at(), which fails this case alone.
 TEST(Tool, TablesJsonHoldsEveryTableInDeclarationOrder) {
   const ToolRun run = RunTool({"tables", "--format", "json"});
   ASSERT_EQ(run.status, 0);
   const auto tables = nlohmann::json::parse(run.out).at("tables");
   ASSERT_EQ(tables.size(), Tables().size());
   std::vector<std::string> names;
+  std::map<std::string, nlohmann::json> byName;
   for (std::size_t i = 0; i < tables.size(); ++i) {
-    const auto& table = tables[i];
+    const auto& table = tables.at(i);
     const std::string name(Tables()[i].name);
     SCOPED_TRACE(name);
     names.push_back(name);
+    byName[name] = table;
     const testing::TableFact* want = testing::FactOf(name);
     ASSERT_NE(want, nullptr);
-    EXPECT_EQ(table["name"], name);
-    EXPECT_EQ(table["kind"], want->kind);
-    EXPECT_EQ(table["sides"], want->sides);
+    EXPECT_EQ(table.at("name"), name);
+    EXPECT_EQ(table.at("kind"), want->kind);
+    EXPECT_EQ(table.at("sides"), want->sides);
     if (want->kind == "weighted") {
       const auto& rows = table.at("rows");
       ASSERT_EQ(rows.size(), want->rows);
       int next = 1;
       for (const auto& row : rows) {
-        EXPECT_EQ(row["low"], next);
-        EXPECT_FALSE(row["text"].get<std::string>().empty());
-        next = row["high"].get<int>() + 1;
+        EXPECT_EQ(row.at("low"), next);
+        EXPECT_FALSE(row.at("text").get<std::string>().empty());
+        next = row.at("high").get<int>() + 1;
       }
       EXPECT_EQ(next - 1, want->sides);
     } else {
       ASSERT_EQ(table.at("entries").size(), want->rows);
-      for (const auto& entry : table["entries"]) {
+      for (const auto& entry : table.at("entries")) {
         EXPECT_FALSE(entry.get<std::string>().empty());
       }
     }
   }
-  // Spot checks against the rows the names come from.
-  EXPECT_EQ(tables[12]["entries"][0], "Adorf");
-  EXPECT_EQ(tables[18]["rows"][0], nlohmann::json::parse(R"({"low":1,"high":2,"text":"Adam"})"));
-  EXPECT_EQ(tables[20]["entries"][7], "Rolf");
-  EXPECT_EQ(tables[22]["rows"][5],
+  // Spot checks against the rows the names come from, by the tables' names.
+  EXPECT_EQ(byName["EmpireSurnames"].at("entries").at(0), "Adorf");
+  EXPECT_EQ(byName["EmpireMaleForenameTable"].at("rows").at(0),
+            nlohmann::json::parse(R"({"low":1,"high":2,"text":"Adam"})"));
+  EXPECT_EQ(byName["NorscaMaleForenameTable"].at("entries").at(7), "Rolf");
+  EXPECT_EQ(byName["WoodElfPrefixTable"].at("rows").at(5),
             nlohmann::json::parse(R"j({"low":13,"high":13,"text":"Ca(l)"})j"));
 
   // The plain listing names the same tables in the same order.

@@ -9,6 +9,7 @@
 #include "support/GeneratorCases.h"
 #include "support/PinnedSeeds.h"
 #include "support/ScriptedDice.h"
+#include "support/UnheldCodes.h"
 
 namespace tald {
 namespace {
@@ -119,7 +120,7 @@ TEST_F(Generators, DispatchCallsTheRaceGeneratorOnceAndOnlyForKnownRaces) {
       {race::WoodElf, {13, 13, 13, 13}, "Ca(l)ane Ca(l)ane", {100, 100, 100, 100}},
       {race::Dwarf, {1}, "Alaric Grimsson", {1000}},
       {race::Halfling, {83, 2, 2}, "Lee Burrfoot", {102, 50, 47}},
-      {4, {}, "left over", {}},
+      {testing::RaceCodeNoRaceHolds(), {}, "left over", {}},
       {255, {}, "left over", {}},
   };
   for (const Case& c : cases) {
