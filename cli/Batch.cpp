@@ -12,6 +12,7 @@
 #include "names/NameCount.h"
 #include "names/NameSieve.h"
 #include "names/Race.h"
+#include "names/files/UsageError.h"
 
 namespace tald::cli {
 

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "cli/Choices.h"
+#include "names/Catalogue.h"
 #include "names/Race.h"
 
 namespace tald::cli {

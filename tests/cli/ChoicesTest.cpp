@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "cli/Choices.h"
+#include "cli/DiceList.h"
 #include "cli/formats/Formats.h"
+#include "names/Race.h"
 #include "names/files/Numbers.h"
+#include "names/files/UsageError.h"
 
 namespace tald::cli {
 namespace {

@@ -1,8 +1,9 @@
-#include "cli/Choices.h"
+#include "cli/DiceList.h"
 
 #include <optional>
 
 #include "names/files/Numbers.h"
+#include "names/files/UsageError.h"
 
 namespace tald::cli {
 
