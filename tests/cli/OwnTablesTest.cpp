@@ -1007,8 +1007,8 @@ TEST(OwnRaces, WorkWithEveryOptionOfABuiltInRace) {
   // `words` and `tables` list a file's races and tables with ours; `tables` exports them for
   // the file again.
   EXPECT_EQ(RunTool(With(races, {"words", "races"})).out,
-            "human\nwood-elf\ndwarf\nhalfling\norc\nnight-goblin\n");
-  EXPECT_EQ(RunTool({"words", "formats"}).out, "text\ncsv\njson\n");
+            RunTool({"words", "races"}).out + "orc\nnight-goblin\n");
+  EXPECT_EQ(RunTool(With(races, {"words", "formats"})).out, RunTool({"words", "formats"}).out);
   const ToolRun listed = RunTool(With(races, {"tables"}));
   EXPECT_EQ(LineSet(listed.out).count("GoblinStarts"), 1U);
   EXPECT_EQ(Json::parse(RunTool(With(races, {"tables", "GoblinStarts", "--format", "json"})).out),

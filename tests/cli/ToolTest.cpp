@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "RunTool.h"
+#include "cli/formats/Formats.h"
 #include "dice/Dice.h"
 #include "names/Catalogue.h"
 #include "names/Name.h"
@@ -241,11 +242,12 @@ struct ErrorCase {
 
 TEST(Tool, MistakesGiveOneLineAndStatusTwoAndNoNames) {
   const ErrorCase cases[] = {
-      {{"--race", "elf"}, "'elf' is not a race; use human, wood-elf, dwarf or halfling"},
+      // The words offered are the program's own, in its order ("human, wood-elf, dwarf or
+      // halfling"), so that a race, region or format added keeps these messages right.
+      {{"--race", "elf"}, "'elf' is not a race; use " + AllowedTokens(RaceChoices())},
       {{"--gender", "other"}, "'other' is not a gender; use male or female"},
       {{"--region", "atlantis"},
-       "'atlantis' is not a region; use empire, bretonnia, estalia, kislev, norsca, tilea or "
-       "wasteland"},
+       "'atlantis' is not a region; use " + AllowedTokens(RegionChoices())},
       {{"--race", "dwarf", "--region", "kislev"}, "only Human names have a region"},
       {{"--race", "halfling", "--region", "empire"}, "only Human names have a region"},
       {{"-n", "0"}, "'0' is not a whole number from 1 to 10000000"},
@@ -257,7 +259,8 @@ TEST(Tool, MistakesGiveOneLineAndStatusTwoAndNoNames) {
       {{"--seed", "0x10"}, "'0x10' is not a whole number from 0 to 18446744073709551615"},
       {{"-n", "1e3"}, "'1e3' is not a whole number from 1 to 10000000"},
       {{"--seed", "18446744073709551616"}, "'18446744073709551616' is not a whole number"},
-      {{"--format", "xml"}, "'xml' is not a format for names; use text, csv or json"},
+      {{"--format", "xml"},
+       "'xml' is not a format for names; use " + AllowedTokens(cli::NameFormatChoices())},
       // A value echoed back keeps the message on one line.
       {{"--race", "x\nStatus: ok"}, "'x\\nStatus: ok' is not a race"},
       {{"--gender", "\t\x1b[31mred\r"}, "'\\t\\x1b[31mred\\r' is not a gender"},
@@ -304,7 +307,7 @@ TEST(Tool, MistakesGiveOneLineAndStatusTwoAndNoNames) {
       {{"tables", "NoSuchTable"}, "there is no table or list named 'NoSuchTable'"},
       {{"tables", "EmpireSurnames", "Extra"}, "there is no table or list named 'Extra'"},
       {{"tables", "--format", "csv"},
-       "'csv' is not a format for tables; use text, json or foundry"},
+       "'csv' is not a format for tables; use " + AllowedTokens(cli::TableFormatChoices())},
       // A roll table is one document: more than one goes to a folder, a file each.
       {{"tables", "--format", "foundry"},
        "--format foundry prints one table, not every table; --output-dir DIR writes a file for "

@@ -44,6 +44,26 @@ TEST_F(Generators, GiveTheExactNameForExactDice) {
   }
 }
 
+// A code no region holds, the start value 0 among them, is the Empire: each Empire case gives
+// its name under every such code, whatever regions the catalogue holds.
+TEST_F(Generators, CodesNoRegionHoldsGiveTheEmpiresNames) {
+  for (const GeneratorCase& c : GeneratorCases()) {
+    if (c.race != race::Human || c.region != region::Empire) {
+      continue;
+    }
+    for (const RegionCode code : testing::RegionCodesNoRegionHolds()) {
+      SCOPED_TRACE(::testing::Message() << c.name << ", region code " << int{code});
+      ScriptedDice dice(c.rolls);
+      TRelation mother{gender::Female, "", 0};
+      TRelation father{gender::Male, "", 0};
+      std::string name;
+      RollRandomName(c.race, c.gender, code, mother, father, name);
+      EXPECT_EQ(name, c.name);
+      EXPECT_EQ(dice.Dice(), c.dice);
+    }
+  }
+}
+
 TEST_F(Generators, WoodElfNamesAreTheSameForEveryGenderAndRegion) {
   for (const GeneratorCase& c : GeneratorCases()) {
     if (c.race != race::WoodElf) {
