@@ -13,6 +13,7 @@
 #include "names/NameSieve.h"
 #include "names/Race.h"
 #include "names/Unicode.h"
+#include "names/files/UsageError.h"
 
 namespace tald::cli {
 

@@ -5,10 +5,13 @@
 #include <map>
 #include <optional>
 
+#include "cli/DiceList.h"
 #include "cli/Words.h"
 #include "cli/formats/Formats.h"
+#include "names/Race.h"
 #include "names/files/JsonDocument.h"
 #include "names/files/Numbers.h"
+#include "names/files/UsageError.h"
 
 namespace tald::cli {
 
@@ -119,7 +122,7 @@ struct NameOptions {
   std::string race{RaceChoices().front().word};
   std::string gender{Genders().front().word};
   std::string region{RegionChoices().front().word};
-  std::string format = "text";
+  std::string format{NameFormatChoices().front().word};
   std::string count = "1";
   std::string seed;
   std::vector<std::string> dice;
@@ -196,7 +199,7 @@ void AddNameOptions(CLI::App& app, NameOptions& options) {
 
 struct TablesOptions {
   std::vector<std::string> names;
-  std::string format = "text";
+  std::string format{TableFormatChoices().front().word};
   TableSources tables;
   std::string outputDir;
   CLI::Option* outputDirOption = nullptr;

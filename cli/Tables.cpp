@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/Choices.h"
 #include "cli/formats/Formats.h"
 #include "names/CustomTables.h"
 #include "names/files/JsonDocument.h"
+#include "names/files/UsageError.h"
 
 namespace tald::cli {
 

@@ -86,7 +86,7 @@ struct Race {
   bool ReadsLists() const;
 };
 
-// The four races of the program, then any a user brought for the run, in the order of the
+// The races built into the program, then any a user brought for the run, in the order of the
 // Race group; each one's code is its place.
 std::span<const Race* const> AllRaces();
 // Their choices, in the same order.

@@ -89,6 +89,9 @@ const TaldCoreApi = (() => {
         nextNames: (race, gender, region, count) =>
           ask(module._tald_next_names(race, gender, region, count)),
         reroll: (id, part) => ask(module._tald_reroll(id, part === "forename" ? 0 : 1)),
+        // The batch as tald-names --format `format` writes it ("text", "csv"), by its writer.
+        exportBatch: (format, race, gender, region) => withStrings([format],
+          (word) => module.UTF8ToString(module._tald_export_batch(word, race, gender, region))),
         forenames: (gender, region) => ask(module._tald_forenames(gender, region)),
         surnames: (region) => ask(module._tald_surnames(region)),
 

@@ -451,10 +451,9 @@
     announce(name.name);
   }
 
-  function batchCsv() {
-    return TaldFiles.csv(["name", "race", "gender", "region", "rolls"], shown.map((name) => [
-      name.name, state.race.word, state.gender.word, state.race.hasRegion ? state.region.word : "",
-      name.rolls.map((r) => r.face).join(" ")]));
+  // The batch as tald-names writes it, by the core's own writer of the format.
+  function batchAs(format) {
+    return core.exportBatch(format, state.race.code, state.gender.code, state.region.code);
   }
 
   // ---- Favourites ----
@@ -682,10 +681,10 @@
     };
     for (const [what, names] of Object.entries(lists)) {
       const file = what === "batch" ? "names" : what;
-      $("export-" + what + "-text").addEventListener("click",
-        () => download(file, "txt", TaldFiles.text(names())));
+      $("export-" + what + "-text").addEventListener("click", () => download(file, "txt",
+        what === "batch" ? batchAs("text") : TaldFiles.text(names())));
       $("export-" + what + "-csv").addEventListener("click", () => download(file, "csv",
-        what === "batch" ? batchCsv() : TaldFiles.csv(["name"], names().map((n) => [n]))));
+        what === "batch" ? batchAs("csv") : TaldFiles.csv(["name"], names().map((n) => [n]))));
     }
     $("copy-batch").addEventListener("click",
       () => copyText(TaldFiles.text(lists.batch()), "the names"));

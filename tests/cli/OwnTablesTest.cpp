@@ -13,10 +13,13 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "RunTool.h"
 #include "cli/formats/Foundry.h"
+#include "names/Catalogue.h"
+#include "support/TableFacts.h"
 
 namespace tald {
 namespace {
@@ -423,11 +426,20 @@ TEST(OwnTables, TablesPrintsTheTablesInForce) {
   // The export holds the tables in force, and the others as they are.
   const ToolRun json = RunTool(With({"tables", "--format", "json"}, files));
   const Json tables = Json::parse(json.out).at("tables");
-  ASSERT_EQ(tables.size(), 29U);
-  EXPECT_EQ(tables[16], Json::parse(R"({"name": "KislevSurnames", "kind": "list", "sides": 3,
-                                        "entries": ["Petrov", "Ivanov", "Sokolov"]})"));
-  EXPECT_EQ(tables[23]["sides"], 10);
-  EXPECT_EQ(tables[12]["sides"], 242);
+  ASSERT_EQ(tables.size(), Tables().size());
+  const auto named = [&tables](std::string_view name) {
+    for (const Json& table : tables) {
+      if (table.at("name") == name) {
+        return table;
+      }
+    }
+    ADD_FAILURE() << name << " is not in the export";
+    return Json();
+  };
+  EXPECT_EQ(named("KislevSurnames"), Json::parse(R"({"name": "KislevSurnames", "kind": "list",
+                                      "sides": 3, "entries": ["Petrov", "Ivanov", "Sokolov"]})"));
+  EXPECT_EQ(named("WoodElfSuffixTable").value("sides", 0), 10);
+  EXPECT_EQ(named("EmpireSurnames").value("sides", 0), testing::FactOf("EmpireSurnames")->sides);
 }
 
 // The text each face of a table in the export gives.
@@ -1166,8 +1178,8 @@ TEST(OwnRaces, WorkWithEveryOptionOfABuiltInRace) {
   // `words` and `tables` list a file's races and tables with ours; `tables` exports them for
   // the file again.
   EXPECT_EQ(RunTool(With(races, {"words", "races"})).out,
-            "human\nwood-elf\ndwarf\nhalfling\norc\nnight-goblin\n");
-  EXPECT_EQ(RunTool({"words", "formats"}).out, "text\ncsv\njson\n");
+            RunTool({"words", "races"}).out + "orc\nnight-goblin\n");
+  EXPECT_EQ(RunTool(With(races, {"words", "formats"})).out, RunTool({"words", "formats"}).out);
   const ToolRun listed = RunTool(With(races, {"tables"}));
   EXPECT_EQ(LineSet(listed.out).count("GoblinStarts"), 1U);
   EXPECT_EQ(Json::parse(RunTool(With(races, {"tables", "GoblinStarts", "--format", "json"})).out),

@@ -761,13 +761,20 @@ class PageTest(unittest.TestCase):
         self.assertTrue(self.by_id("favourites-empty").is_displayed())
 
     def test_the_batch_exports_as_tald_names_text_and_csv_and_prints_the_names_alone(self):
+        # Every race and gender the program has: the files are tald-names's own bytes, a
+        # Dwarf's parents and a Halfling's quoted nickname among them.
+        for race in tald_names("words", "races").split():
+            for gender in tald_names("words", "genders").split():
+                with self.subTest(race=race, gender=gender):
+                    self.open("#race=%s&gender=%s&seed=8&n=300" % (race, gender))
+                    self.capture_files()
+                    self.by_id("export-batch-text").click()
+                    self.by_id("export-batch-csv").click()
+                    arguments = ("--race", race, "--gender", gender, "--seed", "8", "-n", "300")
+                    self.assertEqual(self.saved(), [
+                        ["names.txt", tald_names(*arguments)],
+                        ["names.csv", tald_names(*arguments, "--format", "csv")]])
         self.open("#race=halfling&gender=female&seed=8&n=300")
-        self.capture_files()
-        self.by_id("export-batch-text").click()
-        self.by_id("export-batch-csv").click()
-        arguments = ("--race", "halfling", "--gender", "female", "--seed", "8", "-n", "300")
-        self.assertEqual(self.saved(), [["names.txt", tald_names(*arguments)],
-                                        ["names.csv", tald_names(*arguments, "--format", "csv")]])
         self.assertTrue(any('"' in n for n in self.names()))
         self.open("#race=human&region=kislev&seed=8&n=3")
         self.capture_files()

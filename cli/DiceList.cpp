@@ -1,9 +1,10 @@
-#include "cli/Choices.h"
+#include "cli/DiceList.h"
 
 #include <optional>
 
 #include "names/files/JsonDocument.h"
 #include "names/files/Numbers.h"
+#include "names/files/UsageError.h"
 
 namespace tald::cli {
 
