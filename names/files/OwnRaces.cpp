@@ -1,6 +1,8 @@
 #include "names/files/OwnRaces.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "names/CustomTables.h"
 #include "names/Unicode.h"
@@ -35,7 +37,7 @@ std::string NameOf(const std::string& where, const Json& race) {
   }
   // It is typed on the command line too, and printed in every csv and json line.
   if (name.find_first_of(",\"\\") != std::string::npos) {
-    throw UsageError(where + ": the name '" + name +
+    throw UsageError(where + ": the name '" + Echo(name) +
                      "' must be 1 to 100 bytes without control characters, commas, quotes or "
                      "backslashes");
   }
@@ -54,7 +56,8 @@ void ReadGenders(const std::string& where, const Json& race, LoadedRace& loaded)
     const std::string word = Text(where, value, "genders");
     const Choice* gender = FindChoice(Genders(), word);
     if (gender == nullptr) {
-      throw UsageError(where + ": '" + word + "' is not a gender; use " + AllowedTokens(Genders()));
+      throw UsageError(where + ": '" + Echo(word) + "' is not a gender; use " +
+                       AllowedTokens(Genders()));
     }
     bool& has = gender->code == gender::Male ? loaded.hasMale : loaded.hasFemale;
     if (has) {
@@ -129,7 +132,7 @@ LoadedRace RaceOfJson(const std::string& file, std::size_t ordinal, const Json& 
         throw UsageError(part.where + ": the last part has no part after it to join");
       }
       if (join != " " && !join.empty()) {
-        throw UsageError(part.where + ": 'join' is \"" + join +
+        throw UsageError(part.where + ": 'join' is \"" + Echo(join) +
                          "\"; a part joins the next with a blank (\" \") or nothing (\"\")");
       }
       part.join = join;
@@ -224,7 +227,14 @@ void RegisterRaces(const std::vector<LoadedRace>& races, RaceRegistration& regis
            (ordinal.empty() ? "part " + std::to_string(i + 1) : std::string(ordinal) + " part") +
                " (" + tables + ")"});
     }
-    registration.Add(std::move(own), race.hasMale, race.hasFemale);
+    try {
+      registration.Add(std::move(own), race.hasMale, race.hasFemale);
+    } catch (const std::length_error&) {
+      const auto own = std::count_if(AllRaces().begin(), AllRaces().end(),
+                                     [](const Race* taken) { return taken->own != nullptr; });
+      throw UsageError(race.where + ": no race code is left; at most " + std::to_string(own) +
+                       " races of your own are taken at once");
+    }
   }
 }
 
