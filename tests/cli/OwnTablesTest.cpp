@@ -1355,7 +1355,10 @@ TEST(OwnRaces, TheLimitAndLongValuesAreSaidWithTheFile) {
   ExpectMistake({{"--tables", scratch.Write("many.json", many + "]}")},
                  {"many.json, race Ogre253: no race code is left; at most 252 races of your own "
                   "are taken at once"}});
-  ExpectMistake({race("name.json", ""), {"name.json, race 1: the name 'xxx", cut}});
+  // A race's name past 100 bytes breaks the rule of names and is not echoed at all.
+  ExpectMistake({race("name.json", ""),
+                 {"name.json, race 1: the race's name is 1048576 bytes long, more than 100"},
+                 {"xxx"}});
   ExpectMistake({race("table.json", R"({"table": "OgreNames"}, {"table": ")" + huge + R"("})"),
                  {"table.json, race Ogre, part 2: there is no table named 'xxx", cut}});
   ExpectMistake({race("join.json", R"({"table": "OgreNames", "join": ")" + huge +
