@@ -6,7 +6,7 @@
 
 #include "cli/Batch.h"
 #include "cli/CommandLine.h"
-#include "cli/TableFiles.h"
+#include "names/files/TableFiles.h"
 #include "cli/Tables.h"
 #include "cli/Words.h"
 

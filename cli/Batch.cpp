@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cli/RollPlan.h"
-#include "cli/TableFiles.h"
+#include "names/files/TableFiles.h"
 #include "cli/formats/Formats.h"
 #include "dice/Dice.h"
 #include "names/Catalogue.h"
