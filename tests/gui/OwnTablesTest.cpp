@@ -70,8 +70,8 @@ QByteArray ManyRaces(int count) {
   QByteArray races;
   for (int i = 1; i <= count; ++i) {
     const QByteArray n = QByteArray::number(i);
-    tables += QByteArray(i > 1 ? ",\n" : "") + "{\"name\": \"Clan" + n + "\", \"entries\": [\"Ærn" + n +
-              "\", \"Bó" + n + "\"]}";
+    tables += QByteArray(i > 1 ? ",\n" : "") + "{\"name\": \"Clan" + n + "\", \"entries\": [\"Ærn" +
+              n + "\", \"Bó" + n + "\"]}";
     races += QByteArray(i > 1 ? ",\n" : "") + "{\"name\": \"Folk " + n +
              "\", \"parts\": [{\"table\": \"Clan" + n + "\"}, {\"table\": \"Clan" + n + "\"}]}";
   }
@@ -202,11 +202,16 @@ class OwnTablesTest : public QObject {
   void aMistakeSaysWhatTaldNamesSaysAndChangesNothing_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("table");
-    QTest::newRow("a gap in a weighted table") << "gap.txt" << "EmpireMaleForenameTable";
-    QTest::newRow("a misspelt table") << "unknown-table.json" << "";
-    QTest::newRow("not JSON") << "not-json.json" << "";
-    QTest::newRow("a race on a table nobody has") << "race-unknown-table.json" << "";
-    QTest::newRow("a file that is not there") << "not-there.json" << "";
+    QTest::newRow("a gap in a weighted table") << "gap.txt"
+                                               << "EmpireMaleForenameTable";
+    QTest::newRow("a misspelt table") << "unknown-table.json"
+                                      << "";
+    QTest::newRow("not JSON") << "not-json.json"
+                              << "";
+    QTest::newRow("a race on a table nobody has") << "race-unknown-table.json"
+                                                  << "";
+    QTest::newRow("a file that is not there") << "not-there.json"
+                                              << "";
   }
 
   void aMistakeSaysWhatTaldNamesSaysAndChangesNothing() {
@@ -236,13 +241,25 @@ class OwnTablesTest : public QObject {
     QTest::addColumn<QString>("race");
     QTest::addColumn<QString>("gender");
     QTest::addColumn<QString>("dice");
-    QTest::newRow("a replaced table") << "own-tables.json" << "" << "Wood Elf" << "Female"
+    QTest::newRow("a replaced table") << "own-tables.json"
+                                      << ""
+                                      << "Wood Elf"
+                                      << "Female"
                                       << "8,20,3,13";
-    QTest::newRow("a list of one's own, CRLF and a byte order mark")
-        << "three-surnames.txt" << "EmpireSurnames" << "Human" << "Male" << "1000,3";
-    QTest::newRow("a race of one's own, a woman") << "own-races.json" << "" << "Orc" << "Female"
+    QTest::newRow("a list of one's own, CRLF and a byte order mark") << "three-surnames.txt"
+                                                                     << "EmpireSurnames"
+                                                                     << "Human"
+                                                                     << "Male"
+                                                                     << "1000,3";
+    QTest::newRow("a race of one's own, a woman") << "own-races.json"
+                                                  << ""
+                                                  << "Orc"
+                                                  << "Female"
                                                   << "2,4";
-    QTest::newRow("a race without genders") << "own-races.json" << "" << "Night Goblin" << ""
+    QTest::newRow("a race without genders") << "own-races.json"
+                                            << ""
+                                            << "Night Goblin"
+                                            << ""
                                             << "2,2,1";
   }
 
@@ -287,9 +304,9 @@ class OwnTablesTest : public QObject {
     Choose(frmMain->RaceGroup, 5);
     QVERIFY(!frmMain->GenderGroup->isEnabled());
     QCOMPARE(frmMain->GenderGroup->toolTip(), QStringLiteral("Night Goblin names have no gender."));
-    QCOMPARE(QAccessible::queryAccessibleInterface(frmMain->GenderGroup)
-                 ->text(QAccessible::Description),
-             QStringLiteral("Night Goblin names have no gender."));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(frmMain->GenderGroup)->text(QAccessible::Description),
+        QStringLiteral("Night Goblin names have no gender."));
     QVERIFY(!frmMain->RegionGroup->isEnabled());
     QCOMPARE(frmMain->RegionGroup->toolTip(), QStringLiteral("Night Goblin names have no region."));
     QVERIFY(!frmMain->btnPick->isEnabled());  // Pick a Name stays for humans
@@ -356,7 +373,7 @@ class OwnTablesTest : public QObject {
     }
     QCOMPARE(SelectedRace, RaceIndex(3 + races));
     QCOMPARE(Roll({2, 1}), TaldNames({"--tables", frmMain->TableFiles()[0].path, "--race",
-                                       QStringLiteral("folk-%1").arg(races), "--dice", "2,1"}));
+                                      QStringLiteral("folk-%1").arg(races), "--dice", "2,1"}));
   }
 
   void withNoFileTheWindowIsAsDesigned() {
@@ -366,8 +383,7 @@ class OwnTablesTest : public QObject {
     QCOMPARE(frmMain->RaceGroup->geometry(), QRect(5, 30, 81, 101));
     QCOMPARE(frmMain->GenderGroup->geometry(), QRect(5, 135, 81, 56));
     QCOMPARE(frmMain->RaceGroup->findChildren<QScrollArea*>().size(), 0);
-    QCOMPARE(Captions(frmMain->RaceGroup),
-             (QStringList{"Human", "Wood Elf", "Dwarf", "Halfling"}));
+    QCOMPARE(Captions(frmMain->RaceGroup), (QStringList{"Human", "Wood Elf", "Dwarf", "Halfling"}));
   }
 
   void usedNamesAreKeptOutAndAddedTo() {
@@ -395,9 +411,10 @@ class OwnTablesTest : public QObject {
     QCOMPARE(file.readAll(), QByteArray("\xEF\xBB\xBFWolmar Adorf\r\nWolmar Albers\n"));
 #endif
     // Every name the tables make, used: said in tald-names's words, and no name.
-    const QString all = Place("all.json", "{\"tables\": [{\"name\": \"Sisters\", \"entries\": "
-                                          "[\"Ysolde\"]}], \"races\": [{\"name\": \"Sisterhood\","
-                                          " \"parts\": [{\"table\": \"Sisters\"}]}]}");
+    const QString all = Place("all.json",
+                              "{\"tables\": [{\"name\": \"Sisters\", \"entries\": "
+                              "[\"Ysolde\"]}], \"races\": [{\"name\": \"Sisterhood\","
+                              " \"parts\": [{\"table\": \"Sisters\"}]}]}");
     QVERIFY(frmMain->AddTableFile({all, {}}));
     QVERIFY(AppendUsedName(used, QStringLiteral("Ysolde")).empty());
     Choose(frmMain->RaceGroup, 4);
