@@ -250,6 +250,12 @@ void TfrmMain::ShowRaces(const std::string& word) {
       RaceGroup->Item(item)->setText(Caption(*races[static_cast<std::size_t>(item)]));
     }
   }
+  // A caption longer than the group is wide is cut; the mouse shows it whole (a screen reader
+  // reads it whole anyway).
+  for (int item = kDesignedRaces; item < count; ++item) {
+    QRadioButton* button = RaceGroup->Item(item);
+    button->setToolTip(button->sizeHint().width() > button->width() ? button->text() : QString());
+  }
   const Race* kept = word.empty() ? nullptr : FindRace(word);
   RaceGroup->SetItemIndex(kept != nullptr ? kept->choice.code : 0);
   RaceGroupClick();

@@ -98,6 +98,7 @@ void TfrmTables::Refresh() {
     lbFiles->addItem(file.table.isEmpty()
                          ? file.path
                          : file.path + QStringLiteral(" (in place of ") + file.table + ')');
+    lbFiles->item(lbFiles->count() - 1)->setToolTip(lbFiles->item(lbFiles->count() - 1)->text());
   }
   btnRemove->setEnabled(lbFiles->currentRow() >= 0);
   edtUsed->setText(main_.UsedNames());
@@ -106,9 +107,9 @@ void TfrmTables::Refresh() {
 }
 
 void TfrmTables::btnAddClick() {
-  const QString path = QFileDialog::getOpenFileName(
-      this, QStringLiteral("Add a file of tables"), QString(),
-      QStringLiteral("Tables (*.json *.txt);;All files (*)"));
+  const QString path =
+      QFileDialog::getOpenFileName(this, QStringLiteral("Add a file of tables"), QString(),
+                                   QStringLiteral("Tables (*.json *.txt);;All files (*)"));
   if (path.isEmpty()) {
     return;
   }
@@ -145,8 +146,7 @@ void TfrmTables::btnUsedClick() {
   // The file need not be there yet: the first name added makes it.
   const QString path = QFileDialog::getSaveFileName(
       this, QStringLiteral("The campaign's used names"), main_.UsedNames(),
-      QStringLiteral("Names (*.txt);;All files (*)"), nullptr,
-      QFileDialog::DontConfirmOverwrite);
+      QStringLiteral("Names (*.txt);;All files (*)"), nullptr, QFileDialog::DontConfirmOverwrite);
   if (path.isEmpty()) {
     return;
   }
