@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -92,6 +93,10 @@ TfrmMain::TfrmMain(QWidget* parent) : TForm(parent) {
   // Your tables and the used names are in the box's own menu, after its editing commands, so
   // that the window keeps every control, caption and access key as designed.
   edtName->setContextMenuPolicy(Qt::CustomContextMenu);
+#ifndef _WIN32
+  // Windows opens a context menu on Shift+F10 itself; Qt elsewhere only on the menu key.
+  edtName->installEventFilter(this);
+#endif
 
   btnRandom = AddButton(QStringLiteral("&Random Name"), {215, 5, 86, 25});
   btnPick = AddButton(QStringLiteral("&Pick a Name"), {215, 35, 86, 25});
@@ -205,6 +210,17 @@ void TfrmMain::ShowTables() {
   }
   frmTables_->SetPosition(Left() + 20, Top() + 20);
   frmTables_->ShowModal();
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == edtName && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+      edtNameContextMenu(edtName->rect().center());
+      return true;
+    }
+  }
+  return TForm::eventFilter(watched, event);
 }
 
 void TfrmMain::edtNameContextMenu(const QPoint& at) {

@@ -57,6 +57,7 @@ class TfrmMain : public platform::TForm {
 
  protected:
   void FormClose(platform::TCloseAction& action) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FormCreate();

@@ -86,8 +86,10 @@ QStringList Captions(const TRadioGroup* group) {
   return captions;
 }
 
-// Runs `inside` while the name box's context menu is open, opened from the keyboard.
-void WithNameMenu(const std::function<void(QMenu*)>& inside) {
+// Runs `inside` while the name box's context menu is open, opened from the keyboard: the menu
+// key as the platform delivers it, or `open`.
+void WithNameMenu(const std::function<void(QMenu*)>& inside,
+                  const std::function<void()>& open = {}) {
   bool ran = false;
   QTimer::singleShot(50, [&] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -99,9 +101,13 @@ void WithNameMenu(const std::function<void(QMenu*)>& inside) {
       }
     }
   });
-  QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                          frmMain->edtName->mapToGlobal(QPoint(5, 5)));
-  QApplication::sendEvent(frmMain->edtName, &event);
+  if (open) {
+    open();
+  } else {
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            frmMain->edtName->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(frmMain->edtName, &event);
+  }
   QVERIFY(ran);
 }
 
@@ -193,7 +199,13 @@ class OwnTablesTest : public QObject {
       listName = list->text(QAccessible::Name);
       form->btnClose->click();
     }});
+#ifndef _WIN32
+    // Shift+F10 opens it too, as it does on Windows.
+    WithNameMenu([](QMenu* menu) { QTest::keyClick(menu, Qt::Key_Y); },
+                 [] { QTest::keyClick(frmMain->edtName, Qt::Key_F10, Qt::ShiftModifier); });
+#else
     WithNameMenu([](QMenu* menu) { QTest::keyClick(menu, Qt::Key_Y); });
+#endif
     QVERIFY(answers.AllAnswered());
     QCOMPARE(seenTitle, QStringLiteral("Your tables"));
     QCOMPARE(listName, QStringLiteral("Files in force"));
