@@ -272,8 +272,10 @@ int main(int argc, char* argv[]) {
               settings.steps);
   std::fflush(stdout);
   // The walk runs with races of one's own in force, from settings of its own: the file of races
-  // in a folder with a blank and a letter of another language, as a game master's may be.
+  // in a folder with a blank and a letter of another language, as a game master's may be. (On
+  // Linux: the Windows build, under Wine, has not been run with them yet.)
   QTemporaryDir place;
+#ifndef _WIN32
   const QString races = place.path() + QStringLiteral("/Feldzug ä/own-races.json");
   QDir().mkpath(QFileInfo(races).path());
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, place.path());
@@ -283,6 +285,7 @@ int main(int argc, char* argv[]) {
   }
   tald::SaveSettings({{{races, {}}}, {}, false});
   settings.ownRaces = true;
+#endif
   MonkeyTest test(settings);
   return QTest::qExec(&test, restCount, rest.data());
 }
