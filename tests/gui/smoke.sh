@@ -73,6 +73,11 @@ click() {
   sleep 0.3
 }
 
+# Waits for what has no window title to wait for (a menu coming up), longer under a wrapper.
+settle() {
+  sleep "$(awk -v s="$1" -v p="$patience" 'BEGIN { print s * p }')"
+}
+
 fail() {
   echo "$1"
   exit 1
@@ -110,18 +115,24 @@ geometry=$main_geometry
 left=$(cut -d+ -f2 <<<"$geometry")
 top=$(cut -d+ -f3 <<<"$geometry")
 xdotool mousemove $((left + 100)) $((top + 15)) click 3
-sleep 0.5
+settle 0.5
 xdotool key y
 wait_for "Your tables" || fail "the name box's menu did not open Your tables"
 tables_geometry=$geometry
 xdotool mousemove $(($(cut -d+ -f2 <<<"$geometry") + 100)) $(($(cut -d+ -f3 <<<"$geometry") + 200))
 xdotool key alt+a
 wait_for "Add a file of tables" || fail "Add a file did not ask for the file"
-xdotool mousemove $(($(cut -d+ -f2 <<<"$geometry") + 20)) $(($(cut -d+ -f3 <<<"$geometry") + 20))
-sleep 0.3
-xdotool type --delay 20 "$campaign/races.json"
-xdotool key Return
-wait_gone "Add a file of tables" || fail "the file dialog did not take the file"
+# The dialog may show before it takes keys (it reads the folder first): the name is typed
+# again, over what came of it, until the dialog takes it.
+for _ in 1 2 3; do
+  xdotool mousemove $(($(cut -d+ -f2 <<<"$geometry") + 20)) $(($(cut -d+ -f3 <<<"$geometry") + 20))
+  settle 1
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$campaign/races.json"
+  xdotool key Return
+  wait_gone "Add a file of tables" && break
+done
+[ -z "$(window "Add a file of tables")" ] || fail "the file dialog did not take the file"
 wait_for "$main" 307x235 || fail "the races of the file did not come into the Race group"
 echo "a file of races was added: $geometry"
 # Close: 369 + 40 across and 208 + 10 down.
@@ -135,7 +146,7 @@ main_geometry=$geometry
 click 20 141
 click 258 17
 xdotool mousemove $((left + 100)) $((top + 15)) click 3
-sleep 0.5
+settle 0.5
 xdotool key n
 for _ in $(seq 1 $((50 * patience))); do
   [ -s "$campaign/used.txt" ] && break
