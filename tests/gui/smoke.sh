@@ -25,7 +25,9 @@ patience=${SMOKE_PATIENCE:-1}
 export XDG_RUNTIME_DIR=$(mktemp -d)
 # Settings of its own, naming a file of used names (not there yet: the first name makes it).
 export XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/config
-campaign="$XDG_RUNTIME_DIR/Kampagne Größe"
+# In a folder with a blank (typed into the file dialog below; the window's tests take names
+# with letters of other languages, which xdotool types too slowly under a wrapper).
+campaign="$XDG_RUNTIME_DIR/my campaign"
 mkdir -p "$XDG_CONFIG_HOME/TALD" "$campaign"
 cp "$(dirname "$0")/../cli/fixtures/own-races.json" "$campaign/races.json"
 printf '[usedNames]\nfile=%s\n' "$campaign/used.txt" >"$XDG_CONFIG_HOME/TALD/TALD Name Generator.ini"
@@ -128,7 +130,7 @@ for _ in 1 2 3; do
   xdotool mousemove $(($(cut -d+ -f2 <<<"$geometry") + 20)) $(($(cut -d+ -f3 <<<"$geometry") + 20))
   settle 1
   xdotool key ctrl+a
-  xdotool type --delay 20 "$campaign/races.json"
+  xdotool type --delay $((20 * patience)) "$campaign/races.json"
   xdotool key Return
   wait_gone "Add a file of tables" && break
 done
