@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "cli/RollPlan.h"
-#include "names/files/TableFiles.h"
 #include "cli/formats/Formats.h"
 #include "dice/Dice.h"
 #include "names/Catalogue.h"
@@ -12,6 +11,7 @@
 #include "names/NameCount.h"
 #include "names/NameSieve.h"
 #include "names/Race.h"
+#include "names/files/TableFiles.h"
 
 namespace tald::cli {
 

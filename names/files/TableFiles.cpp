@@ -42,8 +42,8 @@ int OpenForReading(const std::string& path) {
                                            static_cast<int>(path.size()), nullptr, 0);
   if (length > 0) {
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(),
-                          static_cast<int>(path.size()), wide.data(), length);
+    ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), static_cast<int>(path.size()),
+                          wide.data(), length);
     return ::_wopen(wide.c_str(), O_RDONLY | O_BINARY);
   }
 #endif
