@@ -49,6 +49,9 @@ struct NameInputs {
 struct NamePattern {
   std::vector<std::vector<std::string_view>> pieces;
   std::vector<std::string> store;  // texts made for the pattern, which pieces may point into
+  // What a user calls each piece (its table's name), for a count that cannot be made; empty
+  // for the program's own races and for joins.
+  std::vector<std::string_view> labels;
 };
 
 struct OwnRace;

@@ -23,11 +23,23 @@ const TaldCoreApi = (() => {
       .arrayBuffer();
   }
 
-  const unpacked = unpack();
+  // Compiled as soon as it is unpacked, asynchronously: the browser compiles it on threads of its
+  // own while the main thread reads the rest of the page and lays out its first screen.
+  // Unpacked in a task of its own, not in the one that reads the page: a long task keeps the
+  // page from drawing and from answering a tap.
+  const compiledCode = new Promise((resolve) => window.setTimeout(resolve, 0))
+    .then(unpack).then((binary) => WebAssembly.compile(binary));
 
-  // Compiled once the page has loaded, and with it the glue that compiles it.
+  // Instantiated once the page has loaded, by the glue, with the code compiled above.
   function load() {
-    const compiled = unpacked.then((binary) => TaldCore({ wasmBinary: new Uint8Array(binary) }));
+    const compiled = compiledCode.then((code) => new Promise((resolve, reject) => {
+      TaldCore({
+        instantiateWasm(imports, done) {
+          WebAssembly.instantiate(code, imports).then((instance) => done(instance, code), reject);
+          return {};
+        }
+      }).then(resolve, reject);
+    }));
     return compiled.then((module) => {
       function ask(answer) {
         return JSON.parse(module.UTF8ToString(answer));
