@@ -1,15 +1,26 @@
 #include "app/Main.h"
 
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+#include <functional>
+#include <memory>
 #include <span>
 #include <string>
 
 #include "about/About.h"
+#include "app/TablesForm.h"
 #include "names/Catalogue.h"
 #include "names/Name.h"
+#include "names/NameCount.h"
+#include "names/NameSieve.h"
 #include "names/Race.h"
+#include "names/files/TableFiles.h"
+#include "names/files/UsageError.h"
 #include "picker/CPicker.h"
 #include "platform/Dialogs.h"
 #include "platform/Font.h"
@@ -42,6 +53,18 @@ QStringList Captions(std::span<const Choice> choices) {
 // Pick a Name serves humans of every region with lists of its own: all but Norsca.
 bool Pickable(RegionCode region) { return RegionOf(region).pickable; }
 
+QString Caption(const Race& race) {
+  return QString::fromUtf8(race.choice.caption.data(),
+                           static_cast<qsizetype>(race.choice.caption.size()));
+}
+
+// The Race group as designed holds our four races in 101 pixels; each race more adds a row of
+// their height, and the window grows with them until it stands 24 rows high, about 600 pixels,
+// which fits a screen of 1024 x 768 with its frame and a task bar. Past that the group scrolls.
+constexpr int kDesignedRaces = 4;
+constexpr int kMostRaceRows = 24;
+constexpr int kRaceRowHeight = 20;
+
 }  // namespace
 
 TfrmMain::TfrmMain(QWidget* parent) : TForm(parent) {
@@ -67,6 +90,13 @@ TfrmMain::TfrmMain(QWidget* parent) : TForm(parent) {
   edtName->setGeometry(5, 5, 201, 21);
   // The box has no caption on screen; a screen reader needs one to say.
   edtName->setAccessibleName(QStringLiteral("Name"));
+  // Your tables and the used names are in the box's own menu, after its editing commands, so
+  // that the window keeps every control, caption and access key as designed.
+  edtName->setContextMenuPolicy(Qt::CustomContextMenu);
+#ifndef _WIN32
+  // Windows opens a context menu on Shift+F10 itself; Qt elsewhere only on the menu key.
+  edtName->installEventFilter(this);
+#endif
 
   btnRandom = AddButton(QStringLiteral("&Random Name"), {215, 5, 86, 25});
   btnPick = AddButton(QStringLiteral("&Pick a Name"), {215, 35, 86, 25});
@@ -90,6 +120,7 @@ TfrmMain::TfrmMain(QWidget* parent) : TForm(parent) {
   connect(btnPick, &QPushButton::clicked, this, &TfrmMain::btnPickClick);
   connect(btnAbout, &QPushButton::clicked, this, &TfrmMain::btnAboutClick);
   connect(btnExit, &QPushButton::clicked, this, &TfrmMain::btnExitClick);
+  connect(edtName, &QLineEdit::customContextMenuRequested, this, &TfrmMain::edtNameContextMenu);
 
   FormCreate();
 }
@@ -105,6 +136,170 @@ void TfrmMain::FormCreate() {
   FillNameLists();
   Mother.Gender = 1;
   Father.Gender = 0;
+  // The files in force when the program last ran, after the lists they may replace are filled.
+  kept_ = LoadSettings();
+  if (kept_.files.empty()) {
+    return;
+  }
+  const std::vector<std::string> messages = ownTables_.Restore(kept_.files);
+  ShowRaces({});
+  if (messages.empty()) {
+    return;
+  }
+  RememberSettings();
+  // Said once, once the window is up; the files that read stay in force.
+  std::string text = messages.size() == 1 ? "A file of your tables no longer reads and is left out:"
+                                          : "Files of your tables no longer read and are left out:";
+  for (const std::string& message : messages) {
+    text += "\n" + message;
+  }
+  QTimer::singleShot(0, this, [text] { ShowMessage(QString::fromStdString(text)); });
+}
+
+void TfrmMain::RememberSettings() {
+  kept_.files = ownTables_.Files();
+  SaveSettings(kept_);
+}
+
+bool TfrmMain::ChangeTables(const std::function<void()>& change) {
+  // The race chosen stays chosen if it is still there, by its word: codes follow the order.
+  const Race* chosen = RaceOf(SelectedRace);
+  const std::string word = chosen != nullptr ? std::string(chosen->choice.word) : std::string();
+  try {
+    change();
+  } catch (const UsageError& error) {
+    ShowMessage(QString::fromStdString(error.Message()));
+    return false;
+  }
+  RememberSettings();
+  ShowRaces(word);
+  return true;
+}
+
+bool TfrmMain::AddTableFile(const TableFile& file) {
+  return ChangeTables([&] { ownTables_.Add(file); });
+}
+
+bool TfrmMain::RemoveTableFile(std::size_t index) {
+  return ChangeTables([&] { ownTables_.Remove(index); });
+}
+
+void TfrmMain::SetUsedNames(const QString& path) {
+  kept_.usedNames = path;
+  RememberSettings();
+}
+
+void TfrmMain::SetKeepUsedOut(bool keep) {
+  kept_.keepUsedOut = keep;
+  RememberSettings();
+}
+
+void TfrmMain::AddToUsedNames() {
+  if (kept_.usedNames.isEmpty() || edtName->text().isEmpty()) {
+    return;
+  }
+  if (const std::string failed = AppendUsedName(kept_.usedNames, edtName->text());
+      !failed.empty()) {
+    ShowMessage(QString::fromStdString(failed));
+  }
+}
+
+void TfrmMain::ShowTables() {
+  if (frmTables_ == nullptr) {
+    frmTables_ = new TfrmTables(*this);
+  }
+  frmTables_->SetPosition(Left() + 20, Top() + 20);
+  frmTables_->ShowModal();
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == edtName && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+      edtNameContextMenu(edtName->rect().center());
+      return true;
+    }
+  }
+  return TForm::eventFilter(watched, event);
+}
+
+void TfrmMain::edtNameContextMenu(const QPoint& at) {
+  const std::unique_ptr<QMenu> menu(edtName->createStandardContextMenu());
+  menu->addSeparator();
+  QAction* tables = menu->addAction(QStringLiteral("&Your tables…"));
+  QAction* keep = menu->addAction(QStringLiteral("&Keep used names out"));
+  keep->setCheckable(true);
+  keep->setChecked(kept_.keepUsedOut);
+  keep->setEnabled(!kept_.usedNames.isEmpty());
+  QAction* add = menu->addAction(QStringLiteral("Add to used &names"));
+  add->setEnabled(!kept_.usedNames.isEmpty() && !edtName->text().isEmpty());
+  QAction* chosen = menu->exec(edtName->mapToGlobal(at));
+  if (chosen == tables) {
+    ShowTables();
+  } else if (chosen == keep) {
+    SetKeepUsedOut(keep->isChecked());
+  } else if (chosen == add) {
+    AddToUsedNames();
+  }
+}
+
+void TfrmMain::ShowRaces(const std::string& word) {
+  const std::span<const Race* const> races = AllRaces();
+  const int count = static_cast<int>(races.size());
+  const int rows = std::min(std::max(count, kDesignedRaces), kMostRaceRows);
+  const int grow = (rows - kDesignedRaces) * kRaceRowHeight;
+  if (count != RaceGroup->Count() || grow != RaceGroup->height() - 101) {
+    QStringList captions;
+    for (const Race* race : races) {
+      captions.append(Caption(*race));
+    }
+    SetClientSize(307, 195 + grow);
+    RaceGroup->setGeometry(5, 30, 81, 101 + grow);
+    GenderGroup->setGeometry(5, 135 + grow, 81, 56);
+    RaceGroup->SetItems(captions, rows);
+    for (int item = 0; item + 1 < count; ++item) {
+      setTabOrder(RaceGroup->Item(item), RaceGroup->Item(item + 1));
+    }
+    setTabOrder(RaceGroup->Item(count - 1), GenderGroup->Item(0));
+  } else {
+    for (int item = 0; item < count; ++item) {
+      RaceGroup->Item(item)->setText(Caption(*races[static_cast<std::size_t>(item)]));
+    }
+  }
+  // A caption longer than the group is wide is cut; the mouse shows it whole (a screen reader
+  // reads it whole anyway).
+  for (int item = kDesignedRaces; item < count; ++item) {
+    QRadioButton* button = RaceGroup->Item(item);
+    button->setToolTip(button->sizeHint().width() > button->width() ? button->text() : QString());
+  }
+  const Race* kept = word.empty() ? nullptr : FindRace(word);
+  RaceGroup->SetItemIndex(kept != nullptr ? kept->choice.code : 0);
+  RaceGroupClick();
+}
+
+void TfrmMain::ShowChoicesOf(const Race* race) {
+  const bool own = race != nullptr && race->own != nullptr;
+  const QString caption = race != nullptr ? Caption(*race) : QString();
+  const bool male = !own || race->hasMale;
+  const bool female = !own || race->hasFemale;
+  GenderGroup->setEnabled(male || female);
+  GenderGroup->Item(gender::Male)->setEnabled(male);
+  GenderGroup->Item(gender::Female)->setEnabled(female);
+  QString genders;
+  if (!male && !female) {
+    genders = caption + QStringLiteral(" names have no gender.");
+  } else if (male != female) {
+    genders = caption + (male ? QStringLiteral(" names are only male.")
+                              : QStringLiteral(" names are only female."));
+    const GenderIndex only = male ? gender::Male : gender::Female;
+    GenderGroup->SetItemIndex(only);
+    SelectedGender = only;
+  }
+  GenderGroup->setToolTip(genders);
+  GenderGroup->setAccessibleDescription(genders);
+  const QString regions = own ? caption + QStringLiteral(" names have no region.") : QString();
+  RegionGroup->setToolTip(regions);
+  RegionGroup->setAccessibleDescription(regions);
 }
 
 void TfrmMain::FormClose(TCloseAction& action) {
@@ -133,6 +328,7 @@ void TfrmMain::RaceGroupClick() {
   if (race != nullptr) {
     SelectedRace = race->choice.code;
   }
+  ShowChoicesOf(race);
   edtName->clear();
 }
 
@@ -154,8 +350,53 @@ void TfrmMain::btnExitClick() { Close(); }
 
 void TfrmMain::btnRandomClick() {
   std::string name;
-  RollRandomName(SelectedRace, SelectedGender, SelectedRegion, Mother, Father, name);
+  if (kept_.keepUsedOut && !kept_.usedNames.isEmpty()) {
+    RollNotUsed(name);
+  } else {
+    RollRandomName(SelectedRace, SelectedGender, SelectedRegion, Mother, Father, name);
+  }
   edtName->setText(QString::fromStdString(name));
+}
+
+void TfrmMain::RollNotUsed(std::string& name) {
+  // Read again for each name, as tald-names --exclude reads it for each run: names that
+  // tald-names or the page added since count at once. A file not made yet holds no names.
+  const std::string path = kept_.usedNames.toStdString();
+  ExcludedNames used;
+  NameTotal all = 0;
+  try {
+    if (QFileInfo::exists(kept_.usedNames)) {
+      used = ReadNameFile(path, MakeableNames(SelectedRace, SelectedGender, SelectedRegion));
+    }
+    all = CountRandomNames(SelectedRace, SelectedGender, SelectedRegion);
+  } catch (const UsageError& error) {
+    ShowMessage(QString::fromStdString(error.Message()));
+    return;
+  } catch (const CountTooLarge&) {
+    all = 0;  // uncounted: the sieve gives up once tries stop bringing names
+  }
+  if (all != 0 && used.makeable >= all) {
+    ShowMessage(QString::fromStdString("--exclude: every one of the " + ToDecimal(all) +
+                                       (all == 1 ? " different name" : " different names") +
+                                       " the tables can make is in " + path));
+    return;
+  }
+  NameSieve sieve(false, &used.names,
+                  all != 0 ? NameSieve::Patience::FullBudget : NameSieve::Patience::UntilStalled);
+  for (;;) {
+    std::string rolled;
+    RollRandomName(SelectedRace, SelectedGender, SelectedRegion, Mother, Father, rolled);
+    const NameSieve::Verdict verdict = sieve.Judge(rolled);
+    if (verdict == NameSieve::Verdict::Kept) {
+      name = std::move(rolled);
+      return;
+    }
+    if (verdict == NameSieve::Verdict::GaveUp) {
+      ShowMessage(QString::fromStdString("--exclude: " + std::to_string(sieve.Tries()) +
+                                         " tries gave only names in " + path));
+      return;
+    }
+  }
 }
 
 void TfrmMain::btnPickClick() {

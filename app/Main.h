@@ -1,9 +1,15 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/OwnTables.h"
 #include "dice/Common.h"
 #include "platform/Forms.h"
 
 class QLineEdit;
+class QPoint;
 class QPushButton;
 
 namespace tald {
@@ -11,6 +17,8 @@ namespace tald {
 namespace platform {
 class TRadioGroup;
 }
+struct Race;
+class TfrmTables;
 
 // The main window: the user's selection, the name buttons and the edit box
 // that shows the name.
@@ -30,8 +38,26 @@ class TfrmMain : public platform::TForm {
   QPushButton* btnAbout;
   QPushButton* btnExit;
 
+  // Your tables, from the name box's context menu. Each change is put in force and remembered
+  // in the settings; a mistake is shown in a message with tald-names's line for it, and leaves
+  // what was in force. True when the change was made.
+  bool AddTableFile(const TableFile& file);
+  bool RemoveTableFile(std::size_t index);
+  const std::vector<TableFile>& TableFiles() const { return ownTables_.Files(); }
+  // The file of names the campaign has used (empty for none), and whether Random Name keeps
+  // them out, rolling again a name that is in it, as tald-names --exclude does.
+  void SetUsedNames(const QString& path);
+  void SetKeepUsedOut(bool keep);
+  const QString& UsedNames() const { return kept_.usedNames; }
+  bool KeepUsedOut() const { return kept_.keepUsedOut; }
+  // Adds the name in the box to the used names.
+  void AddToUsedNames();
+  // Opens Your tables, modal.
+  void ShowTables();
+
  protected:
   void FormClose(platform::TCloseAction& action) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FormCreate();
@@ -42,6 +68,22 @@ class TfrmMain : public platform::TForm {
   void btnExitClick();
   void btnRandomClick();
   void btnPickClick();
+  void edtNameContextMenu(const QPoint& at);
+
+  // The Race group holds our races, then the user's; the window grows for them up to what
+  // fits a screen of 1024 x 768, and scrolls the group past that.
+  // `word` is the race chosen before the change, which stays chosen while it is there.
+  void ShowRaces(const std::string& word);
+  // Makes a change of the tables in force and shows its races, or shows its mistake.
+  bool ChangeTables(const std::function<void()>& change);
+  // Greys out the choices the race has not, and says why, for a race of the user's.
+  void ShowChoicesOf(const Race* race);
+  void RememberSettings();
+  void RollNotUsed(std::string& name);
+
+  OwnTables ownTables_;
+  KeptSettings kept_;
+  TfrmTables* frmTables_ = nullptr;
 };
 
 // Null once the main window has been freed.

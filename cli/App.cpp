@@ -6,9 +6,9 @@
 
 #include "cli/Batch.h"
 #include "cli/CommandLine.h"
-#include "cli/TableFiles.h"
 #include "cli/Tables.h"
 #include "cli/Words.h"
+#include "names/files/TableFiles.h"
 #include "names/files/UsageError.h"
 
 namespace tald::cli {

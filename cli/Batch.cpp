@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "cli/RollPlan.h"
-#include "cli/TableFiles.h"
 #include "cli/formats/Formats.h"
 #include "dice/Dice.h"
 #include "names/Catalogue.h"
@@ -13,6 +12,7 @@
 #include "names/NameSieve.h"
 #include "names/Race.h"
 #include "names/Unicode.h"
+#include "names/files/TableFiles.h"
 #include "names/files/UsageError.h"
 
 namespace tald::cli {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dice/Common.h"
+#include "names/files/TableFiles.h"
 
 namespace tald::cli {
 
@@ -15,12 +16,6 @@ inline constexpr std::uint32_t kMaxCount = 10'000'000;
 
 struct NameFormat;  // cli/formats/Formats.h
 struct TableFormat;
-
-// The user's own tables for the run, in place of the catalogue's of the same names.
-struct TableSources {
-  std::vector<std::string> jsonFiles;   // --tables FILE
-  std::vector<std::string> textTables;  // --table NAME=FILE
-};
 
 struct NameRequest {
   // The race as typed: a race of the user's own tables is only known once they are read, so

@@ -6,6 +6,7 @@
 
 class QButtonGroup;
 class QRadioButton;
+class QScrollArea;
 
 namespace tald::platform {
 
@@ -21,6 +22,12 @@ class TRadioGroup : public QGroupBox {
   int ItemIndex() const;
   void SetItemIndex(int index);
   QRadioButton* Item(int index) const { return buttons_[static_cast<std::size_t>(index)]; }
+  int Count() const { return static_cast<int>(buttons_.size()); }
+
+  // Puts `items` in place of the group's items, with none selected. Past `visibleRows` the
+  // items scroll within the group, each row as high as one of `visibleRows`, and the item that
+  // takes the focus is scrolled into sight, so the keyboard reaches every one.
+  void SetItems(const QStringList& items, int visibleRows);
 
  signals:
   void Click();
@@ -30,9 +37,13 @@ class TRadioGroup : public QGroupBox {
 
  private:
   void ArrangeItems();
+  void AddItems(const QStringList& items, QWidget* holder);
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   QButtonGroup* group_;
   std::vector<QRadioButton*> buttons_;
+  QScrollArea* scroll_ = nullptr;  // only while the items do not fit
+  int visibleRows_ = 0;
   bool settingIndex_ = false;
 };
 

@@ -7,6 +7,11 @@
 // TALD_MONKEY_STEPS; the options win. A failing walk prints its seed, the
 // step it failed in and the last steps, and the same seed replays it.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +20,7 @@
 
 #include "MonkeyWalk.h"
 #include "NameForms.h"
+#include "app/OwnTables.h"
 #include "support/UnheldCodes.h"
 
 using namespace tald;
@@ -267,6 +273,21 @@ int main(int argc, char* argv[]) {
   std::printf("monkey: seed %llu, %d steps\n", static_cast<unsigned long long>(settings.seed),
               settings.steps);
   std::fflush(stdout);
+  // The walk runs with races of one's own in force, from settings of its own: the file of races
+  // in a folder with a blank and a letter of another language, as a game master's may be. (On
+  // Linux: the Windows build, under Wine, has not been run with them yet.)
+  QTemporaryDir place;
+#ifndef _WIN32
+  const QString races = place.path() + QStringLiteral("/Feldzug ä/own-races.json");
+  QDir().mkpath(QFileInfo(races).path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, place.path());
+  if (!QFile::copy(QStringLiteral(TALD_FIXTURES "/own-races.json"), races)) {
+    std::printf("monkey: the file of races could not be put in place\n");
+    return 1;
+  }
+  tald::SaveSettings({{{races, {}}}, {}, false});
+  settings.ownRaces = true;
+#endif
   MonkeyTest test(settings);
   return QTest::qExec(&test, restCount, rest.data());
 }

@@ -142,6 +142,9 @@ MonkeyWalk::MonkeyWalk(WalkSettings settings)
     : settings_(std::move(settings)),
       chance_(settings_.seed, kWalkStream),
       dice_(SplitMix(settings_.seed)) {
+  if (settings_.ownRaces) {
+    forms_.AddTheFixturesOwnRaces();
+  }
   connect(&clock_, &QTimer::timeout, this, [this] { WatchTime(); });
 }
 
@@ -758,12 +761,19 @@ void MonkeyWalk::Check(int number, int depth) {
     Fail(std::string("Pick a Name is ") + (pickable ? "disabled" : "enabled") + " with " +
          selection);
   }
-  for (QWidget* control : std::initializer_list<QWidget*>{frmMain->btnRandom, frmMain->btnAbout,
-                                                          frmMain->btnExit, frmMain->RaceGroup,
-                                                          frmMain->GenderGroup, frmMain->edtName}) {
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{frmMain->btnRandom, frmMain->btnAbout, frmMain->btnExit,
+                                       frmMain->RaceGroup, frmMain->edtName}) {
     if (!control->isEnabled() || !control->isVisible()) {
       Fail(NameOf(control) + " is not enabled and shown");
     }
+  }
+  // Only a race of one's own may lack genders, and then the Gender group says so, greyed.
+  const NameForms::OwnRace* own = forms_.OwnRaceOf(SelectedRace);
+  const bool genders = own == nullptr || own->hasMale || own->hasFemale;
+  if (frmMain->GenderGroup->isEnabled() != genders || !frmMain->GenderGroup->isVisible()) {
+    Fail(std::string("the Gender group is ") + (genders ? "greyed" : "enabled") + " with race " +
+         std::to_string(SelectedRace));
   }
 
   const bool selectionChanged =

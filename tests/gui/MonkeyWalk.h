@@ -34,6 +34,9 @@ struct WalkSettings {
   std::string tracePath;
   // Keeps every step's line for Log().
   bool keepLog = false;
+  // The program's settings put the races of tests/cli/fixtures/own-races.json in force, and
+  // the names of those races are held to their forms too.
+  bool ownRaces = false;
 };
 
 // A seeded random walk over the running program: clicks, keys and close

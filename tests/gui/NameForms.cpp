@@ -175,9 +175,56 @@ std::string NameForms::RandomNameFault(RaceIndex race, GenderIndex gender, Regio
       return fault;
     }
     default:
+      if (const OwnRace* own = OwnRaceOf(race)) {
+        return OwnRaceMakes(*own, male, 0, name)
+                   ? std::string()
+                   : "the parts of race " + std::to_string(race) + " do not make " + Quoted(name);
+      }
       return "no name is made for race " + std::to_string(race) + ", yet the box holds " +
              Quoted(name);
   }
+}
+
+void NameForms::AddTheFixturesOwnRaces() {
+  const auto texts = [](std::string_view table) {
+    const std::vector<std::string_view> of = TextsOf(*FindTable(table));
+    return std::vector<std::string>(of.begin(), of.end());
+  };
+  // Orc: a forename by gender, then a clan of a weighted table, three faces of four its first.
+  const std::vector<std::string> clans = {"of the Broken Tusk", "of the Broken Tusk",
+                                          "of the Broken Tusk", "Bonebiter"};
+  ownRaces_.push_back(
+      {true,
+       true,
+       {{{"Gash", "Grub", "Ruk", "Skab"}, {"Bula", "Gurza", "Mog"}, " "}, {clans, clans, " "}}});
+  // Night Goblin: two syllables joined without a blank, then our Halfling surnames.
+  const std::vector<std::string> starts = {"Gro", "Grot", "Snag"};
+  const std::vector<std::string> ends = {"tza", "za", "git"};
+  const std::vector<std::string> surnames = texts("HalflingSurnameTable");
+  ownRaces_.push_back(
+      {false, false, {{starts, starts, ""}, {ends, ends, " "}, {surnames, surnames, " "}}});
+}
+
+const NameForms::OwnRace* NameForms::OwnRaceOf(RaceIndex race) const {
+  const std::size_t own = std::size_t{race} - 4;
+  return race >= 4 && own < ownRaces_.size() ? &ownRaces_[own] : nullptr;
+}
+
+bool NameForms::OwnRaceMakes(const OwnRace& race, bool male, std::size_t part,
+                             std::string_view rest) {
+  if (part == race.parts.size()) {
+    return rest.empty();
+  }
+  const OwnPart& of = race.parts[part];
+  const bool last = part + 1 == race.parts.size();
+  for (const std::string& text : male ? of.male : of.female) {
+    const std::string piece = last ? text : text + of.join;
+    if (rest.substr(0, piece.size()) == piece &&
+        OwnRaceMakes(race, male, part + 1, rest.substr(piece.size()))) {
+      return true;
+    }
+  }
+  return false;
 }
 
 std::string NameForms::PickedNameFault(GenderIndex gender, RegionCode region,
@@ -221,6 +268,11 @@ std::string NameForms::DiceFault(RaceIndex race, GenderIndex gender, RegionCode 
               sizeOf(halflingSurnames_)};
       break;
     default:
+      if (const OwnRace* own = OwnRaceOf(race)) {
+        for (const OwnPart& part : own->parts) {
+          dice.push_back(male ? sizeOf(part.male) : sizeOf(part.female));
+        }
+      }
       break;
   }
   std::string rolled;

@@ -49,6 +49,23 @@ class NameForms {
   // What a Dwarf parent record may hold after the re-roll.
   std::string ParentFault(const TRelation& mother, const TRelation& father) const;
 
+  // Races after ours (codes from 4 on), as a file of tables that the walk keeps in force holds
+  // them: each part's table for a man and for a woman (the same for a race without genders),
+  // one text a face of its die, and the join that follows it.
+  struct OwnPart {
+    std::vector<std::string> male;
+    std::vector<std::string> female;
+    std::string join;
+  };
+  struct OwnRace {
+    bool hasMale;
+    bool hasFemale;
+    std::vector<OwnPart> parts;
+  };
+  // The two races of tests/cli/fixtures/own-races.json, written out here by hand.
+  void AddTheFixturesOwnRaces();
+  const OwnRace* OwnRaceOf(RaceIndex race) const;
+
   // The rows the picker must show, in order, for a region and gender.
   const std::vector<std::string_view>& PickForenames(GenderIndex gender, RegionCode region) const;
   const std::vector<std::string_view>& PickSurnames(RegionCode region) const;
@@ -71,6 +88,9 @@ class NameForms {
   const Region& RegionOf(RegionCode region) const;
   static std::string TwoPartFault(const Set& forenames, const Set& surnames, std::string_view name);
 
+  static bool OwnRaceMakes(const OwnRace& race, bool male, std::size_t part, std::string_view rest);
+
+  std::vector<OwnRace> ownRaces_;
   std::map<RegionCode, Region> regions_;  // every region with lists of its own
   Set empireMaleRandom_;
   Set empireFemaleRandom_;

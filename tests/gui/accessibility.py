@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Uses the real program as a screen reader does, through the accessibility bus: walks the
-tree of the main window, the picker's two showings, the About window and the message boxes,
+tree of the main window, the picker's two showings, the About window, the message boxes and
+the name box's menu with Your tables,
 and drives them with the keyboard alone.
 
     accessibility.py PROGRAM
@@ -253,6 +254,48 @@ def about_window(program, main):
     program.gone(about, "About")
 
 
+class Focus:
+    """The controls a screen reader hears take the focus, in order: how it meets a menu, which
+    stands apart from the program's windows on the bus."""
+
+    def __init__(self):
+        self.heard = []
+        pyatspi.Registry.registerEventListener(self.hear, "object:state-changed:focused")
+
+    def hear(self, event):
+        if event.detail1:
+            self.heard.append(event.source)
+
+    def last(self):
+        pump()
+        return self.heard[-1] if self.heard else None
+
+
+def your_tables(program, main, focus):
+    """The name box's menu, opened with the keyboard (the menu key), holds Your tables… by its
+    name, and Return on it opens Your tables, whose list of files is named too."""
+    activate(main, 100, 15)
+    press("Menu")
+    # Up from the top comes round to the last item that can be chosen: Your tables…, since
+    # nothing can be kept out or added before a file of used names is chosen.
+    press("Up")
+    item = wait_for("Your tables… to take the focus in the name box's menu",
+                    lambda: (focus.last() if focus.last() is not None
+                             and focus.last().getRole() == pyatspi.ROLE_MENU_ITEM else None))
+    check(item.name == "Your tables…", f"the name box's menu: the focus is on {item.name!r}")
+    items = [node.name for node in children(item.parent)] if item.parent is not None else []
+    check("Add to used names" in items and "Keep used names out" in items,
+          f"the name box's menu holds {items}")
+    press("Return")
+    tables = program.window("Your tables", pyatspi.ROLE_DIALOG)
+    check_focusable_named(tables, "Your tables")
+    check(find(tables, pyatspi.ROLE_LIST, "Files in force") is not None,
+          "Your tables: no list named 'Files in force'")
+    activate(tables, 200, 8)
+    press("alt+l")
+    program.gone(tables, "Your tables")
+
+
 def exit_program(program, main):
     activate(main, 258, 100)
     press("alt+x")
@@ -269,10 +312,12 @@ def exit_program(program, main):
 def run(path):
     program = Program(path)
     changes = TextChanges()
+    focus = Focus()
     try:
         main, box = main_window(program, changes)
         pick_a_name(program, main, box)
         about_window(program, main)
+        your_tables(program, main, focus)
         exit_program(program, main)
     except Gone as gone:
         problems.append(str(gone))

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual display and uses it as a user would: opens the About
-# window and closes it, picks a name from the picker's two lists, then asks to exit with the
-# Exit button, answers the question with Yes and checks that the program then ends cleanly.
+# window and closes it, picks a name from the picker's two lists, adds a file of races of one's
+# own from the name box's menu, rolls a name of one of them and adds it to the used names, then
+# asks to exit with the Exit button, answers the question with Yes and checks that the program
+# then ends cleanly.
 #
 #   smoke.sh PROGRAM [WRAPPER...]   e.g. smoke.sh tald-name-generator valgrind --error-exitcode=99
 #
@@ -21,6 +23,14 @@ shift
 patience=${SMOKE_PATIENCE:-1}
 
 export XDG_RUNTIME_DIR=$(mktemp -d)
+# Settings of its own, naming a file of used names (not there yet: the first name makes it).
+export XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/config
+# In a folder with a blank (typed into the file dialog below; the window's tests take names
+# with letters of other languages, which xdotool types too slowly under a wrapper).
+campaign="$XDG_RUNTIME_DIR/my campaign"
+mkdir -p "$XDG_CONFIG_HOME/TALD" "$campaign"
+cp "$(dirname "$0")/../cli/fixtures/own-races.json" "$campaign/races.json"
+printf '[usedNames]\nfile=%s\n' "$campaign/used.txt" >"$XDG_CONFIG_HOME/TALD/TALD Name Generator.ini"
 "$@" "$program" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
@@ -65,6 +75,11 @@ click() {
   sleep 0.3
 }
 
+# Waits for what has no window title to wait for (a menu coming up), longer under a wrapper.
+settle() {
+  sleep "$(awk -v s="$1" -v p="$patience" 'BEGIN { print s * p }')"
+}
+
 fail() {
   echo "$1"
   exit 1
@@ -94,6 +109,56 @@ click 200 16
 click 83 147
 wait_gone "Armin who?" || fail "the picker did not close after the surname"
 echo "a name was picked from both lists"
+
+# Your tables, from the name box's menu (a right click, then its access key Y), and a file
+# added by typing its name into the file dialog; its two races make the window 40 pixels
+# taller. The keyboard goes to the window under the pointer.
+geometry=$main_geometry
+left=$(cut -d+ -f2 <<<"$geometry")
+top=$(cut -d+ -f3 <<<"$geometry")
+xdotool mousemove $((left + 100)) $((top + 15)) click 3
+settle 0.5
+xdotool key y
+wait_for "Your tables" || fail "the name box's menu did not open Your tables"
+tables_geometry=$geometry
+xdotool mousemove $(($(cut -d+ -f2 <<<"$geometry") + 100)) $(($(cut -d+ -f3 <<<"$geometry") + 200))
+xdotool key alt+a
+wait_for "Add a file of tables" || fail "Add a file did not ask for the file"
+# The dialog may show before it takes keys (it reads the folder first): the name is typed
+# again, over what came of it, until the dialog takes it.
+for _ in 1 2 3; do
+  xdotool mousemove $(($(cut -d+ -f2 <<<"$geometry") + 20)) $(($(cut -d+ -f3 <<<"$geometry") + 20))
+  settle 1
+  xdotool key ctrl+a
+  xdotool type --delay $((20 * patience)) "$campaign/races.json"
+  xdotool key Return
+  wait_gone "Add a file of tables" && break
+done
+[ -z "$(window "Add a file of tables")" ] || fail "the file dialog did not take the file"
+wait_for "$main" 307x235 || fail "the races of the file did not come into the Race group"
+echo "a file of races was added: $geometry"
+# Close: 369 + 40 across and 208 + 10 down.
+geometry=$tables_geometry
+click 409 218
+wait_gone "Your tables" || fail "Your tables did not close"
+
+# Orc, the fifth of six races in 141 pixels, then Random Name, then Add to used names.
+wait_for "$main" 307x235
+main_geometry=$geometry
+click 20 141
+click 258 17
+xdotool mousemove $((left + 100)) $((top + 15)) click 3
+settle 0.5
+xdotool key n
+for _ in $(seq 1 $((50 * patience))); do
+  [ -s "$campaign/used.txt" ] && break
+  sleep 0.1
+done
+grep -qxE '(Gash|Grub|Ruk|Skab) (of the Broken Tusk|Bonebiter)' "$campaign/used.txt" ||
+  fail "the name added to the used names is no Orc's: $(cat "$campaign/used.txt" 2>/dev/null)"
+echo "an Orc's name was rolled and added to the used names: $(cat "$campaign/used.txt")"
+grep -q "races.json" "$XDG_CONFIG_HOME/TALD/TALD Name Generator.ini" ||
+  fail "the file added is not in the settings"
 
 # Exit: 215 + 43 across and 165 + 12 down.
 geometry=$main_geometry

@@ -1,19 +1,31 @@
 #pragma once
 
-// The files a user brings to a run: tables in place of ours (--tables, --table) and names
-// never to give again (--exclude). Each file is read here, within its limit, and its text is
-// read and checked by names/files/TableTexts.h, the reader the page shares; every mistake is a
-// UsageError that names the file, the table, the row or line, and what is wrong.
+// The files a user brings: tables in place of ours (--tables, --table) and names never to give
+// again (--exclude). Each file is read here, within its limit, and its text is read and checked
+// by names/files/TableTexts.h, the reader the page shares; every mistake is a UsageError that
+// names the file, the table, the row or line, and what is wrong. tald-names and the desktop
+// program both read their files here, so both say the same of the same file.
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "cli/Request.h"
 #include "names/NameCount.h"
 #include "names/SeenNames.h"
 #include "names/files/TableTexts.h"
 
-namespace tald::cli {
+namespace tald {
+
+// The files of tables of a run, in the order given.
+struct TableSources {
+  std::vector<std::string> jsonFiles;   // --tables FILE
+  std::vector<std::string> textTables;  // --table NAME=FILE
+};
+
+// The whole of a file, its bytes as they are, within `limit`; a file missing, unreadable or too
+// large is refused as "OPTION FILE: why". `path` is UTF-8 on every platform.
+std::string ReadWholeFile(const std::string& option, const std::string& path,
+                          std::size_t limit = kMaxFileBytes);
 
 // The most a file of names to exclude may hold: ten million long names and more.
 inline constexpr std::size_t kMaxNameFileBytes = std::size_t{1} << 30;
@@ -38,4 +50,4 @@ ExcludedNames ReadNameFile(const std::string& path, const MakeableNames& tables)
 void LoadTables(const TableSources& sources, TableReplacement& replacement,
                 RaceRegistration& races);
 
-}  // namespace tald::cli
+}  // namespace tald

@@ -1,8 +1,13 @@
-#include "cli/TableFiles.h"
+#include "names/files/TableFiles.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -24,16 +29,33 @@
 #define O_BINARY 0
 #endif
 
-namespace tald::cli {
+namespace tald {
 
 namespace {
+
+// Windows opens a file by its narrow name in the ANSI code page, which cannot spell every name
+// (a folder "Läufer Ñ" on a machine set for another language): the UTF-8 name is turned into
+// Windows' own UTF-16 there.
+int OpenForReading(const std::string& path) {
+#ifdef _WIN32
+  const int length = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(),
+                                           static_cast<int>(path.size()), nullptr, 0);
+  if (length > 0) {
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), static_cast<int>(path.size()),
+                          wide.data(), length);
+    return ::_wopen(wide.c_str(), O_RDONLY | O_BINARY);
+  }
+#endif
+  return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_BINARY);
+}
 
 // Hands each piece of a file to `take` as it is read, and refuses a file that is missing,
 // unreadable or larger than `limit`: a regular file by its size before it is read, anything
 // else (a pipe, a device) once `limit` bytes have come, so that none is read past it.
 template <typename Take>
 void ReadPieces(const std::string& option, const std::string& path, std::size_t limit, Take take) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_BINARY);
+  const int fd = OpenForReading(path);
   if (fd < 0) {
     throw UsageError(option + " " + path + ": " + std::strerror(errno));
   }
@@ -65,21 +87,6 @@ void ReadPieces(const std::string& option, const std::string& path, std::size_t 
     }
     take(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
   }
-}
-
-// The whole of a file. Read through to the end rather than trusting its size, so that a file
-// that grows while it is read cannot pass the limit unseen.
-std::string ReadFile(const std::string& option, const std::string& path,
-                     std::size_t limit = kMaxFileBytes) {
-  std::string text;
-  ReadPieces(option, path, limit, [&text, limit](std::string_view piece) {
-    if (text.size() + piece.size() > text.capacity()) {
-      // Grown by doubling, but never past the limit.
-      text.reserve(std::min(std::max(2 * text.capacity(), text.size() + piece.size()), limit));
-    }
-    text += piece;
-  });
-  return text;
 }
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -219,8 +226,22 @@ class NameLines {
 
 }  // namespace
 
+// Read through to the end rather than trusting its size, so that a file that grows while it is
+// read cannot pass the limit unseen.
+std::string ReadWholeFile(const std::string& option, const std::string& path, std::size_t limit) {
+  std::string text;
+  ReadPieces(option, path, limit, [&text, limit](std::string_view piece) {
+    if (text.size() + piece.size() > text.capacity()) {
+      // Grown by doubling, but never past the limit.
+      text.reserve(std::min(std::max(2 * text.capacity(), text.size() + piece.size()), limit));
+    }
+    text += piece;
+  });
+  return text;
+}
+
 TablesFile ReadTablesFile(const std::string& path) {
-  return ReadTablesJson("--tables " + path, ReadFile("--tables", path));
+  return ReadTablesJson("--tables " + path, ReadWholeFile("--tables", path));
 }
 
 LoadedTable ReadTableFile(const std::string& spec) {
@@ -232,7 +253,7 @@ LoadedTable ReadTableFile(const std::string& spec) {
   const std::string path = spec.substr(equals + 1);
   const std::string where = "--table " + path;
   const Table& builtIn = TableNamed(where, name);
-  return ReadTableText(where, builtIn, ReadFile("--table", path));
+  return ReadTableText(where, builtIn, ReadWholeFile("--table", path));
 }
 
 ExcludedNames ReadNameFile(const std::string& path, const MakeableNames& tables) {
@@ -283,4 +304,4 @@ void LoadTables(const TableSources& sources, TableReplacement& replacement,
   PutInForce(std::move(tables), ownRaces, replacement, races);
 }
 
-}  // namespace tald::cli
+}  // namespace tald

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/Forms.h"
+
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace tald {
+
+class TfrmMain;
+
+// Your tables: the files in force, to add and take out, and the file of used names. Every
+// change goes through the main window, which puts it in force and remembers it.
+class TfrmTables : public platform::TForm {
+  Q_OBJECT
+
+ public:
+  explicit TfrmTables(TfrmMain& main);
+
+  QListWidget* lbFiles;
+  QPushButton* btnAdd;
+  QPushButton* btnRemove;
+  QLineEdit* edtUsed;
+  QPushButton* btnUsed;
+  QCheckBox* chkKeepOut;
+  QPushButton* btnClose;
+
+  // What the list and the used names show, from the main window.
+  void Refresh();
+
+ private:
+  void btnAddClick();
+  void btnRemoveClick();
+  void btnUsedClick();
+
+  TfrmMain& main_;
+};
+
+// The table a text file takes the place of when it is added: the table in force it is named
+// after ("EmpireSurnames.txt"), or empty when it names none.
+QString TableNamedByFile(const QString& path);
+
+}  // namespace tald
