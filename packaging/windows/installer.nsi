@@ -22,14 +22,12 @@ RequestExecutionLevel user
 !include "MUI2.nsh"
 !include "LogicLib.nsh"
 !include "WinMessages.nsh"
-!include "StrFunc.nsh"
-${StrStr}
-${UnStrRep}
 
 !define PRODUCT "TALD Name Generator"
 !define PROGRAM "tald-name-generator.exe"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\TaldNameGenerator"
 !define ENVIRONMENT_KEY "Environment"
+!include "${__FILEDIR__}/path.nsh"
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -85,26 +83,21 @@ SectionEnd
 
 ; Off unless ticked (or /PATH=1 on a silent install's command line, see .onInit).
 Section /o "Add tald-names to my PATH" SectionPath
-  ReadRegStr $0 HKCU "${ENVIRONMENT_KEY}" "Path"
-  StrLen $1 $0
-  ; makensis's strings hold 1,024 characters: a longer PATH would come back cut, so it is
-  ; left as it is rather than written back shorter.
-  ${If} $1 >= 1000
-    DetailPrint "Your PATH is too long to change safely; tald-names was not added to it."
-    Return
+  Call PathAdd
+  ${If} $R0 != ""
+    DetailPrint "Your PATH was left as it was: $R0."
+    MessageBox MB_OK|MB_ICONINFORMATION "tald-names was not added to your PATH, which was left \
+      as it was: $R0.$\r$\n$\r$\nTo run tald-names from a command prompt, add this folder to \
+      your PATH yourself:$\r$\n$INSTDIR" /SD IDOK
+  ${ElseIf} $9 = 1
+    DetailPrint "Added $INSTDIR to your PATH."
+    ; What the uninstaller takes out again, exactly as it was written.
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "PathEntry" "$INSTDIR"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "PathBefore" "$8"
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "PathSeparator" $7
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "AddedToPath" 1
+    !insertmacro BroadcastEnvironment
   ${EndIf}
-  ${StrStr} $2 ";$0;" ";$INSTDIR;"
-  ${If} $2 != ""
-    Return
-  ${EndIf}
-  ${If} $0 == ""
-    StrCpy $0 "$INSTDIR"
-  ${Else}
-    StrCpy $0 "$0;$INSTDIR"
-  ${EndIf}
-  WriteRegExpandStr HKCU "${ENVIRONMENT_KEY}" "Path" "$0"
-  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "AddedToPath" 1
-  !insertmacro BroadcastEnvironment
 SectionEnd
 
 LangString DESC_Program ${LANG_ENGLISH} "The program, tald-names and the libraries they need."
@@ -132,23 +125,28 @@ Function un.onInit
 FunctionEnd
 
 Section "Uninstall"
+  ClearErrors
   ReadRegDWORD $0 HKCU "${UNINSTALL_KEY}" "AddedToPath"
-  ${If} $0 == 1
-    ReadRegStr $1 HKCU "${ENVIRONMENT_KEY}" "Path"
-    StrLen $2 $1
-    ${If} $2 < 1000
-      ; Take out our folder wherever it stands, without touching the other entries.
-      ${UnStrRep} $1 ";$1;" ";$INSTDIR;" ";"
-      StrCpy $3 $1 1 -1
-      ${If} $3 == ";"
-        StrCpy $1 $1 -1
-      ${EndIf}
-      StrCpy $1 $1 "" 1
-      ${If} $1 == ""
-        DeleteRegValue HKCU "${ENVIRONMENT_KEY}" "Path"
-      ${Else}
-        WriteRegExpandStr HKCU "${ENVIRONMENT_KEY}" "Path" "$1"
-      ${EndIf}
+  ${IfNot} ${Errors}
+  ${AndIf} $0 = 1
+    ClearErrors
+    ReadRegStr $7 HKCU "${UNINSTALL_KEY}" "PathEntry"
+    ${If} ${Errors}
+    ${OrIf} $7 == ""
+      StrCpy $7 "$INSTDIR"
+    ${EndIf}
+    ReadRegStr $8 HKCU "${UNINSTALL_KEY}" "PathBefore"
+    ClearErrors
+    ReadRegDWORD $9 HKCU "${UNINSTALL_KEY}" "PathSeparator"
+    ${If} ${Errors}
+      StrCpy $9 1
+    ${EndIf}
+    Call un.PathRemove
+    ${If} $R0 != ""
+      DetailPrint "Your PATH was left as it was: $R0."
+      MessageBox MB_OK|MB_ICONINFORMATION "Your PATH was left as it was: $R0.$\r$\n$\r$\nIf \
+        it still holds this folder, take it out yourself:$\r$\n$7" /SD IDOK
+    ${Else}
       !insertmacro BroadcastEnvironment
     ${EndIf}
   ${EndIf}
