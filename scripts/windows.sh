@@ -12,8 +12,9 @@
 #
 # Qt for Windows is built from Debian's own source package of the installed Qt, once, into
 # ${TALD_CACHE_DIR:-~/.cache/tald-names}/qt-<version>-mingw64-<hash of how it is configured>;
-# later runs, in any clone, reuse it. It is built in a temporary folder and only renamed into
-# place when it is complete, so an interrupted build is never taken for a finished one.
+# later runs, in any clone, reuse it. It is built in a work folder beside it (.qt-build-<hash>)
+# and only renamed into place when it is complete, so an interrupted build is never taken for a
+# finished one; the next run goes on with the work folder where the build stopped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -86,17 +87,21 @@ qt_key=$( (
 ) | sha256sum | cut -c1-12)
 qt_dir=$cache/qt-$qt_upstream-mingw64-$qt_key
 
-# The temporary folder of a build in progress; a build cut short leaves only that, which the
-# script removes on its way out.
+# The temporary folder of a build in progress (GoogleTest and the others), removed on the way
+# out. Qt's own work folder is not: it is kept, keyed like Qt's folder, so that a build cut
+# short (CI's time limit, a failure elsewhere) goes on where it stopped on the next run.
 work=
 trap '[ -z "$work" ] || rm -rf "$work"' EXIT
+qt_work=$cache/.qt-build-$qt_key
 
-# Unpacks a Debian source package (NAME or NAME=VERSION) into DIR, inside "$work". apt is given
+# Unpacks a Debian source package (NAME or NAME=VERSION) into DIR, with SCRATCH (a folder it may
+# fill) for apt's lists and the download. apt is given
 # lists of its own, the deb-src twins of the machine's own deb entries, so that the machine's
 # lists stay as they are and no address is written here.
 fetch_source() {
-  local package=$1 into=$2 apt=$work/apt
-  mkdir -p "$apt/parts" "$apt/lists/partial" "$apt/cache/archives/partial" "$work/download"
+  local package=$1 into=$2 scratch=$3
+  local apt=$scratch/apt
+  mkdir -p "$apt/parts" "$apt/lists/partial" "$apt/cache/archives/partial" "$scratch/download"
   local list
   for list in /etc/apt/sources.list.d/*.sources; do
     [ -f "$list" ] && sed 's/^Types:.*/Types: deb-src/' "$list" >"$apt/parts/$(basename "$list")"
@@ -113,50 +118,69 @@ fetch_source() {
   )
   touch "$apt/parts/sources.list"
   apt-get "${apt_options[@]}" -qq update
-  (cd "$work/download" && apt-get "${apt_options[@]}" -qq source --download-only "$package")
-  dpkg-source -x "$work"/download/"${package%%=*}"_*.dsc "$into" >/dev/null 2>"$work/unpack.log" || {
-    cat "$work/unpack.log" >&2
+  (cd "$scratch/download" && apt-get "${apt_options[@]}" -qq source --download-only "$package")
+  dpkg-source -x "$scratch"/download/"${package%%=*}"_*.dsc "$into" >/dev/null 2>"$scratch/unpack.log" || {
+    cat "$scratch/unpack.log" >&2
     exit 1
   }
 }
 
 build_qt() {
-  mkdir -p "$cache"
-  work=$(mktemp -d "$cache/.qt-build.XXXXXX")
+  local qt=$qt_work # never removed on the way out, unlike "$work"
+  mkdir -p "$qt"
   echo "== Qt $qt_version for Windows: building once into $qt_dir (a long build)"
   local started=$SECONDS
 
-  fetch_source "qt6-base=$qt_version" "$work/src"
-  # Qt 6.4 compiles its DirectWrite font database only along with Direct2D, which the program
-  # does not use, while the Windows plugin offers it (on request; GDI's is the default) whenever
-  # DirectWrite 3 is there: without Direct2D the plugin would not link.
-  sed -i "$qt_source_fix" "$work/src/src/plugins/platforms/windows/qwindowsintegration.cpp"
+  if [ ! -f "$qt/.source-complete" ]; then
+    rm -rf "$qt/src" "$qt/build" "$qt/download"
+    fetch_source "qt6-base=$qt_version" "$qt/src" "$qt"
+    # Qt 6.4 compiles its DirectWrite font database only along with Direct2D, which the program
+    # does not use, while the Windows plugin offers it (on request; GDI's is the default)
+    # whenever DirectWrite 3 is there: without Direct2D the plugin would not link.
+    sed -i "$qt_source_fix" "$qt/src/src/plugins/platforms/windows/qwindowsintegration.cpp"
+    rm -rf "$qt/download" "$qt/apt"
+    touch "$qt/.source-complete"
+  else
+    echo "   (going on with the build cut short in $qt)"
+  fi
 
-  cmake -S "$work/src" -B "$work/build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_INSTALL_PREFIX="$work/install" \
-    "${launcher[@]}" \
-    "${qt_options[@]}" >"$work/configure.log" 2>&1 || {
-    tail -40 "$work/configure.log" >&2
-    exit 1
-  }
+  if [ ! -f "$qt/.configure-complete" ]; then
+    cmake -S "$qt/src" -B "$qt/build" -G Ninja \
+      -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+      -DCMAKE_INSTALL_PREFIX="$qt/install" \
+      "${launcher[@]}" \
+      "${qt_options[@]}" >"$qt/configure.log" 2>&1 || {
+      tail -40 "$qt/configure.log" >&2
+      exit 1
+    }
+    touch "$qt/.configure-complete"
+  fi
   # Thousands of lines of compiler notes about Qt's own code: kept in a log, shown on failure.
-  echo "   (about a thousand steps; progress in $work/build.log)"
-  cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 || {
-    grep -E -B2 -A12 '^FAILED|error:' "$work/build.log" | tail -80 >&2
+  echo "   (about a thousand steps; progress in $qt/build.log)"
+  cmake --build "$qt/build" --parallel "$jobs" >>"$qt/build.log" 2>&1 || {
+    grep -E -B2 -A12 '^FAILED|error:' "$qt/build.log" | tail -80 >&2
     exit 1
   }
-  cmake --install "$work/build" >/dev/null
-  echo "$qt_version" >"$work/install/.tald-qt-complete"
+  rm -rf "$qt/install"
+  cmake --install "$qt/build" >/dev/null
+  echo "$qt_version" >"$qt/install/.tald-qt-complete"
   rm -rf "$qt_dir"
-  mv "$work/install" "$qt_dir"
-  rm -rf "$work"
-  work=
+  mv "$qt/install" "$qt_dir"
+  rm -rf "$qt"
   echo "== Qt for Windows built in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s"
 }
 
 if [ ! -f "$qt_dir/.tald-qt-complete" ]; then
-  build_qt
+  # One build at a time in the work folder: a second run (CI's Windows stage, another clone)
+  # waits for the first and then finds Qt built.
+  mkdir -p "$cache"
+  exec {qt_lock}>"$qt_work.lock"
+  if ! flock -n "$qt_lock"; then
+    echo "== waiting for the Qt for Windows build under way in $qt_work"
+    flock "$qt_lock"
+  fi
+  [ -f "$qt_dir/.tald-qt-complete" ] || build_qt
+  exec {qt_lock}>&-
 fi
 if [ "$what" = qt ]; then
   echo "$qt_dir"
@@ -189,7 +213,7 @@ build_deps() {
   cp -r /usr/include/CLI /usr/include/nlohmann "$work/install/include/"
   cp -r /usr/share/cmake/CLI11 /usr/share/cmake/nlohmann_json "$work/install/share/cmake/"
   # utf8proc, for the rules of a name's text, from the source of the same version as Linux's.
-  fetch_source "utf8proc=$(dpkg-query -W -f='${source:Version}' libutf8proc-dev)" "$work/utf8proc"
+  fetch_source "utf8proc=$(dpkg-query -W -f='${source:Version}' libutf8proc-dev)" "$work/utf8proc" "$work"
   x86_64-w64-mingw32-gcc-posix -O2 -DUTF8PROC_STATIC -c "$work/utf8proc/utf8proc.c" \
     -o "$work/utf8proc.o"
   mkdir -p "$work/install/lib"
