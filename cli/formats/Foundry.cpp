@@ -95,6 +95,18 @@ Json RollTable(const Table& table) {
               {"_stats", Json{{"coreVersion", kFoundryCoreVersion}}}};
 }
 
+// The tool's strings are UTF-8 everywhere; a path made from a plain std::string would take them
+// in the system's ANSI code page on Windows, and a folder named in Greek would come out as
+// Latin-1 mojibake.
+std::filesystem::path PathOf(std::string_view utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string TextOf(const std::filesystem::path& path) {
+  const std::u8string utf8 = path.u8string();
+  return std::string(utf8.begin(), utf8.end());
+}
+
 // Written beside its place and then moved there, so that a failed run leaves no half file.
 void WriteFile(const std::filesystem::path& path, const std::string& text) {
   std::filesystem::path partial = path;
@@ -106,13 +118,13 @@ void WriteFile(const std::filesystem::path& path, const std::string& text) {
     const std::string reason = std::strerror(errno);
     std::error_code ignored;
     std::filesystem::remove(partial, ignored);
-    throw OutputFailed("--output-dir: cannot write " + path.string() + ": " + reason);
+    throw OutputFailed("--output-dir: cannot write " + TextOf(path) + ": " + reason);
   }
   std::error_code error;
   std::filesystem::rename(partial, path, error);
   if (error) {
     std::filesystem::remove(partial, error);
-    throw OutputFailed("--output-dir: cannot write " + path.string() + ": " + error.message());
+    throw OutputFailed("--output-dir: cannot write " + TextOf(path) + ": " + error.message());
   }
 }
 
@@ -165,14 +177,14 @@ std::string FoundryFileName(const Table& table) {
 
 void WriteFoundryFiles(std::span<const Table* const> tables, const std::string& dir) {
   std::error_code error;
-  std::filesystem::create_directories(dir, error);
+  std::filesystem::create_directories(PathOf(dir), error);
   if (error) {
     throw OutputFailed("--output-dir: cannot make " + dir + ": " + error.message());
   }
   for (const Table* table : tables) {
     std::string text;
     AppendFoundryTable(*table, text);
-    WriteFile(std::filesystem::path(dir) / FoundryFileName(*table), text);
+    WriteFile(PathOf(dir) / PathOf(FoundryFileName(*table)), text);
   }
 }
 
