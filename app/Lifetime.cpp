@@ -9,8 +9,10 @@ namespace tald {
 
 void StartProgram() {
   frmMain = new TfrmMain;
-  frmAbout = new TfrmAbout;
-  frmPicker = new TfrmPicker;
+  // Owned by the main window: they stay above it, and on Windows get no taskbar button of
+  // their own.
+  frmAbout = new TfrmAbout(frmMain);
+  frmPicker = new TfrmPicker(frmMain);
   frmMain->show();
 }
 

@@ -2,13 +2,13 @@
 ;
 ; Per user, without administrator rights: the programs and their libraries go into the user's
 ; own programs folder, with a Start menu shortcut, an entry under installed apps, and, if the
-; user ticks it, tald-names on the user's PATH. The uninstaller removes exactly what the
-; installer made: the files it lists, the shortcut, the registry entries, and the PATH entry
-; only if this installer added it.
+; user ticks them, a desktop shortcut and tald-names on the user's PATH. The uninstaller
+; removes exactly what the installer made: the files it lists, the shortcuts, the registry
+; entries, and the PATH entry only if this installer added it.
 ;
 ; makensis -DVERSION=1.0.0.12 -DSTAGE=<folder of the zip's files> -DOUTFILE=<setup.exe>
 ;          -DFILES=<include of File lines> -DUNFILES=<include of Delete lines>
-;          -DPUBLISHER=<maker's name> installer.nsi
+;          -DPUBLISHER=<maker's name> -DICON=<the program's .ico> installer.nsi
 
 Unicode true
 Target amd64-unicode
@@ -43,6 +43,9 @@ VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=1033 "LegalCopyright" "${COPYRIGHT}"
 
+; The program's own icon on the installer and uninstaller, not NSIS's.
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${PROGRAM}"
 !define MUI_FINISHPAGE_RUN_TEXT "Start ${PRODUCT}"
@@ -81,8 +84,15 @@ Section "!${PRODUCT}" SectionProgram
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
 SectionEnd
 
+; Off unless ticked (or /DESKTOP=1 on a silent install's command line, see .onInit).
+Section /o "Desktop shortcut" SectionDesktop
+  SetShellVarContext current
+  CreateShortcut "$DESKTOP\${PRODUCT}.lnk" "$INSTDIR\${PROGRAM}" "" "$INSTDIR\${PROGRAM}" 0
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "DesktopShortcut" 1
+SectionEnd
+
 ; Off unless ticked (or /PATH=1 on a silent install's command line, see .onInit).
-Section /o "Add tald-names to my PATH" SectionPath
+Section /o "tald-names on PATH" SectionPath
   Call PathAdd
   ${If} $R0 != ""
     DetailPrint "Your PATH was left as it was: $R0."
@@ -101,22 +111,31 @@ Section /o "Add tald-names to my PATH" SectionPath
 SectionEnd
 
 LangString DESC_Program ${LANG_ENGLISH} "The program, tald-names and the libraries they need."
-LangString DESC_Path ${LANG_ENGLISH} "Lets a command prompt run tald-names from any folder."
+LangString DESC_Desktop ${LANG_ENGLISH} "A shortcut to the program on your desktop."
+LangString DESC_Path ${LANG_ENGLISH} "Adds the program's folder to your PATH, so that a command prompt runs tald-names from any folder."
 !insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
   !insertmacro MUI_DESCRIPTION_TEXT ${SectionProgram} $(DESC_Program)
+  !insertmacro MUI_DESCRIPTION_TEXT ${SectionDesktop} $(DESC_Desktop)
   !insertmacro MUI_DESCRIPTION_TEXT ${SectionPath} $(DESC_Path)
 !insertmacro MUI_FUNCTION_DESCRIPTION_END
 
 !include "FileFunc.nsh"
 Function .onInit
   SetShellVarContext current
-  ; A silent install ticks the PATH with /PATH=1, as the page's box would.
+  ; A silent install ticks the PATH with /PATH=1 and the desktop shortcut with /DESKTOP=1, as
+  ; the page's boxes would.
   ${GetParameters} $0
   ClearErrors
   ${GetOptions} $0 "/PATH=" $1
   ${IfNot} ${Errors}
   ${AndIf} $1 == "1"
     SectionSetFlags ${SectionPath} ${SF_SELECTED}
+  ${EndIf}
+  ClearErrors
+  ${GetOptions} $0 "/DESKTOP=" $1
+  ${IfNot} ${Errors}
+  ${AndIf} $1 == "1"
+    SectionSetFlags ${SectionDesktop} ${SF_SELECTED}
   ${EndIf}
 FunctionEnd
 
@@ -151,6 +170,12 @@ Section "Uninstall"
     ${EndIf}
   ${EndIf}
 
+  ClearErrors
+  ReadRegDWORD $0 HKCU "${UNINSTALL_KEY}" "DesktopShortcut"
+  ${IfNot} ${Errors}
+  ${AndIf} $0 = 1
+    Delete "$DESKTOP\${PRODUCT}.lnk"
+  ${EndIf}
   Delete "$SMPROGRAMS\${PRODUCT}.lnk"
   Delete "$INSTDIR\uninstall.exe"
   ; Our files by name, then their folders if that left them empty: anything the user put there
