@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Every word tald-names takes for a race, a gender, a region or a format, as it says them
-# itself (`tald-names words`), must be in its manual page and in the README: a race, region or
-# format added to the program and not to the documents fails here and names the word.
+# itself (`tald-names words`), must be in its manual page and in its reference, docs/tald-names.md:
+# a race, region or format added to the program and not to the documents fails here and names the
+# word.
 #
-#   tests/cli/words-documented.sh path/to/tald-names path/to/tald-names.1 path/to/README.md
+#   tests/cli/words-documented.sh path/to/tald-names path/to/tald-names.1 path/to/docs/tald-names.md
 set -euo pipefail
 tool=$1
 shift

@@ -1,8 +1,8 @@
-"""Takes the README's pictures of the page, in the light scheme and the dark: docs/web-phone.png
-at 360 x 740 and docs/web-desktop.png at 1280 x 800 (and -dark.png), from fixed seeds and with a
-few favourites, so that they change only when the page does; and docs/web-tables.png, your own
-tables loaded from tests/cli/fixtures/own-races.json and a list in place of the Empire's
-surnames, a race of them chosen and one table open in the editor.
+"""Takes the pictures of the page in README.md and docs/page.md, in the light scheme and the
+dark: docs/web-phone.png at 360 x 740 and docs/web-desktop.png at 1280 x 800 (and -dark.png),
+from fixed seeds and with a few favourites, so that they change only when the page does; and
+docs/web-tables.png, your own tables loaded from tests/cli/fixtures/own-races.json and a list in
+place of the Empire's surnames, a race of them chosen and one table open in the editor.
 
     scripts/web.sh && /usr/bin/python3 tests/web/screenshots.py [folder]
 """
