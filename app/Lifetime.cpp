@@ -9,10 +9,8 @@ namespace tald {
 
 void StartProgram() {
   frmMain = new TfrmMain;
-  // Owned by the main window: they stay above it, and on Windows get no taskbar button of
-  // their own.
-  frmAbout = new TfrmAbout(frmMain);
-  frmPicker = new TfrmPicker(frmMain);
+  frmAbout = new TfrmAbout;
+  frmPicker = new TfrmPicker;
   frmMain->show();
 }
 
