@@ -35,9 +35,9 @@ int wmain(int argc, wchar_t** argv) {
   }
   ::SetConsoleOutputCP(static_cast<UINT>(std::wcstoul(argv[1], nullptr, 10)));
   ::SetConsoleCP(static_cast<UINT>(std::wcstoul(argv[1], nullptr, 10)));
-  const HANDLE screen = ::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                      0, nullptr);
+  const HANDLE screen =
+      ::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
   // Wide and tall enough that no line wraps and none scrolls away.
   const COORD size{250, 2000};
   ::SetConsoleScreenBufferSize(screen, size);
@@ -62,8 +62,8 @@ int wmain(int argc, wchar_t** argv) {
   std::wstring row(static_cast<std::size_t>(info.dwSize.X), L' ');
   for (SHORT y = 0; y <= info.dwCursorPosition.Y; ++y) {
     DWORD read = 0;
-    ::ReadConsoleOutputCharacterW(screen, row.data(), static_cast<DWORD>(row.size()),
-                                  COORD{0, y}, &read);
+    ::ReadConsoleOutputCharacterW(screen, row.data(), static_cast<DWORD>(row.size()), COORD{0, y},
+                                  &read);
     std::wstring line = row.substr(0, read);
     line.erase(line.find_last_not_of(L' ') + 1);
     text += Utf8(line) + "\n";
