@@ -9,6 +9,7 @@
 #include "cli/TableFiles.h"
 #include "cli/Tables.h"
 #include "cli/Words.h"
+#include "names/files/UsageError.h"
 
 namespace tald::cli {
 

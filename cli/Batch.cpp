@@ -12,6 +12,8 @@
 #include "names/NameCount.h"
 #include "names/NameSieve.h"
 #include "names/Race.h"
+#include "names/Unicode.h"
+#include "names/files/UsageError.h"
 
 namespace tald::cli {
 
@@ -30,8 +32,11 @@ struct NameMaker {
   }
 };
 
+// The most a batch held back until it is complete may write to its temporary file.
+constexpr std::uint64_t kMaxHeldBytes = std::uint64_t{1} << 30;
+
 std::string Plural(NameTotal n, std::string_view word) {
-  std::string text = ToDecimal(n);
+  std::string text = CountInWords(n);
   text += ' ';
   text += word;
   if (n != 1) {
@@ -94,6 +99,7 @@ class Batch {
     sieve_.emplace(request_.unique, excluded_ ? &excluded_->names : nullptr,
                    NameSieve::Patience::FullBudget);
     RefuseMoreThanTheTablesMake();
+    RefuseMoreThanCanBeHeld();
     RandomSource& source = Source();
     const ScopedRandomSource use(source);
     // The common case, plain names from seeded dice, runs the loop with nothing else in it.
@@ -138,6 +144,35 @@ class Batch {
     if (available == 0) {
       throw UsageError("--exclude: every one of the " + Plural(all, "different name") +
                        " the tables can make is in " + *request_.exclude);
+    }
+  }
+
+  // The option that holds the batch back until it is complete, for its messages.
+  std::string HoldingOption() const {
+    return request_.unique ? "--unique" : request_.exclude ? "--exclude" : "--dice";
+  }
+
+  // A batch held back is refused at once when its shortest names would pass what may be held,
+  // and stopped where its names do.
+  void RefuseMoreThanCanBeHeld() const {
+    if (!holdBack_) {
+      return;
+    }
+    const std::uint64_t shortest =
+        ShortestRandomName(request_.race, request_.gender, request_.region) + 1;
+    if (std::uint64_t{request_.count} * shortest > kMaxHeldBytes) {
+      throw UsageError(HoldingOption() + ": " + Plural(request_.count, "name") + " of at least " +
+                       Plural(shortest, "byte") + " would pass the 1 GiB held until the batch " +
+                       "is complete; ask for fewer with -n");
+    }
+  }
+
+  void CountHeld(std::size_t bytes, std::uint32_t made) {
+    held_ += bytes;
+    if (held_ > kMaxHeldBytes) {
+      throw UsageError(HoldingOption() + ": the " + Plural(made, "name") +
+                       " made so far passed the 1 GiB held until the batch is complete; ask " +
+                       "for fewer with -n");
     }
   }
 
@@ -192,7 +227,7 @@ class Batch {
       case NameSieve::Verdict::TurnedDown:
         // A name turned down is made again, with new rolls; the user's own dice must then say
         // what to make in its place, and are told why.
-        if (scripted_ && excluded_ && excluded_->names.Contains(name)) {
+        if (scripted_ && excluded_ && excluded_->names.Contains(unicode::Composed(name))) {
           turnedDown_ = " ('" + name + "' is in " + *request_.exclude + ", so it was rolled again)";
         }
         return false;
@@ -213,7 +248,7 @@ class Batch {
   // The names left are there, by their count, but too rare to turn up in all the tries.
   [[noreturn]] void GiveUp() const {
     const NameTotal found = request_.unique ? sieve_->Distinct() : 0;
-    const std::string left = ToDecimal(available_ - found);
+    const std::string left = CountInWords(available_ - found);
     if (request_.unique) {
       throw UsageError("--unique: the tables gave only " + Plural(found, "different name") +
                        NotExcluded(found) + " in " + std::to_string(sieve_->Tries()) +
@@ -236,7 +271,10 @@ class Batch {
     request_.format->name(request_, record, made == 0, text);
   }
 
-  void WriteBlocks(std::string& text) {
+  void WriteBlocks(std::string& text, std::uint32_t made) {
+    if (holdBack_) {
+      CountHeld(text.size() + rollText_.size(), made);
+    }
     if (!rollText_.empty()) {
       RollsTo().Write(rollText_);
       rollText_.clear();
@@ -290,14 +328,14 @@ class Batch {
       }
       ++made;
       if (text.size() >= kBlockSize || rollText_.size() >= kBlockSize) {
-        WriteBlocks(text);
+        WriteBlocks(text, made);
       }
     }
     if constexpr (!Plain) {
       RefuseLeftOverDice();
       request_.format->end(request_, text);
     }
-    WriteBlocks(text);
+    WriteBlocks(text, request_.count);
     if constexpr (!Plain) {
       if (holdBack_) {
         heldRolls_.SendTo(rolls_);
@@ -327,6 +365,7 @@ class Batch {
   std::optional<NameSieve> sieve_;
   std::string notExcluded_;  // " not in FILE", for the messages of --exclude
   NameTotal available_ = 0;  // the names the tables can make, less those of --exclude
+  std::uint64_t held_ = 0;   // the bytes held back so far
   std::string turnedDown_;   // why the last name was rolled again, for --dice's messages
 };
 

@@ -5,9 +5,13 @@
 #include <map>
 #include <optional>
 
+#include "cli/DiceList.h"
 #include "cli/Words.h"
 #include "cli/formats/Formats.h"
+#include "names/Race.h"
+#include "names/files/JsonDocument.h"
 #include "names/files/Numbers.h"
+#include "names/files/UsageError.h"
 
 namespace tald::cli {
 
@@ -31,7 +35,7 @@ CLI::Validator OneOf(std::span<const Choice> choices, const std::string& what) {
       [match, what, allowed](std::string& value) -> std::string {
         const std::string typed = value;
         if (!match(value).empty()) {
-          return "'" + typed + "' is not " + what + "; use " + allowed;
+          return "'" + Echo(typed) + "' is not " + what + "; use " + allowed;
         }
         return {};
       },
@@ -51,7 +55,7 @@ std::uint64_t WholeNumber(const CLI::Option& option, const std::string& text, st
                           std::uint64_t high) {
   const std::optional<std::uint64_t> number = ParseDecimal(text);
   if (!number || *number < low || *number > high) {
-    throw UsageError(option.get_name() + ": '" + text + "' is not a whole number from " +
+    throw UsageError(option.get_name() + ": '" + Echo(text) + "' is not a whole number from " +
                      std::to_string(low) + " to " + std::to_string(high));
   }
   return *number;
@@ -118,7 +122,7 @@ struct NameOptions {
   std::string race{RaceChoices().front().word};
   std::string gender{Genders().front().word};
   std::string region{RegionChoices().front().word};
-  std::string format = "text";
+  std::string format{NameFormatChoices().front().word};
   std::string count = "1";
   std::string seed;
   std::vector<std::string> dice;
@@ -195,7 +199,7 @@ void AddNameOptions(CLI::App& app, NameOptions& options) {
 
 struct TablesOptions {
   std::vector<std::string> names;
-  std::string format = "text";
+  std::string format{TableFormatChoices().front().word};
   TableSources tables;
   std::string outputDir;
   CLI::Option* outputDirOption = nullptr;
@@ -236,7 +240,7 @@ CLI::App* AddWordsCommand(CLI::App& app, WordsOptions& options, const NameOption
                 return {};
               }
             }
-            return "'" + kind + "' is not a kind of word; use " + WordKinds();
+            return "'" + Echo(kind) + "' is not a kind of word; use " + WordKinds();
           },
           "KIND", "a kind of word"))
       ->option_text("KIND");
@@ -376,7 +380,7 @@ Command ParseCommandLine(int argc, const char* const* argv) {
 void SettleRace(NameRequest& request) {
   const Race* race = FindRace(request.raceWord);
   if (race == nullptr) {
-    throw UsageError("--race: '" + request.raceWord + "' is not a race; use " +
+    throw UsageError("--race: '" + Echo(request.raceWord) + "' is not a race; use " +
                      AllowedTokens(RaceChoices()));
   }
   request.race = race->choice.code;

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "cli/Choices.h"
 #include "dice/Common.h"
 
 namespace tald::cli {

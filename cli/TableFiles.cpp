@@ -85,17 +85,25 @@ std::string ReadFile(const std::string& option, const std::string& path,
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The lines of a file of names, from the pieces it is read in, each checked as it comes:
-// UTF-8 without NUL, or refused with its line and column. A leading byte order mark and a
-// trailing CR are dropped. A line is held only up to the length of a name; the rest of a longer
-// one is checked and passed over, so that no line, however long, is held whole.
+// UTF-8 text, or refused with its line and column. A line ends at LF, CR LF or a CR alone (a
+// name holds no CR), and a leading byte order mark is dropped. A line is held only up to
+// `longest` bytes, the longest a name of the tables can be; the rest of a longer one is checked
+// and passed over, so that no line, however long, is held whole.
 template <typename Take>
 class NameLines {
  public:
-  NameLines(const std::string& where, Take take) : where_(where), take_(std::move(take)) {}
+  NameLines(const std::string& where, std::size_t longest, Take take)
+      : where_(where), held_limit_(longest + kByteOrderMark.size()), take_(std::move(take)) {}
 
   void Read(std::string_view piece) {
+    if (afterCr_ && !piece.empty()) {
+      afterCr_ = false;
+      if (piece.front() == '\n') {
+        piece.remove_prefix(1);
+      }
+    }
     while (!piece.empty()) {
-      const std::size_t end = piece.find('\n');
+      const std::size_t end = piece.find_first_of("\r\n");
       if (end == std::string_view::npos) {
         Hold(piece);
         return;
@@ -111,7 +119,15 @@ class NameLines {
       long_ = false;
       column_ = 1;
       ++line_;
-      piece.remove_prefix(end + 1);
+      std::size_t next = end + 1;
+      if (piece[end] == '\r') {
+        if (next == piece.size()) {
+          afterCr_ = true;  // its LF, if any, starts the next piece
+        } else if (piece[next] == '\n') {
+          ++next;
+        }
+      }
+      piece.remove_prefix(next);
     }
   }
 
@@ -122,11 +138,9 @@ class NameLines {
   }
 
  private:
-  static constexpr std::size_t kHeld = 4096;
-
   void Hold(std::string_view part) {
     held_ += part;
-    if (held_.size() <= kHeld) {
+    if (held_.size() <= held_limit_) {
       return;
     }
     // Too long to be a name: check what has come and keep only a character cut in two.
@@ -154,9 +168,6 @@ class NameLines {
     if (line_ == 1 && line.starts_with(kByteOrderMark)) {
       line.remove_prefix(kByteOrderMark.size());
     }
-    if (!line.empty() && line.back() == '\r') {
-      line.remove_suffix(1);
-    }
     take_(line);
   }
 
@@ -169,15 +180,21 @@ class NameLines {
   void Check(std::string_view text) const {
     for (std::size_t i = 0; i < text.size();) {
       const auto byte = static_cast<unsigned char>(text[i]);
-      if (byte != 0 && byte < 0x80U) {
+      // Text holds no control byte but a tab and a page's or line's end: a file with others
+      // (NUL, ESC) is no list of names, whatever else it holds.
+      const bool control = byte < 0x20U && byte != '\t' && byte != '\v' && byte != '\f';
+      if (!control && byte < 0x80U) {
         ++i;
         continue;
       }
       char32_t c = 0;
-      const std::size_t length = byte == 0 ? 0 : DecodeUtf8(text, i, c);
+      const std::size_t length = control ? 0 : DecodeUtf8(text, i, c);
       if (length == 0) {
-        throw UsageError(where_ + ": " + (byte == 0 ? "a NUL byte" : "not UTF-8") + " at line " +
-                         std::to_string(line_) + ", column " +
+        throw UsageError(where_ + ": " +
+                         (byte == 0 ? "a NUL byte"
+                          : control ? ControlByte(byte)
+                                    : "not UTF-8") +
+                         " at line " + std::to_string(line_) + ", column " +
                          std::to_string(column_ + Characters(text.substr(0, i))) +
                          "; a file of names holds UTF-8 text, a name a line");
       }
@@ -185,10 +202,17 @@ class NameLines {
     }
   }
 
+  static std::string ControlByte(unsigned char byte) {
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    return std::string("a control byte 0x") + kDigits[byte >> 4U] + kDigits[byte & 0xFU];
+  }
+
   const std::string& where_;
+  const std::size_t held_limit_;
   Take take_;
   std::string held_;
-  bool long_ = false;  // the line being read is longer than kHeld
+  bool afterCr_ = false;  // the last piece ended with a CR
+  bool long_ = false;     // the line being read is longer than kHeld
   std::size_t line_ = 1;
   std::size_t column_ = 1;  // of the first character held
 };
@@ -215,10 +239,10 @@ ExcludedNames ReadNameFile(const std::string& path, const MakeableNames& tables)
   const std::string where = "--exclude " + path;
   ExcludedNames excluded;
   const std::size_t longest = tables.LongestName();
-  // A line longer than any name the tables make cannot be one; in a decomposed form a name may
-  // take some more bytes than composed.
+  // A line longer than any name the tables make cannot be one. The longest is measured
+  // decomposed, which a name written otherwise rarely passes; four times it leaves room.
   const std::size_t longestLine = 4 * longest;
-  NameLines lines(where, [&](std::string_view line) {
+  NameLines lines(where, longestLine, [&](std::string_view line) {
     if (line.empty() || line.size() > longestLine) {
       return;
     }
@@ -230,7 +254,7 @@ ExcludedNames ReadNameFile(const std::string& path, const MakeableNames& tables)
     }
     // A name listed twice (two runs' output appended to one file) is counted out once, and
     // only names the tables can make are kept: no other is ever rolled.
-    if (name.size() <= longest && tables.CanMake(name) && excluded.names.Insert(name)) {
+    if (tables.CanMake(name) && excluded.names.Insert(name)) {
       ++excluded.makeable;
     }
   });

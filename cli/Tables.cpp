@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/Choices.h"
 #include "cli/formats/Formats.h"
 #include "names/CustomTables.h"
+#include "names/files/JsonDocument.h"
+#include "names/files/UsageError.h"
 
 namespace tald::cli {
 
@@ -15,7 +16,7 @@ void WriteTables(const TablesRequest& request, Output& out) {
   for (const std::string& name : request.names) {
     const Table* table = FindTableInForce(name);
     if (table == nullptr) {
-      throw UsageError("tables: there is no table or list named '" + name +
+      throw UsageError("tables: there is no table or list named '" + Echo(name) +
                        "'; 'tald-names tables' lists them");
     }
     chosen.push_back(table);

@@ -26,7 +26,8 @@ inline constexpr GenderIndex Male = 0;
 inline constexpr GenderIndex Female = 1;
 }  // namespace gender
 
-// Codes of the human regions. There is no code 4, and 0 is what the main
+// Codes of the human regions that code outside the catalogue names; the catalogue holds every
+// region's. A code no region holds (4 among them) is the Empire's, and 0 is what the main
 // window holds before the user first picks a region.
 namespace region {
 inline constexpr RegionCode Empire = 1;

@@ -115,7 +115,7 @@ NamePattern PatternOf(const Race& /*race*/, GenderIndex gender, RegionCode /*reg
   const auto forenames = races::DistinctTexts(
       catalogue::gTablesInForce[gender == gender::Male ? kMaleForenames : kFemaleForenames]);
   const SurnameEndings& endings = EndingsOf(gender);
-  return {{forenames, races::Literal(" "), forenames, {endings.fromParent, endings.fresh}}, {}};
+  return {{forenames, races::Literal(" "), forenames, {endings.fromParent, endings.fresh}}, {}, {}};
 }
 
 }  // namespace

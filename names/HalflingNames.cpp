@@ -78,6 +78,7 @@ NamePattern PatternOf(const Race& /*race*/, GenderIndex gender, RegionCode /*reg
        races::Literal(" "),
        {"", kNickname},
        races::DistinctTexts(catalogue::gTablesInForce[kSurnames])},
+      {},
       {}};
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// The eighteen human name lists: male forenames, female forenames and surnames of six regions.
-// They are copied into memory once at start-up, and the picker and the random names of most
-// regions read them there.
+// The human name lists: male forenames, female forenames and surnames of each region that has
+// lists of its own (the catalogue names them). They are copied into memory once at start-up, and
+// the picker and the random names of most regions read them there.
 
 #include <cstddef>
 #include <span>

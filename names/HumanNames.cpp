@@ -48,6 +48,7 @@ NamePattern PatternOf(const Race& /*race*/, GenderIndex gender, RegionCode regio
   const Region& lists = RegionOf(region);
   return {{races::DistinctTexts(lists.RandomForenames(gender)), races::Literal(" "),
            races::DistinctTexts(*lists.surnames)},
+          {},
           {}};
 }
 

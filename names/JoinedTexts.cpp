@@ -81,6 +81,17 @@ std::string ToDecimal(NameTotal n) {
   return digits;
 }
 
+NameTotal TimesOrMost(NameTotal a, NameTotal b) {
+  if (a != 0 && b > kMostNames / a) {
+    return kMostNames;
+  }
+  return a * b;
+}
+
+std::string CountInWords(NameTotal n) {
+  return n > kLargestSaidCount ? "more than " + ToDecimal(kLargestSaidCount) : ToDecimal(n);
+}
+
 HashedText::HashedText(std::string_view text) { Assign(text); }
 
 void HashedText::Assign(std::string_view text) {
@@ -228,7 +239,7 @@ bool CanSplit(std::string_view text, std::span<const TextSet* const> parts) {
 }
 
 NameTotal CountJoined(const JoinSide& first, const JoinSide& second) {
-  const NameTotal pairs = first.size * second.size;
+  const NameTotal pairs = TimesOrMost(first.size, second.size);
   Steps steps;
   // The pieces x with which a first part a = a' + x has a proper prefix a' of its own side:
   // (a, b) and (a', x + b) make one text, where x + b is of the second side.
@@ -302,7 +313,8 @@ NameTotal CountJoined(const JoinSide& first, const JoinSide& second) {
     }
     again += at->second;
   }
-  return pairs - again;
+  // Past what can be held, the pairs made twice (some millions at most) leave more than that.
+  return pairs == kMostNames ? pairs : pairs - again;
 }
 
 NameTotal CountJoined(std::span<const std::string_view> firsts,

@@ -28,6 +28,24 @@ __extension__ typedef unsigned __int128 NameTotal;
 
 std::string ToDecimal(NameTotal n);
 
+// Counts are multiplied and added up to the largest NameTotal and stop there rather than wrap
+// (129 parts of two texts make 2^129 names): a count that reaches it is only known to be
+// larger than any that can be held.
+inline constexpr NameTotal kMostNames = ~NameTotal{0};
+NameTotal TimesOrMost(NameTotal a, NameTotal b);
+
+// Past this a count is said as "more than" it: 10^38, a round number short of kMostNames.
+inline constexpr NameTotal kLargestSaidCount = [] {
+  NameTotal n = 1;
+  for (int i = 0; i < 38; ++i) {
+    n *= 10;
+  }
+  return n;
+}();
+
+// A count for a message: its digits, or "more than 1000...0" past kLargestSaidCount.
+std::string CountInWords(NameTotal n);
+
 // An exact count would take more work or memory than a run may spend on it. Says why.
 class CountTooLarge : public std::runtime_error {
  public:

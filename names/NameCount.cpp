@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "names/Unicode.h"
 
 namespace tald {
 
@@ -29,7 +32,7 @@ std::vector<std::string> Distinct(std::vector<std::string> texts) {
 }
 
 [[noreturn]] void TooManyToList(NameTotal count, const std::string& what) {
-  throw CountTooLarge(ToDecimal(count) + " " + what + ", more than the " +
+  throw CountTooLarge(CountInWords(count) + " " + what + ", more than the " +
                       std::to_string(kMaxListedTexts) + " that can be compared");
 }
 
@@ -65,7 +68,7 @@ class Word {
   std::vector<std::string> Listed(std::size_t slots, const std::string& what) const {
     NameTotal product = 1;
     for (std::size_t i = 0; i < slots; ++i) {
-      product *= slots_[i].size();
+      product = TimesOrMost(product, slots_[i].size());
     }
     if (product > kMaxListedTexts) {
       TooManyToList(product, what);
@@ -102,13 +105,14 @@ class Word {
     NameTotal clear = 1;
     for (std::size_t i = 0; i < slots_.size(); ++i) {
       std::copy_if(slots_[i].begin(), slots_[i].end(), std::back_inserter(blank[i]), HoldsBlank);
-      all *= slots_[i].size();
-      clear *= slots_[i].size() - blank[i].size();
+      all = TimesOrMost(all, slots_[i].size());
+      clear = TimesOrMost(clear, slots_[i].size() - blank[i].size());
     }
-    if (all - clear > kMaxListedTexts) {
-      TooManyToList(all - clear, "of the " +
-                                     (race.empty() ? std::string() : std::string(race) + " ") +
-                                     "words hold a blank");
+    const NameTotal withBlank = all == kMostNames ? all : all - clear;
+    if (withBlank > kMaxListedTexts) {
+      TooManyToList(withBlank, "of the " +
+                                   (race.empty() ? std::string() : std::string(race) + " ") +
+                                   "words hold a blank");
     }
     // Whether a slot from here on has a text with a blank: once none has, a text without one
     // may not be taken.
@@ -156,7 +160,7 @@ struct BlankSide {
 
 NameTotal JoinByBlank(BlankSide first, BlankSide second) {
   if (first.blankTexts.empty() || second.blankTexts.empty()) {
-    return first.size * second.size;
+    return TimesOrMost(first.size, second.size);
   }
   JoinSide left{first.size, {}, [&first](const HashedText& text, std::size_t from, std::size_t to) {
                   return to > from && text.Text()[to - 1] == ' ' && first.holds(text, from, to - 1);
@@ -168,13 +172,12 @@ NameTotal JoinByBlank(BlankSide first, BlankSide second) {
   return CountJoined(left, right);
 }
 
-NameTotal CountNamesOf(const NamePattern& pattern, std::string_view race) {
-  if (pattern.pieces.empty()) {
-    return 0;
-  }
+// The words of pieces that two choices of texts may join into one name, counted through the
+// texts that can make a collision.
+NameTotal CountOverlapping(std::span<const Texts> pieces, std::string_view race) {
   std::deque<Word> words;
   std::vector<Texts> slots;
-  for (const Texts& piece : pattern.pieces) {
+  for (const Texts& piece : pieces) {
     if (IsJoiningBlank(piece)) {
       words.emplace_back(std::move(slots));
       slots.clear();
@@ -190,7 +193,7 @@ NameTotal CountNamesOf(const NamePattern& pattern, std::string_view race) {
     // The joining blanks are then the only ones, and tell the words apart.
     NameTotal count = 1;
     for (const Word& word : words) {
-      count *= word.Size();
+      count = TimesOrMost(count, word.Size());
     }
     return count;
   }
@@ -230,13 +233,138 @@ NameTotal CountNamesOf(const NamePattern& pattern, std::string_view race) {
   }
   const Word& last = words.back();
   if (before.blankTexts.empty() || !last.HasBlank()) {
-    return before.size * last.Size();
+    return TimesOrMost(before.size, last.Size());
   }
   return JoinByBlank(std::move(before),
                      {last.Size(), last.BlankTexts(race),
                       [&last](const HashedText& text, std::size_t from, std::size_t to) {
                         return last.Holds(text, from, to);
                       }});
+}
+
+// The number of different texts, when no text is a proper prefix of another, each taken as
+// `head` + text + `tail` (from its end, `reversed`: no proper suffix); 0 when one is. Sorted, a
+// text that starts another starts the one right after it. Tables come sorted.
+template <typename Text>
+std::size_t DistinctIfNoneStarts(std::vector<Text>& texts) {
+  if (!std::is_sorted(texts.begin(), texts.end())) {
+    std::sort(texts.begin(), texts.end());
+  }
+  texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+  for (std::size_t i = 0; i + 1 < texts.size(); ++i) {
+    if (std::string_view(texts[i + 1]).starts_with(texts[i])) {
+      return 0;
+    }
+  }
+  return texts.size();
+}
+
+std::size_t DistinctIfNoneStartsAnother(const Texts& texts, std::string_view head,
+                                        std::string_view tail, bool reversed) {
+  if (head.empty() && tail.empty() && !reversed) {
+    Texts views = texts;
+    return DistinctIfNoneStarts(views);
+  }
+  std::vector<std::string> whole;
+  whole.reserve(texts.size());
+  for (const std::string_view text : texts) {
+    std::string joined;
+    joined.reserve(head.size() + text.size() + tail.size());
+    joined.append(head).append(text).append(tail);
+    if (reversed) {
+      std::reverse(joined.begin(), joined.end());
+    }
+    whole.push_back(std::move(joined));
+  }
+  return DistinctIfNoneStarts(whole);
+}
+
+// The texts of pieces [from, to), which must all be of one text, one after the other.
+std::string Joined(std::span<const Texts> pieces, std::size_t from, std::size_t to) {
+  std::string text;
+  for (std::size_t i = from; i < to; ++i) {
+    text += pieces[i].front();
+  }
+  return text;
+}
+
+// What the user calls the pieces [from, to) that overlap, for a count that cannot be made.
+std::string OverlappingParts(const NamePattern& pattern, std::size_t from, std::size_t to) {
+  std::vector<std::string_view> names;
+  for (std::size_t i = from; i < to && i < pattern.labels.size(); ++i) {
+    if (!pattern.labels[i].empty() &&
+        std::find(names.begin(), names.end(), pattern.labels[i]) == names.end()) {
+      names.push_back(pattern.labels[i]);
+    }
+  }
+  if (names.empty()) {
+    return {};
+  }
+  std::string text = names.size() == 1 ? "the parts of " : "the parts ";
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) {
+      text += i + 1 == names.size() ? " and " : ", ";
+    }
+    text += names[i];
+  }
+  return text + " can join into one name from different texts; ";
+}
+
+// A name whose first piece's texts start no other (each with the texts of one that follow it,
+// a joining blank) is that text and the rest of the name, one way only: the count is their
+// product. So too from the end, where no text of the last piece ends another. Forenames and
+// clans without blanks, each followed by a blank, make as many names as their product with
+// epithets that have blanks of their own. Only the pieces left between are counted through
+// their collisions.
+NameTotal CountNamesOf(const NamePattern& pattern, std::string_view race) {
+  const std::span<const Texts> pieces = pattern.pieces;
+  if (pieces.empty()) {
+    return 0;
+  }
+  if (std::any_of(pieces.begin(), pieces.end(), [](const Texts& piece) { return piece.empty(); })) {
+    return 0;
+  }
+  NameTotal count = 1;
+  std::size_t from = 0;
+  std::size_t to = pieces.size();
+  while (from < to) {
+    std::size_t end = from + 1;
+    while (end < to && pieces[end].size() == 1) {
+      ++end;
+    }
+    const std::size_t distinct =
+        pieces[from].size() == 1
+            ? 1
+            : DistinctIfNoneStartsAnother(pieces[from], {}, Joined(pieces, from + 1, end), false);
+    if (distinct == 0) {
+      break;
+    }
+    count = TimesOrMost(count, distinct);
+    from = end;
+  }
+  while (from < to) {
+    std::size_t start = to - 1;
+    while (start > from && pieces[start - 1].size() == 1) {
+      --start;
+    }
+    const std::size_t distinct =
+        pieces[to - 1].size() == 1
+            ? 1
+            : DistinctIfNoneStartsAnother(pieces[to - 1], Joined(pieces, start, to - 1), {}, true);
+    if (distinct == 0) {
+      break;
+    }
+    count = TimesOrMost(count, distinct);
+    to = start;
+  }
+  if (from >= to) {
+    return count;
+  }
+  try {
+    return TimesOrMost(count, CountOverlapping(pieces.subspan(from, to - from), race));
+  } catch (const CountTooLarge& tooLarge) {
+    throw CountTooLarge(OverlappingParts(pattern, from, to) + tooLarge.what());
+  }
 }
 
 }  // namespace
@@ -254,21 +382,54 @@ NameTotal CountRandomNames(RaceIndex code, GenderIndex gender, RegionCode region
                          : CountNamesOf(race->pattern(*race, gender, region), race->choice.caption);
 }
 
+std::size_t ShortestRandomName(RaceIndex code, GenderIndex gender, RegionCode region) {
+  const Race* race = RaceOf(code);
+  if (race == nullptr) {
+    return 0;
+  }
+  std::size_t shortest = 0;
+  for (const Texts& piece : race->pattern(*race, gender, region).pieces) {
+    std::size_t least = piece.empty() ? 0 : piece.front().size();
+    for (const std::string_view text : piece) {
+      least = std::min(least, text.size());
+    }
+    shortest += least;
+  }
+  return shortest;
+}
+
 MakeableNames::MakeableNames(RaceIndex code, GenderIndex gender, RegionCode region) {
   const Race* race = RaceOf(code);
   if (race == nullptr) {
     return;
   }
   pattern_ = race->pattern(*race, gender, region);
+  pieces_.reserve(pattern_.pieces.size());
   for (const Texts& piece : pattern_.pieces) {
-    sets_.emplace_back(piece);
+    Texts& texts = pieces_.emplace_back();
+    texts.reserve(piece.size());
+    for (const std::string_view text : piece) {
+      if (unicode::IsAscii(text)) {
+        texts.push_back(text);
+      } else {
+        texts.push_back(decomposed_.emplace_back(unicode::Decomposed(text)));
+      }
+    }
+    sets_.emplace_back(texts);
     parts_.push_back(&sets_.back());
     longest_ += sets_.back().Longest();
   }
 }
 
 bool MakeableNames::CanMake(std::string_view name) const {
-  return !parts_.empty() && name.size() <= longest_ && CanSplit(name, parts_);
+  if (parts_.empty() || name.size() > 4 * longest_) {
+    return false;
+  }
+  if (unicode::IsAscii(name)) {
+    return name.size() <= longest_ && CanSplit(name, parts_);
+  }
+  const std::string decomposed = unicode::Decomposed(name);
+  return decomposed.size() <= longest_ && CanSplit(decomposed, parts_);
 }
 
 }  // namespace tald

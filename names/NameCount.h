@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,10 @@ NameTotal CountPatternNames(const NamePattern& pattern);
 // human lists filled); 0 for a code no race has. Throws CountTooLarge as CountPatternNames.
 NameTotal CountRandomNames(RaceIndex race, GenderIndex gender, RegionCode region);
 
+// The length in bytes of the shortest name GenerateRandomName can make of this selection; 0
+// for a code no race has.
+std::size_t ShortestRandomName(RaceIndex race, GenderIndex gender, RegionCode region);
+
 // Whether the generators can make a given name for a selection, from the tables in force when
 // it is built (which must stay in force while it is used; the human lists filled). Built once
 // and asked many times: a name is the texts of the pattern's pieces one after the other, and
@@ -43,13 +48,17 @@ class MakeableNames {
   MakeableNames(const MakeableNames&) = delete;
   MakeableNames& operator=(const MakeableNames&) = delete;
 
+  // Compared in the decomposed form, so that a name is found whether it is written as the
+  // tables join it or composed, as an editor or a keyboard may have it.
   bool CanMake(std::string_view name) const;
 
-  // The length in bytes of the longest name the tables can make.
+  // The length in bytes of the longest name the tables can make, decomposed.
   std::size_t LongestName() const { return longest_; }
 
  private:
   NamePattern pattern_;
+  std::deque<std::string> decomposed_;  // the texts of the pieces that are not ASCII, decomposed
+  std::vector<std::vector<std::string_view>> pieces_;
   std::deque<TextSet> sets_;
   std::vector<const TextSet*> parts_;  // in the order they stand in a name
   std::size_t longest_ = 0;

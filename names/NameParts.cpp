@@ -51,13 +51,20 @@ void RollRecorded(const Race& race, RollStage stage, const NameInputs& in, std::
   }
 }
 
-void RollSurname(const Race& race, GenderIndex gender, RegionCode region, NameParts& name) {
-  Parents parents;
-  const NameInputs in{gender, region, parents.mother, parents.father};
+// The parents first, for a race that has them: the surname is made from them.
+void RollParents(const Race& race, const NameInputs& in, NameParts& name) {
   if (race.HasParents()) {
     std::string unused;
     RollRecorded(race, RollStage::Parents, in, unused, name);
+    name.mother = in.mother.Forename;
+    name.father = in.father.Forename;
   }
+}
+
+void RollSurname(const Race& race, GenderIndex gender, RegionCode region, NameParts& name) {
+  Parents parents;
+  const NameInputs in{gender, region, parents.mother, parents.father};
+  RollParents(race, in, name);
   RollRecorded(race, RollStage::Surname, in, name.surname, name);
 }
 
@@ -78,10 +85,7 @@ NameParts RollNameParts(RaceIndex code, GenderIndex gender, RegionCode region) {
   }
   Parents parents;
   const NameInputs in{gender, region, parents.mother, parents.father};
-  if (race->HasParents()) {
-    std::string unused;
-    RollRecorded(*race, RollStage::Parents, in, unused, name);
-  }
+  RollParents(*race, in, name);
   RollRecorded(*race, RollStage::Forename, in, name.forename, name);
   RollRecorded(*race, RollStage::Surname, in, name.surname, name);
   return name;

@@ -30,6 +30,9 @@ struct NameParts {
   std::string forename;
   std::string surname;
   std::vector<PartRoll> rolls;  // in the order rolled
+  // For a race with parents, the forenames of those the surname was made from; else empty.
+  std::string mother;
+  std::string father;
 
   // The name as GenerateRandomName writes it; empty for a race without names.
   std::string Name() const;

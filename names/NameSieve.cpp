@@ -1,5 +1,7 @@
 #include "names/NameSieve.h"
 
+#include "names/Unicode.h"
+
 namespace tald {
 
 namespace {
@@ -9,6 +11,16 @@ namespace {
 std::uint64_t StallLimit(std::size_t distinct) { return 10'000 + 20 * std::uint64_t{distinct}; }
 
 }  // namespace
+
+// The names of a file are held composed, as an editor keeps them; a name made of texts joined
+// one after the other may not be, and is compared composed.
+bool NameSieve::Excluded(std::string_view name) const {
+  if (excluded_ == nullptr) {
+    return false;
+  }
+  return unicode::IsAscii(name) ? excluded_->Contains(name)
+                                : excluded_->Contains(unicode::Composed(name));
+}
 
 NameSieve::Verdict NameSieve::Judge(std::string_view name) {
   if (!unique_ && excluded_ == nullptr) {
@@ -22,7 +34,7 @@ NameSieve::Verdict NameSieve::Judge(std::string_view name) {
     return Verdict::GaveUp;
   }
   ++tries_;
-  if ((excluded_ != nullptr && excluded_->Contains(name)) || (unique_ && !seen_.Insert(name))) {
+  if (Excluded(name) || (unique_ && !seen_.Insert(name))) {
     ++triesSinceNew_;
     return Verdict::TurnedDown;
   }
@@ -31,7 +43,7 @@ NameSieve::Verdict NameSieve::Judge(std::string_view name) {
 }
 
 bool NameSieve::Taken(std::string_view name) const {
-  return (excluded_ != nullptr && excluded_->Contains(name)) || (unique_ && seen_.Contains(name));
+  return Excluded(name) || (unique_ && seen_.Contains(name));
 }
 
 void NameSieve::Take(std::string_view name) {

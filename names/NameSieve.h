@@ -47,6 +47,7 @@ class NameSieve {
   std::uint64_t TriesSinceNew() const { return triesSinceNew_; }
 
  private:
+  bool Excluded(std::string_view name) const;
   bool unique_;
   const SeenNames* excluded_;
   Patience patience_;

@@ -49,6 +49,9 @@ struct NameInputs {
 struct NamePattern {
   std::vector<std::vector<std::string_view>> pieces;
   std::vector<std::string> store;  // texts made for the pattern, which pieces may point into
+  // What a user calls each piece (its table's name), for a count that cannot be made; empty
+  // for the program's own races and for joins.
+  std::vector<std::string_view> labels;
 };
 
 struct OwnRace;
@@ -83,7 +86,7 @@ struct Race {
   bool ReadsLists() const;
 };
 
-// The four races of the program, then any a user brought for the run, in the order of the
+// The races built into the program, then any a user brought for the run, in the order of the
 // Race group; each one's code is its place.
 std::span<const Race* const> AllRaces();
 // Their choices, in the same order.

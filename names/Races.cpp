@@ -85,8 +85,10 @@ NamePattern OwnPattern(const Race& race, GenderIndex gender, RegionCode /*region
   NamePattern pattern;
   for (const OwnPart& part : race.own->parts) {
     pattern.pieces.push_back(races::DistinctTexts(OwnTable(part, gender)));
+    pattern.labels.push_back(OwnTable(part, gender).name);
     if (!part.join.empty()) {
       pattern.pieces.push_back(races::Literal(part.join));
+      pattern.labels.emplace_back();
     }
   }
   return pattern;

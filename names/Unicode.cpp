@@ -115,3 +115,44 @@ std::string Composed(std::string_view text) {
 #endif
 
 }  // namespace tald::unicode
+
+// The decomposed form, from the same source as the composed one.
+#if defined(__EMSCRIPTEN__)
+// clang-format off
+EM_JS(char*, tald_decompose, (const char* text, std::size_t length, std::size_t* decomposedLength), {
+  const bytes = new TextEncoder().encode(
+    new TextDecoder().decode(HEAPU8.subarray(text, text + length)).normalize("NFD"));
+  const out = _malloc(bytes.length + 1);
+  HEAPU8.set(bytes, out);
+  HEAPU32[decomposedLength >> 2] = bytes.length;
+  return out;
+});
+// clang-format on
+#endif
+
+namespace tald::unicode {
+
+std::string Decomposed(std::string_view text) {
+  if (IsAscii(text)) {
+    return std::string(text);
+  }
+#if defined(__EMSCRIPTEN__)
+  std::size_t length = 0;
+  char* decomposed = tald_decompose(text.data(), text.size(), &length);
+  std::string result(decomposed, length);
+#else
+  utf8proc_uint8_t* decomposed = nullptr;
+  const utf8proc_ssize_t length =
+      utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                   static_cast<utf8proc_ssize_t>(text.size()), &decomposed,
+                   static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_DECOMPOSE));
+  if (length < 0) {
+    throw std::invalid_argument(utf8proc_errmsg(length));
+  }
+  std::string result(reinterpret_cast<const char*>(decomposed), static_cast<std::size_t>(length));
+#endif
+  std::free(decomposed);
+  return result;
+}
+
+}  // namespace tald::unicode

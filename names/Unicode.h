@@ -25,4 +25,10 @@ bool IsAscii(std::string_view text);
 // become "Í", as a keyboard types it.
 std::string Composed(std::string_view text);
 
+// The same in the decomposed form, NFD: "Í" becomes "I" and a combining acute accent, a Hangul
+// syllable its jamo. Texts joined one after the other stay decomposed, as composed ones need
+// not (a leading jamo and a vowel jamo from two tables compose into one syllable), so names
+// are compared in this form with the parts they are made of.
+std::string Decomposed(std::string_view text);
+
 }  // namespace tald::unicode

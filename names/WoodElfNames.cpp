@@ -52,7 +52,7 @@ void RollStageOf(const Race& /*race*/, RollStage stage, const NameInputs& /*in*/
 NamePattern PatternOf(const Race& /*race*/, GenderIndex /*gender*/, RegionCode /*region*/) {
   const auto prefixes = races::DistinctTexts(catalogue::gTablesInForce[kPrefixes]);
   const auto suffixes = races::DistinctTexts(catalogue::gTablesInForce[kSuffixes]);
-  return {{prefixes, suffixes, races::Literal(" "), prefixes, suffixes}, {}};
+  return {{prefixes, suffixes, races::Literal(" "), prefixes, suffixes}, {}, {}};
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What large, careless and hostile files cost tald-names: the wall-clock time and peak resident
 # memory of reading --tables files up to the 16 MiB limit, of --unique counts on large tables of
-# every race, and of 100 MB --exclude files of every shape, each beside its goal. The files are
+# every race and on races of one's own of many parts, of batches too large to hold, and of
+# --exclude files of every shape, each beside its goal. The files are
 # made here, in a scratch folder, and removed after.
 #
 #   scripts/cli-hostile.sh [path/to/tald-names]
@@ -42,7 +43,7 @@ measure() {
 }
 
 python3 - "$scratch" <<'PY'
-import os, sys
+import json, os, sys
 d = sys.argv[1]
 def write(name, text):
     with open(os.path.join(d, name), "w", encoding="utf-8", newline="") as f:
@@ -75,6 +76,42 @@ table("suffixes-100.txt", "s", 100, True)
 with open(os.path.join(d, "ann-marie.txt"), "w") as f:
     f.write("1 Ann Marie\n" + "".join("%d F%05d\n" % (i, i) for i in range(2, 30001)))
 table("surnames-30000.txt", "S", 30000, False)
+# Races of one's own of many parts
+def save(name, doc):
+    with open(os.path.join(d, name), "w", encoding="utf-8") as f:
+        json.dump(doc, f, ensure_ascii=False)
+def entries(start, count):
+    return ["%s%04d" % (start, i) for i in range(count)]
+save("three-parts.json", {"tables": [{"name": "Forenames", "entries": entries("Íó", 3000)},
+                                     {"name": "Clans", "entries": entries("Mac Ó", 3000)},
+                                     {"name": "Epithets", "entries": entries("the Bold ", 3000)}],
+                          "races": [{"name": "Highlander", "parts": [{"table": "Forenames"}, {"table": "Clans"}, {"table": "Epithets"}]}]})
+glued = [{"table": "Two", "join": ""}] * 128 + [{"table": "Two"}]
+save("glued-129.json", {"tables": [{"name": "Two", "entries": ["a", "bb"]}],
+                        "races": [{"name": "Glued", "parts": glued}]})
+save("overlapping-129.json", {"tables": [{"name": "Two", "entries": ["a", "aa"]}],
+                              "races": [{"name": "Glued", "parts": glued}]})
+save("eight-65536.json", {"tables": [{"name": "Words", "rows": [{"low": i, "high": i, "text": "w%d" % i} for i in range(1, 65537)]}],
+                          "races": [{"name": "Eight", "parts": [{"table": "Words"}] * 8}]})
+long_parts = [{"table": "Long"}] * 60
+save("long-names.json", {"tables": [{"name": "Long", "entries": ["Á" * 50, "È" * 50]},
+                                    {"name": "Mixed", "entries": ["a", "Ó" * 50]}],
+                         "races": [{"name": "Long", "parts": long_parts}, {"name": "Mixed", "parts": [{"table": "Mixed"}] * 60}]})
+save("races-253.json", {"tables": [{"name": "Orcish", "entries": ["Gásh", "Grüb"]}],
+                        "races": [{"name": "Orc%d" % i, "parts": [{"table": "Orcish"}]} for i in range(253)]})
+write("unknown-key-16m.json", '{"tables": [{"name": "EmpireSurnames", "colour": [' + ", ".join(["{}"] * ((mib16 - 80) // 4)) + '], "entries": ["A"]}]}')
+write("race-field-15m.json", '{"tables": [{"name": "Orcish", "entries": ["Gash"]}], "races": [{"name": "Orc", "genders": ["' + "x" * (15 << 20) + '"], "parts": [{"table": "Orcish"}]}]}')
+# A 6 KB name straddling the first MiB an --exclude file is read in; Hangul typed as syllables
+# for names the tables join from jamo; a file of control bytes with no line end.
+filler = ""
+while len(filler.encode()) < (1 << 20) - 3000:
+    filler += "Rolf Adorf\r\n"
+write("long-used.txt", filler + " ".join(["Á" * 50] * 60) + "\r\nUlf\n")
+save("hangul.json", {"tables": [{"name": "Initials", "entries": ["\u1100", "\u1102"]}, {"name": "Vowels", "entries": ["\u1161", "\u1165"]}],
+                     "races": [{"name": "Hangul", "parts": [{"table": "Initials", "join": ""}, {"table": "Vowels"}]}]})
+write("hangul-used.txt", "\uac00\r\n\uac70\r\ub098\n")
+with open(os.path.join(d, "control.bin"), "wb") as f:
+    f.write(b"\x01" * 70000)
 # --exclude, 100 MB each
 mb100 = 100 * 1000 * 1000
 write("empty-lines.txt", "\n" * mb100)
@@ -116,8 +153,33 @@ for race in human wood-elf dwarf halfling; do
 done
 measure "1 s, 100 MB" "human, 30,000 x 30,000, one forename 'Ann Marie'" --unique -n 1 \
   --table "EmpireMaleForenameTable=$scratch/ann-marie.txt" --table "EmpireSurnames=$scratch/surnames-30000.txt"
-measure "refusal in words" "wood-elf, 65,536 prefixes with blanks x 100" --race wood-elf --unique -n 1 \
+measure "exact, 1 s" "wood-elf, 65,536 prefixes with blanks x 100" --race wood-elf --unique -n 1 \
   --table "WoodElfPrefixTable=$scratch/blank-prefixes.txt" --table "WoodElfSuffixTable=$scratch/suffixes-100.txt"
+
+echo "Races of one's own of many parts (-n 1 unless said)"
+measure "exact: 3,000^3" "forename, clan, epithet of 3,000, --unique" --tables "$scratch/three-parts.json" --race highlander --unique
+measure "exact" "the same, --exclude" --tables "$scratch/three-parts.json" --race highlander --exclude "$scratch/hangul-used.txt"
+measure "more than 10^38, 100 MB" "129 parts of 'a'/'bb' joined '' (3 KB), --unique" --tables "$scratch/glued-129.json" --race glued --unique
+measure "refusal in words, 100 MB" "129 parts of 'a'/'aa' joined '', --unique" --tables "$scratch/overlapping-129.json" --race glued --unique
+sed 's/^/    /' "$scratch/err"
+measure "more than 10^38" "8 parts of 65,536 rows, --unique" --tables "$scratch/eight-65536.json" --race eight --unique
+measure "refusal at once" "--unique -n 10,000,000 of 6 KB names" --tables "$scratch/long-names.json" --race long --unique -n 10000000
+sed 's/^/    /' "$scratch/err"
+measure "stop at 1 GiB held" "--unique -n 1,000,000 of names up to 3 KB" --tables "$scratch/long-names.json" --race mixed --unique -n 1000000
+sed 's/^/    /' "$scratch/err"
+measure "refusal with the file" "253 races" --tables "$scratch/races-253.json"
+sed 's/^/    /' "$scratch/err"
+measure "1 s, 25 MB" "16 MiB of {} under an unknown key" --tables "$scratch/unknown-key-16m.json"
+sed 's/^/    /' "$scratch/err"
+measure "one line" "a 15 MB gender" --tables "$scratch/race-field-15m.json"
+printf '    %s bytes of message\n' "$(wc -c < "$scratch/err")"
+
+echo "--exclude: lines, forms and line ends"
+"$bin" --tables "$scratch/long-names.json" --race long --exclude "$scratch/long-used.txt" --dice "$(printf '1,%.0s' {1..60})2$(printf ',1%.0s' {1..59})" > "$scratch/out" 2>&1 || true
+printf '  %-54s %s  (goal: not the name of the file)\n' "a 6 KB name across the first MiB" "$(grep -c '^È' "$scratch/out") line(s) starting with È"
+"$bin" --tables "$scratch/hangul.json" --race hangul --exclude "$scratch/hangul-used.txt" -n 20 > "$scratch/out" 2>&1 || true
+printf '  %-54s %s of 20 left  (goal: 20)\n' "Hangul jamo vs syllables, CR LF and CR" "$(grep -c $'^\u1102\u1165$' "$scratch/out")"
+measure "refusal in words" "70,000 control bytes, no line end" --exclude "$scratch/control.bin"
 sed 's/^/    /' "$scratch/err"
 
 echo "--exclude: 100 MB files"

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing and builds build/web/: index.html, the page, with the dice and name code
-# compiled to WebAssembly and embedded in its script, in one file that works from any static host
-# and when opened straight from disk; and beside it what installs it and keeps it offline when it
-# comes from a host: the web app manifest, its icons (drawn from the program's icon) and the
-# service worker.
+# Installs what is missing and builds the page's site folder, build/web/site/: index.html, the page,
+# with the dice and name code compiled to WebAssembly and embedded in its script, in one file that
+# works from any static host and when opened straight from disk; and beside it what installs it
+# and keeps it offline when it comes from a host: the web app manifest, its icons (drawn from the
+# program's icon), the service worker and robots.txt. That folder is what a host serves, and all
+# of it; the build's own files stay in build/web/.
 #
 #   scripts/web.sh                  build
-#   scripts/web.sh serve [PORT]     build, then serve it on 127.0.0.1:PORT (8000)
+#   scripts/web.sh serve [PORT]     build, then serve the site folder on 127.0.0.1:PORT (8000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -14,10 +15,11 @@ scripts/install-deps.sh
 # modules (acorn) only through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
-out=build/web
+out=build/web/site
 cmake --preset web >/dev/null
 nice cmake --build --preset web
-echo "built $out/index.html: $(stat -c %s "$out/index.html") bytes"
+echo "built $out/: $(ls "$out" | wc -l) files, $(du -sb "$out" | cut -f1) bytes;" \
+  "index.html $(stat -c %s "$out/index.html") bytes"
 
 if [ "${1:-}" = serve ]; then
   echo "serving on http://127.0.0.1:${2:-8000}/"

@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "cli/Request.h"
+#include "cli/formats/Formats.h"
 #include "dice/Dice.h"
 #include "names/Catalogue.h"
 #include "names/HumanLists.h"
@@ -477,6 +479,35 @@ EMSCRIPTEN_KEEPALIVE const char* tald_table_text(const char* name) {
   std::string& out = TheSession().answer;
   const tald::Table* table = tald::FindTableInForce(name);
   out = table == nullptr ? std::string() : tald::TableSet::TextOf(*table);
+  return out.c_str();
+}
+
+// The batch in tald-names's format of that word ("text", "csv"), written by tald-names's own
+// writer: the bytes tald-names --format gives for the same names, the parents of a race that has
+// them among them. Plain text, not JSON; empty for a word no format has.
+EMSCRIPTEN_KEEPALIVE const char* tald_export_batch(const char* word, int race, int gender,
+                                                   int region) {
+  Session& session = TheSession();
+  std::string& out = session.answer;
+  out.clear();
+  const tald::cli::NameFormat* format = tald::cli::FindNameFormat(word);
+  if (format == nullptr || tald::RaceOf(static_cast<tald::RaceIndex>(race)) == nullptr) {
+    return out.c_str();
+  }
+  tald::cli::NameRequest request;
+  request.race = static_cast<tald::RaceIndex>(race);
+  request.gender = static_cast<tald::GenderIndex>(gender);
+  request.region = static_cast<tald::RegionCode>(region);
+  format->start(request, out);
+  for (std::size_t i = 0; i < session.names.size(); ++i) {
+    const NameParts& parts = session.names[i].parts;
+    tald::cli::NameRecord record{parts.Name(), {}, parts.mother, parts.father};
+    for (const tald::PartRoll& roll : parts.rolls) {
+      record.rolls.push_back({roll.sides, roll.face});
+    }
+    format->name(request, record, i == 0, out);
+  }
+  format->end(request, out);
   return out.c_str();
 }
 

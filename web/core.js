@@ -23,11 +23,23 @@ const TaldCoreApi = (() => {
       .arrayBuffer();
   }
 
-  const unpacked = unpack();
+  // Compiled as soon as it is unpacked, asynchronously: the browser compiles it on threads of its
+  // own while the main thread reads the rest of the page and lays out its first screen.
+  // Unpacked in a task of its own, not in the one that reads the page: a long task keeps the
+  // page from drawing and from answering a tap.
+  const compiledCode = new Promise((resolve) => window.setTimeout(resolve, 0))
+    .then(unpack).then((binary) => WebAssembly.compile(binary));
 
-  // Compiled once the page has loaded, and with it the glue that compiles it.
+  // Instantiated once the page has loaded, by the glue, with the code compiled above.
   function load() {
-    const compiled = unpacked.then((binary) => TaldCore({ wasmBinary: new Uint8Array(binary) }));
+    const compiled = compiledCode.then((code) => new Promise((resolve, reject) => {
+      TaldCore({
+        instantiateWasm(imports, done) {
+          WebAssembly.instantiate(code, imports).then((instance) => done(instance, code), reject);
+          return {};
+        }
+      }).then(resolve, reject);
+    }));
     return compiled.then((module) => {
       function ask(answer) {
         return JSON.parse(module.UTF8ToString(answer));
@@ -77,6 +89,9 @@ const TaldCoreApi = (() => {
         nextNames: (race, gender, region, count) =>
           ask(module._tald_next_names(race, gender, region, count)),
         reroll: (id, part) => ask(module._tald_reroll(id, part === "forename" ? 0 : 1)),
+        // The batch as tald-names --format `format` writes it ("text", "csv"), by its writer.
+        exportBatch: (format, race, gender, region) => withStrings([format],
+          (word) => module.UTF8ToString(module._tald_export_batch(word, race, gender, region))),
         forenames: (gender, region) => ask(module._tald_forenames(gender, region)),
         surnames: (region) => ask(module._tald_surnames(region)),
 

@@ -17,7 +17,9 @@ const TaldFiles = (() => {
     return /[",\n\r]/.test(field) ? '"' + field.replace(/"/g, '""') + '"' : field;
   }
 
-  // `header` names the columns, each row holds one value for each; as tald-names --format csv.
+  // `header` names the columns, each row holds one value for each, with tald-names's rule for a
+  // cell: the history and the favourites, which are names alone. The batch is written by the
+  // core, by tald-names's own writer (core.exportBatch).
   function csv(header, rows) {
     return [header].concat(rows).map((row) => row.map(csvField).join(",") + "\n").join("");
   }

@@ -27,6 +27,9 @@
     document.head.appendChild(manifest);
   }
 
+  // A screen wide enough for the choices beside the names.
+  const wide = window.matchMedia("(min-width: 48rem)");
+
   const $ = TaldDom.byId;
   const element = TaldDom.element;
 
@@ -138,6 +141,7 @@
       clearBatch();
       showChoices();
       writeAddress();
+      writeOptions();
     });
   }
 
@@ -271,10 +275,13 @@
   function namePattern() {
     const item = nameRow(true, state.race.parts);
     item.appendChild(element("ul", "dice"));
-    if (state.race.how) {
-      item.appendChild(element("p", "how", state.race.how));
-    }
     return item;
+  }
+
+  // How the race's names are made, once above the batch's dice: it is the same for every name.
+  function showHow() {
+    $("how").textContent = state.race.how || "";
+    $("how").hidden = !showingDice() || !state.race.how || shown.length === 0;
   }
 
   function nameItem(pattern, name) {
@@ -291,6 +298,7 @@
     $("batch").replaceChildren();
     $("brackets").hidden = true;
     showSeed();
+    showHow();
   }
 
   function excludeFile() {
@@ -314,6 +322,15 @@
       }
       if (files.length > 0) {
         text.appendChild(document.createTextNode(" with " + files.join(" and ")));
+      }
+      text.appendChild(document.createTextNode("."));
+      // A part rolled again draws on dice of its own: the seed and the command no longer give
+      // that name.
+      const again = [...$("batch").querySelectorAll("li.name")]
+        .filter((item) => item.querySelector(".rerolled")).map((item) => item.dataset.name);
+      if (again.length > 0) {
+        text.appendChild(document.createTextNode(" Rerolled, so no longer of the seed: " +
+          again.join(", ") + "."));
       }
     }
     const full = shown.length >= TaldState.MAX_SHOWN;
@@ -359,7 +376,7 @@
   }
 
   // The next `count` names of the batch's dice.
-  function roll(count) {
+  function roll(count, tapped) {
     const fragment = document.createDocumentFragment();
     const added = [];
     const pattern = namePattern();
@@ -371,6 +388,7 @@
       added.push(name.name);
       fragment.appendChild(nameItem(pattern, name));
     }
+    const fragmentFirst = fragment.firstElementChild;
     $("batch").appendChild(fragment);
     if (!firstShown && added.length > 0) {
       firstShown = true;
@@ -382,13 +400,32 @@
     state.n = shown.length;
     dryNotice(asked);
     showSeed();
+    showHow();
     writeAddress();
+    if (tapped && fragmentFirst) {
+      bringIntoView(fragmentFirst);
+    }
     history.addSoon(added);
     prependHistory(added);
     announce(added.length === 1 ? added[0] : added.length + " names rolled.");
   }
 
-  function startBatch(seed, count) {
+  // After a tap, the new names where the eye is: on a phone the choices, opened, or a long batch
+  // above them push them off the screen. The buttons that made them stay in view too where
+  // both fit, for the next tap.
+  function bringIntoView(first) {
+    const box = first.getBoundingClientRect();
+    if (box.top >= 0 && box.bottom <= window.innerHeight) {
+      return;
+    }
+    const actions = $("names-panel").querySelector(".actions").getBoundingClientRect();
+    const room = window.innerHeight - box.height;
+    const top = actions.top <= box.top && box.top - actions.top <= room ? actions.top
+      : box.top - Math.min(8, room);
+    window.scrollBy({ top, behavior: "instant" });
+  }
+
+  function startBatch(seed, count, tapped) {
     core.startBatch(seed, TaldState.freshSeed());
     excluding = $("exclude-history").checked;
     if (state.unique || excluding) {
@@ -396,7 +433,7 @@
     }
     clearBatch();
     state.seed = seed;
-    roll(count);
+    roll(count, tapped);
   }
 
   function reroll(item, part) {
@@ -408,15 +445,15 @@
       item.querySelector(".name-line").appendChild(
         element("span", "rerolled", "rerolled, not in the link"));
     }
+    showSeed();
     history.addSoon([name.name]);
     prependHistory([name.name]);
     announce(name.name);
   }
 
-  function batchCsv() {
-    return TaldFiles.csv(["name", "race", "gender", "region", "rolls"], shown.map((name) => [
-      name.name, state.race.word, state.gender.word, state.race.hasRegion ? state.region.word : "",
-      name.rolls.map((r) => r.face).join(" ")]));
+  // The batch as tald-names writes it, by the core's own writer of the format.
+  function batchAs(format) {
+    return core.exportBatch(format, state.race.code, state.gender.code, state.region.code);
   }
 
   // ---- Favourites ----
@@ -482,8 +519,17 @@
   }
 
   function showHistoryTools() {
-    const empty = $("history").childElementCount === 0;
+    const count = $("history").childElementCount;
+    const empty = count === 0;
     $("history-empty").hidden = !empty;
+    const full = count >= TaldLists.LIMIT;
+    $("history-full").hidden = !full;
+    if (full) {
+      // Written out by hand: the browser's number formatting loads its locale data first.
+      $("history-full").textContent = "The history is full: it keeps the newest " +
+        String(TaldLists.LIMIT).replace(/\B(?=(\d{3})+$)/g, ",") +
+        " names, and the oldest give way to new ones.";
+    }
     for (const id of ["copy-history", "export-history-text", "export-history-csv",
       "clear-history"]) {
       $(id).disabled = empty;
@@ -555,8 +601,11 @@
     toast(what);
   }
 
-  function followAddress() {
-    const wanted = TaldState.parse(location.hash, catalogue, location.search);
+  function followAddress(opening) {
+    let wanted = TaldState.parse(location.hash, catalogue, location.search);
+    if (opening === true && location.hash.length <= 1 && !location.search) {
+      wanted = rememberedState(wanted);
+    }
     const problem = tablesProblem(wanted);
     if (problem) {
       wanted.problems.push(problem);
@@ -580,14 +629,42 @@
     }
   }
 
+  // What was last chosen, kept on the device: a page opened from the home screen, without a
+  // link, opens as it was left. A link still decides what it names.
   function writeOptions() {
     try {
       localStorage.setItem(OPTIONS_KEY, JSON.stringify({
+        race: state.race.word,
+        gender: state.gender.word,
+        region: state.region.word,
+        count: batchSize(),
+        showDice: $("show-dice").checked,
+        unique: state.unique,
         excludeHistory: $("exclude-history").checked
       }));
     } catch (e) {
       // The choice lasts for this page only.
     }
+  }
+
+  // The state of a page opened without a link: the choices kept, where they still are choices
+  // (a race of your tables may have gone since).
+  function rememberedState(wanted) {
+    const kept = readOptions();
+    for (const [kind, list] of Object.entries(GROUPS)) {
+      wanted[kind] = TaldState.findChoice(catalogue[list], kept[kind] || "") || wanted[kind];
+    }
+    wanted.unique = kept.unique === true;
+    const count = Math.round(Number(kept.count));
+    if (count >= 1 && count <= 100) {
+      $("count").value = String(count);
+    }
+    if (kept.showDice === true) {
+      // Before the first batch, which then shows its dice.
+      $("show-dice").checked = true;
+      $("batch").classList.add("show-dice");
+    }
+    return wanted;
   }
 
   function download(what, extension, content) {
@@ -604,10 +681,10 @@
     };
     for (const [what, names] of Object.entries(lists)) {
       const file = what === "batch" ? "names" : what;
-      $("export-" + what + "-text").addEventListener("click",
-        () => download(file, "txt", TaldFiles.text(names())));
+      $("export-" + what + "-text").addEventListener("click", () => download(file, "txt",
+        what === "batch" ? batchAs("text") : TaldFiles.text(names())));
       $("export-" + what + "-csv").addEventListener("click", () => download(file, "csv",
-        what === "batch" ? batchCsv() : TaldFiles.csv(["name"], names().map((n) => [n]))));
+        what === "batch" ? batchAs("csv") : TaldFiles.csv(["name"], names().map((n) => [n]))));
     }
     $("copy-batch").addEventListener("click",
       () => copyText(TaldFiles.text(lists.batch()), "the names"));
@@ -650,12 +727,12 @@
   function wire() {
     $("random").addEventListener("click", () => {
       notice("");
-      startBatch(TaldState.freshSeed(), batchSize());
+      startBatch(TaldState.freshSeed(), batchSize(), true);
     });
     $("more").addEventListener("click", () => {
       const asked = batchSize();
       notice("");
-      roll(asked);
+      roll(asked, true);
     });
     $("pick").addEventListener("click", () => {
       TaldPicker.pick(core.forenames(state.gender.code, state.region.code),
@@ -670,26 +747,33 @@
         labelCommon(item, name);
         $("picked").insertBefore(item, $("picked").firstChild);
         $("picked-box").hidden = false;
+        bringIntoView(item);
         history.addSoon([name]);
         prependHistory([name]);
         announce(name);
       });
     });
-    $("count").addEventListener("change", batchSize);
-    $("show-dice").addEventListener("change", (event) => {
-      $("batch").classList.toggle("show-dice", event.target.checked);
-      if (event.target.checked) {
-        $("batch").querySelectorAll("li.name").forEach((item, index) => {
-          if (!item.diceShown) {
-            fillDice(item, shown[index]);
-          }
-        });
+    $("count").addEventListener("change", () => {
+      batchSize();
+      writeOptions();
+    });
+    // The field's Enter rolls, as the button beside it would: on a phone the keyboard hides it.
+    $("count").addEventListener("keydown", (event) => {
+      if (event.key === "Enter") {
+        event.preventDefault();
+        $("count").dispatchEvent(new Event("change"));
+        $("random").click();
       }
+    });
+    $("show-dice").addEventListener("change", (event) => {
+      showDice(event.target.checked);
+      writeOptions();
     });
     // No repeats and leaving out the history make a new batch: the names shown were rolled
     // without them.
     $("unique").addEventListener("change", (event) => {
       state.unique = event.target.checked;
+      writeOptions();
       notice("");
       startBatch(TaldState.freshSeed(), batchSize());
     });
@@ -714,15 +798,85 @@
     history.watch(() => window.setTimeout(showHistory, 0));
     favourites.watch(() => window.setTimeout(showFavourites, 0));
     window.addEventListener("hashchange", followAddress);
+    document.addEventListener("keydown", (event) => {
+      // The picker, a dialog, takes its own Escape; what lies under it stays as it is.
+      if (event.key === "Escape" && !event.defaultPrevented &&
+        !document.querySelector("dialog[open]")) {
+        closeOpen();
+      }
+    });
+  }
+
+  // Escape closes what is open: a name's rerolls, else the choices where they fold away (the
+  // picker, a dialog, closes itself).
+  function closeOpen() {
+    const open = document.querySelectorAll("li.open");
+    if (open.length > 0) {
+      const focused = document.activeElement;
+      open.forEach((item) => {
+        item.classList.remove("open");
+        const menu = item.querySelector(".menu");
+        menu.setAttribute("aria-expanded", "false");
+        if (item.contains(focused)) {
+          menu.focus();
+        }
+      });
+    } else if ($("choices-box").open && !wide.matches) {
+      $("choices-box").open = false;
+      $("choices-box").querySelector("summary").focus();
+    }
+  }
+
+  function showDice(on) {
+    $("show-dice").checked = on;
+    $("batch").classList.toggle("show-dice", on);
+    if (on) {
+      $("batch").querySelectorAll("li.name").forEach((item, index) => {
+        if (!item.diceShown) {
+          fillDice(item, shown[index]);
+        }
+      });
+    }
+    showHow();
   }
 
   // Kept for offline use, once the page has come from a host; a page opened from disk has
-  // nothing to keep and works as it is.
+  // nothing to keep and works as it is. A new version's worker, once it has kept the new page,
+  // takes over from the old one at once; this page stays as it is, and the next visit opens the
+  // new one.
   function keepOffline() {
     if (served && "serviceWorker" in navigator) {
+      const before = navigator.serviceWorker.controller;
+      navigator.serviceWorker.addEventListener("controllerchange", () => {
+        if (before) {
+          showUpdate("A new version of the page is ready: it opens the next time the page does.");
+        }
+      });
       navigator.serviceWorker.register("sw.js").catch(() => {
         // The page still works; only not offline.
       });
+    }
+  }
+
+  function showUpdate(text) {
+    $("update").textContent = text;
+    $("update").hidden = false;
+  }
+
+  // The first time a new version opens, it says so.
+  function showNewVersion() {
+    const VERSION_KEY = "tald-names.version";
+    const version = document.querySelector("meta[name=tald-version]").content;
+    try {
+      const before = localStorage.getItem(VERSION_KEY);
+      if (before !== version) {
+        localStorage.setItem(VERSION_KEY, version);
+        if (before !== null) {
+          showUpdate("The page has been updated to a new version.");
+        }
+      }
+    } catch (e) {
+      // Without storage there is nothing to compare with.
     }
   }
 
@@ -730,8 +884,10 @@
     performance.mark("tald-page-ready");
     // Open on a screen wide enough for the choices beside the names; a phone shows the line
     // that sums them up, a tap away.
-    $("choices-box").open = window.matchMedia("(min-width: 48rem)").matches;
-    $("exclude-history").checked = readOptions().excludeHistory === true;
+    $("choices-box").open = wide.matches;
+    const kept = readOptions();
+    $("exclude-history").checked = kept.excludeHistory === true;
+    showNewVersion();
     TaldCoreApi.load().then((api) => {
       performance.mark("tald-core-ready");
       core = api;
@@ -743,7 +899,7 @@
       }
       TaldPicker.init();
       wire();
-      followAddress();
+      followAddress(true);
       showTablesMark();
       if (restoreError) {
         notice("Your tables kept on this device could not be read again: " + restoreError);

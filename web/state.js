@@ -132,10 +132,8 @@ const TaldState = (() => {
     return "#" + parts.join("&");
   }
 
-  // What to type for the same names, for the page to show beside them; `excludeFile` names the
-  // file the history was exported to, when the batch leaves its names out, and `tablesFile` the
-  // file your tables were exported to, while they are in force.
-  function command(state, catalogue, excludeFile, tablesFile) {
+  // The words of the command line that choose what the state names.
+  function choiceWords(state, catalogue, tablesFile) {
     const words = ["tald-names"];
     if (tablesFile) {
       words.push("--tables", tablesFile);
@@ -149,6 +147,14 @@ const TaldState = (() => {
     if (state.race.hasRegion && state.region !== catalogue.regions[0]) {
       words.push("--region", state.region.word);
     }
+    return words;
+  }
+
+  // What to type for the same names, for the page to show beside them; `excludeFile` names the
+  // file the history was exported to, when the batch leaves its names out, and `tablesFile` the
+  // file your tables were exported to, while they are in force.
+  function command(state, catalogue, excludeFile, tablesFile) {
+    const words = choiceWords(state, catalogue, tablesFile);
     words.push("--seed", state.seed, "-n", String(state.n));
     if (state.unique) {
       words.push("--unique");

@@ -9,12 +9,26 @@ const CACHE = "tald-names-" + VERSION;
 const FILES = ["index.html", "manifest.webmanifest", "icon-192.png", "icon-512.png",
   "icon-maskable-512.png"];
 
+// A new version's files come from the host, never from the browser's HTTP cache: many hosts let
+// it keep a file for minutes (Cache-Control: max-age), and a worker that kept what it holds would
+// keep the old page until the next release. On the first visit nothing older is kept, and the
+// page has only just come: the files are asked again only if they changed (no-cache), which the
+// host answers with "not modified" rather than the page a second time.
+function fetchMode() {
+  return caches.keys().then((keys) =>
+    keys.some((key) => key.startsWith("tald-names-") && key !== CACHE) ? "reload" : "no-cache");
+}
+
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => Promise.all([
-    cache.addAll(FILES),
-    // The folder's own address, for a host that gives the page there; not every host does.
-    cache.add("./").catch(() => undefined)
-  ])).then(() => self.skipWaiting()));
+  event.waitUntil(Promise.all([caches.open(CACHE), fetchMode()]).then(([cache, mode]) => {
+    const keep = (file) => fetch(new Request(file, { cache: mode })).then((response) => {
+      if (!response.ok) {
+        throw new Error(file + ": " + response.status);
+      }
+      return cache.put(file, response);
+    });
+    return Promise.all(FILES.map(keep));
+  }).then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {
@@ -26,13 +40,16 @@ self.addEventListener("activate", (event) => {
 });
 
 // The kept copy first, so that the page opens as fast without a network as with one; what is
-// not kept comes from the host.
+// not kept comes from the host. The folder's own address opens the page, as most hosts give it
+// there: kept once, as index.html, rather than downloaded a second time under another name.
 self.addEventListener("fetch", (event) => {
   const request = event.request;
-  if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) {
+  const url = new URL(request.url);
+  if (request.method !== "GET" || url.origin !== self.location.origin) {
     return;
   }
+  const folder = url.pathname === new URL(self.registration.scope).pathname;
   event.respondWith(caches.open(CACHE)
-    .then((cache) => cache.match(request, { ignoreSearch: true }))
+    .then((cache) => cache.match(folder ? "index.html" : request, { ignoreSearch: true }))
     .then((kept) => kept || fetch(request)));
 });

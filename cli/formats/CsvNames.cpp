@@ -14,7 +14,7 @@ void Start(const NameRequest& request, std::string& out) {
 void Name(const NameRequest& request, const NameRecord& record, bool /*first*/, std::string& out) {
   AppendCsvField(record.name, out);
   out += ',';
-  out += RaceWord(request);
+  AppendCsvField(RaceWord(request), out);
   out += ',';
   out += GenderWord(request);
   out += ',';

@@ -1,5 +1,7 @@
 #include "names/files/JsonDocument.h"
 
+#include <algorithm>
+#include <span>
 #include <vector>
 
 #include "names/CustomTables.h"
@@ -49,7 +51,15 @@ class DocumentBuilder {
   bool boolean(bool value) { return Put(value); }
   bool number_integer(Json::number_integer_t value) { return Put(value); }
   bool number_unsigned(Json::number_unsigned_t value) { return Put(value); }
-  bool number_float(Json::number_float_t value, const Json::string_t& /*written*/) {
+  bool number_float(Json::number_float_t value, const Json::string_t& written) {
+    // A whole number past 64 bits comes as a double: refused as written, not as a fraction.
+    const bool whole = written.find_first_not_of("-0123456789") == std::string::npos;
+    if (whole && !frames_.empty() && frames_.back().value->is_object()) {
+      const std::string& field = frames_.back().key;
+      if (field == "low" || field == "high" || field == "sides") {
+        throw UsageError(where_ + NamedPlace() + ": " + NumberOutOfRange(field, written));
+      }
+    }
     return Put(value);
   }
   bool string(Json::string_t& value) { return Put(std::move(value)); }
@@ -66,6 +76,7 @@ class DocumentBuilder {
     if (top.value->contains(key)) {
       throw UsageError(where_ + Place() + ": the key '" + Echo(key) + "' is given twice");
     }
+    RefuseUnknown(top, key);
     top.key = std::move(key);
     return true;
   }
@@ -76,7 +87,7 @@ class DocumentBuilder {
     if (error.id == 406 && !frames_.empty()) {
       const Frame& top = frames_.back();
       if (top.value->is_object()) {
-        throw UsageError(where_ + Place() + ": " + NumberOutOfRange(top.key, token));
+        throw UsageError(where_ + NamedPlace() + ": " + NumberOutOfRange(top.key, token));
       }
       if (top.role == Role::Entries) {
         throw UsageError(where_ + Place() + ", entry " + std::to_string(top.value->size() + 1) +
@@ -88,7 +99,7 @@ class DocumentBuilder {
   }
 
  private:
-  enum class Role { Other, Root, Tables, Table, Entries, Rows, Row };
+  enum class Role { Other, Root, Tables, Table, Entries, Rows, Row, Races, Race, Parts, Part };
 
   struct Frame {
     Json* value;
@@ -141,6 +152,16 @@ class DocumentBuilder {
       } else if (parent.role == Role::Rows && object) {
         role = Role::Row;
         ordinal = parent.value->size() + 1;
+      } else if (parent.role == Role::Root && !object && parent.key == "races") {
+        role = Role::Races;
+      } else if (parent.role == Role::Races && object) {
+        role = Role::Race;
+        ordinal = parent.value->size() + 1;
+      } else if (parent.role == Role::Race && !object && parent.key == "parts") {
+        role = Role::Parts;
+      } else if (parent.role == Role::Parts && object) {
+        role = Role::Part;
+        ordinal = parent.value->size() + 1;
       }
     }
     Json& slot = Slot();
@@ -171,6 +192,59 @@ class DocumentBuilder {
       throw UsageError(where_ + Place() + ": the table has more than " +
                        GroupedNumber(static_cast<std::int64_t>(kMaxWeightedRows)) + " rows");
     }
+  }
+
+  // A key no object of its place takes is refused as it is read, before its value is: a
+  // misspelt key may hold megabytes that would be built only to be thrown away. The words are
+  // those of the check of the whole object, which names a table or a race by its name where it
+  // has been read.
+  void RefuseUnknown(const Frame& object, std::string_view key) const {
+    static constexpr std::string_view kRoot[] = {"tables", "races"};
+    static constexpr std::string_view kTable[] = {"name", "kind", "sides", "entries", "rows"};
+    static constexpr std::string_view kRow[] = {"low", "high", "text"};
+    static constexpr std::string_view kRace[] = {"name", "genders", "parts"};
+    static constexpr std::string_view kPart[] = {"table", "join"};
+    std::span<const std::string_view> keys;
+    switch (object.role) {
+      case Role::Root:
+        keys = kRoot;
+        break;
+      case Role::Table:
+        keys = kTable;
+        break;
+      case Role::Row:
+        keys = kRow;
+        break;
+      case Role::Race:
+        keys = kRace;
+        break;
+      case Role::Part:
+        keys = kPart;
+        break;
+      default:
+        return;
+    }
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
+      throw UsageError(where_ + NamedPlace() + ": unknown field '" + Echo(key) + "'");
+    }
+  }
+
+  // ", table EmpireSurnames, row 5" or ", race 2, part 1": tables and races by their names
+  // once read, as the checks of whole objects name them.
+  std::string NamedPlace() const {
+    std::string place;
+    for (const Frame& frame : frames_) {
+      const bool table = frame.role == Role::Table;
+      if (table || frame.role == Role::Race) {
+        place += table ? ", table " : ", race ";
+        const Json* name = frame.value->contains("name") ? &(*frame.value)["name"] : nullptr;
+        place += name != nullptr && name->is_string() ? Echo(name->get<std::string>())
+                                                      : std::to_string(frame.ordinal);
+      } else if (frame.role == Role::Row || frame.role == Role::Part) {
+        place += (frame.role == Role::Row ? ", row " : ", part ") + std::to_string(frame.ordinal);
+      }
+    }
+    return place;
   }
 
   // ", table 2, row 5" for what is being read now.

@@ -1,8 +1,11 @@
 #include "names/files/OwnRaces.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "names/CustomTables.h"
+#include "names/files/JsonDocument.h"
 #include "names/files/JsonFields.h"
 #include "names/files/UsageError.h"
 
@@ -31,7 +34,7 @@ std::string NameOf(const std::string& where, const Json& race) {
       name.find_first_of(",\"\\") != std::string::npos ||
       std::any_of(name.begin(), name.end(),
                   [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
-    throw UsageError(where + ": the name '" + name +
+    throw UsageError(where + ": the name '" + Echo(name) +
                      "' must be 1 to 100 bytes without control characters, commas, quotes or "
                      "backslashes");
   }
@@ -50,7 +53,8 @@ void ReadGenders(const std::string& where, const Json& race, LoadedRace& loaded)
     const std::string word = Text(where, value, "genders");
     const Choice* gender = FindChoice(Genders(), word);
     if (gender == nullptr) {
-      throw UsageError(where + ": '" + word + "' is not a gender; use " + AllowedTokens(Genders()));
+      throw UsageError(where + ": '" + Echo(word) + "' is not a gender; use " +
+                       AllowedTokens(Genders()));
     }
     bool& has = gender->code == gender::Male ? loaded.hasMale : loaded.hasFemale;
     if (has) {
@@ -76,7 +80,7 @@ void ReadPartTable(const std::string& where, const Json& table, const LoadedRace
   for (const auto& [key, value] : table.items()) {
     const Choice* gender = FindChoice(Genders(), key);
     if (gender == nullptr || !(gender->code == gender::Male ? race.hasMale : race.hasFemale)) {
-      throw UsageError(where + ": the race has no gender '" + key + "'");
+      throw UsageError(where + ": the race has no gender '" + Echo(key) + "'");
     }
     (gender->code == gender::Male ? part.male : part.female) = Text(where, value, key);
   }
@@ -117,7 +121,7 @@ LoadedRace RaceOfJson(const std::string& file, std::size_t ordinal, const Json& 
         throw UsageError(part.where + ": the last part has no part after it to join");
       }
       if (join != " " && !join.empty()) {
-        throw UsageError(part.where + ": 'join' is \"" + join +
+        throw UsageError(part.where + ": 'join' is \"" + Echo(join) +
                          "\"; a part joins the next with a blank (\" \") or nothing (\"\")");
       }
       part.join = join;
@@ -136,7 +140,7 @@ std::string_view Ordinal(std::size_t n) {
 const Table& TableOfPart(const LoadedRace::Part& part, const std::string& name) {
   const Table* table = FindTableInForce(name);
   if (table == nullptr) {
-    throw UsageError(part.where + ": there is no table named '" + name + "'; did you mean " +
+    throw UsageError(part.where + ": there is no table named '" + Echo(name) + "'; did you mean " +
                      std::string(NearestTableInForce(name)) + "?");
   }
   return *table;
@@ -192,7 +196,14 @@ void RegisterRaces(const std::vector<LoadedRace>& races, RaceRegistration& regis
            (ordinal.empty() ? "part " + std::to_string(i + 1) : std::string(ordinal) + " part") +
                " (" + tables + ")"});
     }
-    registration.Add(std::move(own), race.hasMale, race.hasFemale);
+    try {
+      registration.Add(std::move(own), race.hasMale, race.hasFemale);
+    } catch (const std::length_error&) {
+      const auto own = std::count_if(AllRaces().begin(), AllRaces().end(),
+                                     [](const Race* taken) { return taken->own != nullptr; });
+      throw UsageError(race.where + ": no race code is left; at most " + std::to_string(own) +
+                       " races of your own are taken at once");
+    }
   }
 }
 

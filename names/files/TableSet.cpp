@@ -135,7 +135,8 @@ void TableSet::Apply(std::vector<LoadedTable> tables, std::vector<LoadedRace> ra
   TakeOutOfForce();
   try {
     PutInForce(tables, races);
-  } catch (const UsageError&) {
+  } catch (...) {
+    // Whatever stopped it, nothing of what was refused stays in force.
     TakeOutOfForce();
     PutInForce(tables_, races_);
     throw;

@@ -287,6 +287,13 @@ LoadedTable ReadTableText(const std::string& where, const Table& builtIn, std::s
     }
     const CustomRow row = WeightedLine(entry);
     if (row.low < 0) {
+      // A range of more digits than any die has is past it, and said so as written.
+      const std::string_view range = entry.substr(0, entry.find_first_of(" \t"));
+      if (range.size() > 9 && range.find_first_of("0123456789") == 0 &&
+          range.find_first_not_of("0123456789-") == std::string_view::npos) {
+        throw UsageError(line + ": the row " + Echo(range) + " goes past the largest die, 1D" +
+                         GroupedNumber(kMaxCustomDie));
+      }
       throw UsageError(line + ": expected 'LOW-HIGH NAME', such as '1-9 Alaric'");
     }
     table.rows.push_back(row);

@@ -6,37 +6,41 @@
 #include <string>
 #include <vector>
 
-#include "cli/Choices.h"
+#include "cli/DiceList.h"
 #include "cli/formats/Formats.h"
+#include "names/Race.h"
 #include "names/files/Numbers.h"
+#include "names/files/UsageError.h"
 
 namespace tald::cli {
 namespace {
 
+// Each text is found as the choice of its word, whatever place the choice has in its list.
 TEST(Choices, TakeTokensAndCaptionsInAnyCase) {
   struct Case {
     std::span<const Choice> choices;
     const char* text;
-    int code;  // -1: not accepted
+    const char* word;  // null: not accepted
   };
   const Case cases[] = {
-      {RaceChoices(), "wood-elf", race::WoodElf},
-      {RaceChoices(), "Wood Elf", race::WoodElf},
-      {RaceChoices(), "WOOD ELF", race::WoodElf},
-      {RaceChoices(), "woodelf", -1},
-      {RaceChoices(), "", -1},
-      {Genders(), "Female", gender::Female},
-      {RegionChoices(), "wasteland", region::Wasteland},
-      {RegionChoices(), "the wasteland", region::Wasteland},
-      {RegionChoices(), "The Empire", region::Empire},
-      {RegionChoices(), "Wasteland ", -1},
-      {NameFormatChoices(), "JSON", 2},
-      {TableFormatChoices(), "csv", -1},
+      {RaceChoices(), "wood-elf", "wood-elf"},
+      {RaceChoices(), "Wood Elf", "wood-elf"},
+      {RaceChoices(), "WOOD ELF", "wood-elf"},
+      {RaceChoices(), "woodelf", nullptr},
+      {RaceChoices(), "", nullptr},
+      {Genders(), "Female", "female"},
+      {RegionChoices(), "wasteland", "wasteland"},
+      {RegionChoices(), "the wasteland", "wasteland"},
+      {RegionChoices(), "The Empire", "empire"},
+      {RegionChoices(), "Wasteland ", nullptr},
+      {NameFormatChoices(), "JSON", "json"},
+      {TableFormatChoices(), "csv", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     const Choice* choice = FindChoice(c.choices, c.text);
-    EXPECT_EQ(choice == nullptr ? -1 : choice->code, c.code);
+    EXPECT_EQ(choice == nullptr ? "(none)" : std::string(choice->word),
+              c.word == nullptr ? "(none)" : c.word);
   }
 }
 

@@ -13,10 +13,13 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "RunTool.h"
 #include "cli/formats/Foundry.h"
+#include "names/Catalogue.h"
+#include "support/TableFacts.h"
 
 namespace tald {
 namespace {
@@ -201,7 +204,15 @@ TEST(OwnTables, NumbersBytesAndKeysAreRefusedWhereTheyAre) {
        {"t1.json", "table WoodElfSuffixTable, row 1",
         "'high' is 9223372036854775808, past the largest die, 1D1,000,000"}},
       {file("t2.json", OneRowTable("1e400")),
-       {"t2.json", "table 1, row 1", "'high' is 1e400, past the largest die"}},
+       {"t2.json", "table WoodElfSuffixTable, row 1", "'high' is 1e400, past the largest die"}},
+      {file("t7.json", OneRowTable("99999999999999999999")),
+       {"t7.json", "table WoodElfSuffixTable, row 1",
+        "'high' is 99999999999999999999, past the largest die"}},
+      {file("t8.json", OneRowTable("-99999999999999999999")),
+       {"t8.json", "row 1", "'high' is -99999999999999999999, below 1"}},
+      {{"--table",
+        "WoodElfSuffixTable=" + scratch.Write("t9.txt", "1 Ána\n2-99999999999999999999 Bö\n")},
+       {"t9.txt", "line 2: the row 2-99999999999999999999 goes past the largest die, 1D1,000,000"}},
       {file("t3.json", OneRowTable(digits400)), {"t3.json", "row 1", "'high' is 999999", "…"}},
       {file("t4.json", OneRowTable("-9223372036854775808")),
        {"t4.json", "row 1", "'high' is -9223372036854775808, below 1"}},
@@ -227,9 +238,20 @@ TEST(OwnTables, NumbersBytesAndKeysAreRefusedWhereTheyAre) {
       // Only the members of "tables" are tables, and only those of "rows" rows.
       {file(
            "d1.json",
-           R"({"x": [{}], "tables": [{"name": "EmpireSurnames", "entries": ["A"], "entries": ["B"]}]})"),
+           R"({"races": [{}], "tables": [{"name": "EmpireSurnames", "entries": ["A"], "entries": ["B"]}]})"),
        {"d1.json, table 1: the key 'entries' is given twice"},
        {"table 2"}},
+      // A key no object of its place takes is refused as it is read, its value unread:
+      // before the table's name, the table goes by its place.
+      {file("k1.json", R"({"tables": [{"colour": [)" + emptyObjects.substr(12) +
+                           R"(], "name": "EmpireSurnames", "entries": ["A"]}]})"),
+       {"k1.json, table 1: unknown field 'colour'"}},
+      {file("k2.json",
+            R"({"tables": [{"name": "GoblinEnds", "entries": ["za"]}], "races": [{"name": "Gób", )"
+            R"("parts": [{"table": "GoblinEnds", "joins": ""}]}]})"),
+       {"k2.json, race Gób, part 1: unknown field 'joins'"}},
+      {file("k3.json", R"({"tables": [], "race": [{"name": "Gób"}]})"),
+       {"k3.json: unknown field 'race'"}},
       {file("d2.json",
             R"({"tables": [{"name": "EmpireSurnames", "entries": [{"a": 1, "a": 2}]}]})"),
        {"d2.json, table 1: the key 'a' is given twice"},
@@ -252,8 +274,8 @@ TEST(OwnTables, ValuesEchoedFromLargeFilesAreCut) {
   const std::string unknownKey =
       scratch.Write("key.json", R"({"tables": [{")" + huge + R"(": 1}]})");
   const std::string unterminated = scratch.Write("open.json", R"({"tables": [{"name": ")" + huge);
-  const std::string twice =
-      scratch.Write("twice.json", R"({"tables": [{")" + huge + R"(": 1, ")" + huge + R"(": 2}]})");
+  const std::string twice = scratch.Write(
+      "twice.json", R"({"tables": [{"entries": [{")" + huge + R"(": 1, ")" + huge + R"(": 2}]}]})");
   const MistakeCase cases[] = {
       {{"--tables", unknownName},
        {"name.json", "no table named 'xxxxxxxxxx", "x…'", "'tald-names tables' lists them"}},
@@ -404,11 +426,20 @@ TEST(OwnTables, TablesPrintsTheTablesInForce) {
   // The export holds the tables in force, and the others as they are.
   const ToolRun json = RunTool(With({"tables", "--format", "json"}, files));
   const Json tables = Json::parse(json.out).at("tables");
-  ASSERT_EQ(tables.size(), 29U);
-  EXPECT_EQ(tables[16], Json::parse(R"({"name": "KislevSurnames", "kind": "list", "sides": 3,
-                                        "entries": ["Petrov", "Ivanov", "Sokolov"]})"));
-  EXPECT_EQ(tables[23]["sides"], 10);
-  EXPECT_EQ(tables[12]["sides"], 242);
+  ASSERT_EQ(tables.size(), Tables().size());
+  const auto named = [&tables](std::string_view name) {
+    for (const Json& table : tables) {
+      if (table.at("name") == name) {
+        return table;
+      }
+    }
+    ADD_FAILURE() << name << " is not in the export";
+    return Json();
+  };
+  EXPECT_EQ(named("KislevSurnames"), Json::parse(R"({"name": "KislevSurnames", "kind": "list",
+                                      "sides": 3, "entries": ["Petrov", "Ivanov", "Sokolov"]})"));
+  EXPECT_EQ(named("WoodElfSuffixTable").value("sides", 0), 10);
+  EXPECT_EQ(named("EmpireSurnames").value("sides", 0), testing::FactOf("EmpireSurnames")->sides);
 }
 
 // The text each face of a table in the export gives.
@@ -724,7 +755,12 @@ TEST(Exclude, AFileThatIsNotTextIsRefusedWithItsLineAndColumn) {
   };
   const MistakeCase cases[] = {
       {exclude("used.txt.gz", std::string("\x1f\x8b\x08\x00\x00\x00", 6)),
-       {"--exclude", "used.txt.gz", "not UTF-8 at line 1, column 2"}},
+       {"--exclude", "used.txt.gz", "a control byte 0x1F at line 1, column 1"}},
+      // Bytes no text holds, with no line end: no list of names.
+      {exclude("ctl.bin", std::string(70000, '\x01')),
+       {"ctl.bin", "a control byte 0x01 at line 1"}},
+      {exclude("esc.txt", "Rolf Adorf\nAnn \x1b[31mKr\xc3\xbcger\n"),
+       {"esc.txt", "a control byte 0x1B at line 2, column 5"}},
       {exclude("latin1.txt", "Rolf Adorf\nAnn Kr\xfcger\n"),
        {"latin1.txt", "not UTF-8 at line 2, column 7"}},
       {exclude("utf16.txt", std::string("\xff\xfeR\x00o\x00", 6)),
@@ -769,6 +805,62 @@ TEST(Exclude, NamesAreComparedAsTheToolPrintsThem) {
       RunTool({"-n", "3", "--seed", "1", "--exclude", scratch.Write("blanks.txt", blanks)});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, RunTool({"-n", "3", "--seed", "1"}).out);
+}
+
+// Names made of Hangul jamo from two tables, which compose into syllables, and names of 60
+// parts of 100 bytes, longer than any fixed line: each is kept out however the file writes it
+// and wherever its line falls in the pieces the file is read in; CR LF and CR alike end lines.
+TEST(Exclude, EveryNameTheTablesMakeIsKeptOutWhateverItsFormOrLength) {
+  const Scratch scratch;
+  Json parts = Json::array();
+  for (int i = 0; i < 60; ++i) {
+    parts.push_back({{"table", "Long"}});
+  }
+  std::string acute;
+  std::string grave;
+  for (int i = 0; i < 50; ++i) {
+    acute += "\xc3\x81";  // Á
+    grave += "\xc3\x88";  // È
+  }
+  const Json file = {{"tables",
+                      {{{"name", "Initials"}, {"entries", {"\u1100", "\u1102"}}},  // ᄀ ᄂ
+                       {{"name", "Vowels"}, {"entries", {"\u1161", "\u1165"}}},    // ᅡ ᅥ
+                       {{"name", "Long"}, {"entries", {acute, grave}}}}},
+                     {"races",
+                      {{{"name", "Hangul"},
+                        {"parts", {{{"table", "Initials"}, {"join", ""}}, {{"table", "Vowels"}}}}},
+                       {{"name", "Long"}, {"parts", parts}}}}};
+  const Args tables{"--tables", scratch.Write("tables.json", file.dump())};
+  // 가, 거 and 나 as a keyboard types them, one syllable each, with every line end.
+  const std::string used = scratch.Write("used.txt", "\uac00\r\n\uac70\r\ub098\n");
+  const ToolRun left = RunTool(With(tables, {"--race", "hangul", "--exclude", used, "-n", "3"}));
+  EXPECT_EQ(left.status, 0) << left.err;
+  EXPECT_EQ(left.out, "\u1102\u1165\n\u1102\u1165\n\u1102\u1165\n");  // 너, as the tables join it
+  ExpectMistake({With(tables, {"--race", "hangul", "--exclude", used, "--unique", "-n", "2"}),
+                 {"the tables gave only 1 different name that is", "fewer than the 2 asked for"}});
+
+  // The first name of these dice, 6,059 bytes, straddles the first 1 MiB the file is read in.
+  std::string first;
+  std::string second;
+  std::string dice;
+  for (int i = 0; i < 60; ++i) {
+    first += (i > 0 ? " " : "") + acute;
+    second += (i > 0 ? " " : "") + (i == 0 ? grave : acute);
+    dice += (i > 0 ? "," : "") + std::string("1");
+  }
+  dice += ",2";
+  for (int i = 1; i < 60; ++i) {
+    dice += ",1";
+  }
+  std::string lines;
+  while (lines.size() < (std::size_t{1} << 20) - 3000) {
+    lines += "Rolf Adorf\r\n";
+  }
+  const std::string straddling = scratch.Write("long.txt", lines + first + "\r\nUlf\n");
+  const ToolRun again =
+      RunTool(With(tables, {"--race", "long", "--exclude", straddling, "--dice", dice}));
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.out, second + "\n");
 }
 
 TEST(OwnTables, TextFilesReadAsPeopleWriteThemAndAsTheToolPrintsThem) {
@@ -902,11 +994,102 @@ TEST(Unique, LargeTablesAreCountedWithoutMakingEveryName) {
     EXPECT_EQ(Lines(two.out).size(), 2U);
   }
   // Wood Elf words that hold a blank are compared to find the names made twice; too many are
-  // refused in words.
-  ExpectMistake({{"--race", "wood-elf", "--unique", table("WoodElfPrefixTable", "P ", 65536, true),
-                  table("WoodElfSuffixTable", "s", 100, true)},
+  // refused in words. Prefixes with a blank that start no other make their product.
+  std::string prefixes = NumberedTable("P ", 65535, true) + "65536 P\n";
+  std::string suffixes = "1 s\n";
+  for (int face = 2; face <= 100; ++face) {
+    suffixes += std::to_string(face) + " x" + std::to_string(face) + "s\n";
+  }
+  const std::string overlapping[] = {
+      "--table=WoodElfPrefixTable=" + scratch.Write("p.txt", prefixes),
+      "--table=WoodElfSuffixTable=" + scratch.Write("s.txt", suffixes)};
+  ExpectMistake({{"--race", "wood-elf", "--unique", overlapping[0], overlapping[1]},
                  {"--unique: the different names these tables make cannot be counted",
-                  "6553600 of the Wood Elf words hold a blank"}});
+                  "6553500 of the Wood Elf words hold a blank"}});
+  const ToolRun blanks = RunTool({"--race", "wood-elf", "--unique", "-n", "2",
+                                  table("WoodElfPrefixTable", "P ", 65536, true),
+                                  table("WoodElfSuffixTable", "s", 100, true)});
+  EXPECT_EQ(blanks.status, 0) << blanks.err;
+}
+
+// Races of one's own of many parts: a forename, a clan and an epithet of 3,000 each with blanks
+// in the epithets alone make 3,000^3 names, for --unique and --exclude alike; 8 words of 65,536
+// are more than 128 bits hold; parts that make one name from different texts are refused by
+// name, at once however many there are.
+TEST(Unique, RacesOfManyPartsAreCountedWhereverTheyCanBe) {
+  const Scratch scratch;
+  Json forenames = Json::array();
+  Json clans = Json::array();
+  Json epithets = Json::array();
+  Json words = Json::array();
+  for (int i = 0; i < 3000; ++i) {
+    forenames.push_back("Ío" + std::to_string(i));
+    clans.push_back("Mac" + std::to_string(i) + "ón");
+    epithets.push_back("the Bold of " + std::to_string(i));
+  }
+  for (int i = 1; i <= 65536; ++i) {
+    words.push_back({{"low", i}, {"high", i}, {"text", "w" + std::to_string(i)}});
+  }
+  const Json parts =
+      Json::array({{{"table", "Forenames"}}, {{"table", "Clans"}}, {{"table", "Epithets"}}});
+  Json eight = Json::array();
+  Json joined = Json::array();
+  for (int i = 0; i < 129; ++i) {
+    if (i < 8) {
+      eight.push_back({{"table", "Words"}});
+    }
+    joined.push_back(i < 128 ? Json{{"table", "Two"}, {"join", ""}} : Json{{"table", "Two"}});
+  }
+  const Json file = {{"tables",
+                      {{{"name", "Forenames"}, {"entries", forenames}},
+                       {{"name", "Clans"}, {"entries", clans}},
+                       {{"name", "Epithets"}, {"entries", epithets}},
+                       {{"name", "Words"}, {"rows", words}},
+                       {{"name", "Two"}, {"entries", {"a", "aa"}}}}},
+                     {"races",
+                      {{{"name", "Highlander"}, {"parts", parts}},
+                       {{"name", "Eight"}, {"parts", eight}},
+                       {{"name", "Long"}, {"parts", joined}}}}};
+  const std::string tables = scratch.Write("campaign.json", file.dump());
+  const std::string used =
+      scratch.Write("used.txt", "Ío1 Mac1ón the Bold of 1\nÍo2 Mac2ón the Bold of 2\n");
+  for (const Args& args : {Args{"--race", "highlander", "--unique", "-n", "3"},
+                           Args{"--race", "highlander", "--exclude", used, "-n", "3"},
+                           Args{"--race", "eight", "--unique", "-n", "3"}}) {
+    SCOPED_TRACE(Joined(args));
+    const ToolRun run = RunTool(With({"--tables", tables, "--seed", "5"}, args));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Lines(run.out).size(), 3U);
+  }
+  // "a" and "aa" glued 129 times: "aaa" is three names' start; refused before any is listed.
+  ExpectMistake({{"--tables", tables, "--race", "long", "--unique", "-n", "2"},
+                 {"--unique: the different names these tables make cannot be counted: the parts "
+                  "of Two can join into one name from different texts; more than "
+                  "100000000000000000000000000000000000000 texts"}});
+}
+
+// Names of 6 KB, ten million of them: --unique and --exclude hold a batch until it is
+// complete, and refuse at once one that would pass 1 GiB rather than fill the temporary folder.
+TEST(Unique, ABatchTooLargeToHoldIsRefusedAtOnce) {
+  const Scratch scratch;
+  std::string acute;
+  for (int i = 0; i < 50; ++i) {
+    acute += "\xc3\x81";  // Á
+  }
+  Json parts = Json::array();
+  for (int i = 0; i < 60; ++i) {
+    parts.push_back({{"table", "Long"}});
+  }
+  const Json file = {{"tables", {{{"name", "Long"}, {"entries", {acute, "Ó" + acute.substr(2)}}}}},
+                     {"races", {{{"name", "Long"}, {"parts", parts}}}}};
+  const Args tables{"--tables", scratch.Write("long.json", file.dump()), "--race", "long"};
+  ExpectMistake({With(tables, {"--unique", "-n", "10000000"}),
+                 {"--unique: 10000000 names of at least 6060 bytes would pass the 1 GiB held "
+                  "until the batch is complete; ask for fewer with -n"}});
+  ExpectMistake(
+      {With(tables, {"--exclude", scratch.Write("used.txt", acute + "\n"), "-n", "10000000"}),
+       {"--exclude: 10000000 names of at least 6060 bytes"}});
+  EXPECT_EQ(Lines(RunTool(With(tables, {"--unique", "-n", "3"})).out).size(), 3U);
 }
 
 // A race of one's own works with every option a race of ours takes: the cases run the binary
@@ -995,13 +1178,65 @@ TEST(OwnRaces, WorkWithEveryOptionOfABuiltInRace) {
   // `words` and `tables` list a file's races and tables with ours; `tables` exports them for
   // the file again.
   EXPECT_EQ(RunTool(With(races, {"words", "races"})).out,
-            "human\nwood-elf\ndwarf\nhalfling\norc\nnight-goblin\n");
-  EXPECT_EQ(RunTool({"words", "formats"}).out, "text\ncsv\njson\n");
+            RunTool({"words", "races"}).out + "orc\nnight-goblin\n");
+  EXPECT_EQ(RunTool(With(races, {"words", "formats"})).out, RunTool({"words", "formats"}).out);
   const ToolRun listed = RunTool(With(races, {"tables"}));
   EXPECT_EQ(LineSet(listed.out).count("GoblinStarts"), 1U);
   EXPECT_EQ(Json::parse(RunTool(With(races, {"tables", "GoblinStarts", "--format", "json"})).out),
             Json::parse(R"({"tables": [{"name": "GoblinStarts", "kind": "faces", "sides": 3,
                             "entries": ["Gro", "Grot", "Snag"]}]})"));
+}
+
+// A race's word is a user's text like the names: a spreadsheet must not run it as a formula.
+TEST(OwnRaces, CsvDisarmsTheRaceLikeEveryCell) {
+  const Scratch scratch;
+  const std::string tables =
+      scratch.Write("formulas.json",
+                    R"j({"tables": [{"name": "Orcish", "entries": ["Gásh", "=Grub"]}], "races": [)j"
+                    R"j({"name": "=1+1", "parts": [{"table": "Orcish"}]},)j"
+                    R"j({"name": "@SUM(A1:A9)", "parts": [{"table": "Orcish"}]}]})j");
+  const std::pair<Args, std::string> cases[] = {
+      {{"--race", "=1+1", "--dice", "1"}, "Gásh,'=1+1,,,1\n"},
+      {{"--race", "@sum(a1:a9)", "--dice", "2"}, "'=Grub,'@sum(a1:a9),,,2\n"},
+  };
+  for (const auto& [args, line] : cases) {
+    SCOPED_TRACE(Joined(args));
+    const ToolRun run = RunTool(With({"--tables", tables, "--format", "csv"}, args));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "name,race,gender,region,rolls\n" + line);
+  }
+}
+
+// The race limit is said with the file and the race past it; a value of a race's echoed in a
+// message is cut at 100 bytes, as any value of a file's is, and so is a word on the command line.
+TEST(OwnRaces, TheLimitAndLongValuesAreSaidWithTheFile) {
+  const Scratch scratch;
+  std::string many =
+      R"({"tables": [{"name": "OgreNames", "entries": ["Brug", "Gôrk"]}], "races": [)";
+  for (int i = 1; i <= 253; ++i) {
+    many += (i > 1 ? ", " : "") + std::string(R"({"name": "Ogre)") + std::to_string(i) +
+            R"(", "parts": [{"table": "OgreNames"}]})";
+  }
+  const std::string huge(1 << 20, 'x');
+  const auto race = [&scratch, &huge](const std::string& name, const std::string& fields) {
+    return Args{
+        "--tables",
+        scratch.Write(name, R"({"tables": [{"name": "OgreNames", "entries": ["Brug"]}], )"
+                            R"("races": [{"name": ")" +
+                                (fields.empty() ? huge : "Ogre") + R"(", "parts": [)" +
+                                (fields.empty() ? R"({"table": "OgreNames"})" : fields) + "]}]}")};
+  };
+  const std::string cut = std::string(99, 'x') + "x…'";
+  ExpectMistake({{"--tables", scratch.Write("many.json", many + "]}")},
+                 {"many.json, race Ogre253: no race code is left; at most 252 races of your own "
+                  "are taken at once"}});
+  ExpectMistake({race("name.json", ""), {"name.json, race 1: the name 'xxx", cut}});
+  ExpectMistake({race("table.json", R"({"table": "OgreNames"}, {"table": ")" + huge + R"("})"),
+                 {"table.json, race Ogre, part 2: there is no table named 'xxx", cut}});
+  ExpectMistake({race("join.json", R"({"table": "OgreNames", "join": ")" + huge +
+                                       R"("}, {"table": "OgreNames"})"),
+                 {"join.json, race Ogre, part 1: 'join' is \"xxx", "x…\"; a part joins"}});
+  ExpectMistake({{"--race", huge.substr(0, 1000)}, {"--race: 'xxx", cut + " is not a race"}});
 }
 
 TEST(OwnRaces, EachMistakeInARaceIsOneLineThatNamesTheFileAndTheRace) {

@@ -2,6 +2,7 @@
 // seeds, the output formats, the tables and a reader that stops early.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "RunTool.h"
+#include "cli/formats/Formats.h"
 #include "dice/Dice.h"
 #include "names/Catalogue.h"
 #include "names/Name.h"
@@ -240,11 +242,12 @@ struct ErrorCase {
 
 TEST(Tool, MistakesGiveOneLineAndStatusTwoAndNoNames) {
   const ErrorCase cases[] = {
-      {{"--race", "elf"}, "'elf' is not a race; use human, wood-elf, dwarf or halfling"},
+      // The words offered are the program's own, in its order ("human, wood-elf, dwarf or
+      // halfling"), so that a race, region or format added keeps these messages right.
+      {{"--race", "elf"}, "'elf' is not a race; use " + AllowedTokens(RaceChoices())},
       {{"--gender", "other"}, "'other' is not a gender; use male or female"},
       {{"--region", "atlantis"},
-       "'atlantis' is not a region; use empire, bretonnia, estalia, kislev, norsca, tilea or "
-       "wasteland"},
+       "'atlantis' is not a region; use " + AllowedTokens(RegionChoices())},
       {{"--race", "dwarf", "--region", "kislev"}, "only Human names have a region"},
       {{"--race", "halfling", "--region", "empire"}, "only Human names have a region"},
       {{"-n", "0"}, "'0' is not a whole number from 1 to 10000000"},
@@ -256,7 +259,8 @@ TEST(Tool, MistakesGiveOneLineAndStatusTwoAndNoNames) {
       {{"--seed", "0x10"}, "'0x10' is not a whole number from 0 to 18446744073709551615"},
       {{"-n", "1e3"}, "'1e3' is not a whole number from 1 to 10000000"},
       {{"--seed", "18446744073709551616"}, "'18446744073709551616' is not a whole number"},
-      {{"--format", "xml"}, "'xml' is not a format for names; use text, csv or json"},
+      {{"--format", "xml"},
+       "'xml' is not a format for names; use " + AllowedTokens(cli::NameFormatChoices())},
       // A value echoed back keeps the message on one line.
       {{"--race", "x\nStatus: ok"}, "'x\\nStatus: ok' is not a race"},
       {{"--gender", "\t\x1b[31mred\r"}, "'\\t\\x1b[31mred\\r' is not a gender"},
@@ -303,7 +307,7 @@ TEST(Tool, MistakesGiveOneLineAndStatusTwoAndNoNames) {
       {{"tables", "NoSuchTable"}, "there is no table or list named 'NoSuchTable'"},
       {{"tables", "EmpireSurnames", "Extra"}, "there is no table or list named 'Extra'"},
       {{"tables", "--format", "csv"},
-       "'csv' is not a format for tables; use text, json or foundry"},
+       "'csv' is not a format for tables; use " + AllowedTokens(cli::TableFormatChoices())},
       // A roll table is one document: more than one goes to a folder, a file each.
       {{"tables", "--format", "foundry"},
        "--format foundry prints one table, not every table; --output-dir DIR writes a file for "
@@ -418,45 +422,49 @@ TEST(Tool, CsvHasAHeaderAndQuotesWhereNamesNeedIt) {
   }
 }
 
-// Every table of the catalogue, in its order, with the figures the tests know it by.
+// Every table of the catalogue, in its order, with the figures the tests know it by. A field
+// missing from the export throws from at(), which fails this case alone.
 TEST(Tool, TablesJsonHoldsEveryTableInDeclarationOrder) {
   const ToolRun run = RunTool({"tables", "--format", "json"});
   ASSERT_EQ(run.status, 0);
   const auto tables = nlohmann::json::parse(run.out).at("tables");
   ASSERT_EQ(tables.size(), Tables().size());
   std::vector<std::string> names;
+  std::map<std::string, nlohmann::json> byName;
   for (std::size_t i = 0; i < tables.size(); ++i) {
-    const auto& table = tables[i];
+    const auto& table = tables.at(i);
     const std::string name(Tables()[i].name);
     SCOPED_TRACE(name);
     names.push_back(name);
+    byName[name] = table;
     const testing::TableFact* want = testing::FactOf(name);
     ASSERT_NE(want, nullptr);
-    EXPECT_EQ(table["name"], name);
-    EXPECT_EQ(table["kind"], want->kind);
-    EXPECT_EQ(table["sides"], want->sides);
+    EXPECT_EQ(table.at("name"), name);
+    EXPECT_EQ(table.at("kind"), want->kind);
+    EXPECT_EQ(table.at("sides"), want->sides);
     if (want->kind == "weighted") {
       const auto& rows = table.at("rows");
       ASSERT_EQ(rows.size(), want->rows);
       int next = 1;
       for (const auto& row : rows) {
-        EXPECT_EQ(row["low"], next);
-        EXPECT_FALSE(row["text"].get<std::string>().empty());
-        next = row["high"].get<int>() + 1;
+        EXPECT_EQ(row.at("low"), next);
+        EXPECT_FALSE(row.at("text").get<std::string>().empty());
+        next = row.at("high").get<int>() + 1;
       }
       EXPECT_EQ(next - 1, want->sides);
     } else {
       ASSERT_EQ(table.at("entries").size(), want->rows);
-      for (const auto& entry : table["entries"]) {
+      for (const auto& entry : table.at("entries")) {
         EXPECT_FALSE(entry.get<std::string>().empty());
       }
     }
   }
-  // Spot checks against the rows the names come from.
-  EXPECT_EQ(tables[12]["entries"][0], "Adorf");
-  EXPECT_EQ(tables[18]["rows"][0], nlohmann::json::parse(R"({"low":1,"high":2,"text":"Adam"})"));
-  EXPECT_EQ(tables[20]["entries"][7], "Rolf");
-  EXPECT_EQ(tables[22]["rows"][5],
+  // Spot checks against the rows the names come from, by the tables' names.
+  EXPECT_EQ(byName["EmpireSurnames"].at("entries").at(0), "Adorf");
+  EXPECT_EQ(byName["EmpireMaleForenameTable"].at("rows").at(0),
+            nlohmann::json::parse(R"({"low":1,"high":2,"text":"Adam"})"));
+  EXPECT_EQ(byName["NorscaMaleForenameTable"].at("entries").at(7), "Rolf");
+  EXPECT_EQ(byName["WoodElfPrefixTable"].at("rows").at(5),
             nlohmann::json::parse(R"j({"low":13,"high":13,"text":"Ca(l)"})j"));
 
   // The plain listing names the same tables in the same order.

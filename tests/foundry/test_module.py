@@ -119,7 +119,6 @@ class ModuleTest(unittest.TestCase):
         documents = unpack(self.module, self.scratch)
         tables = exported(self.scratch / "exported")
         self.assertEqual(sorted(documents), sorted(tald_names("tables").split()))
-        self.assertEqual(len(documents), 29)
         for name, document in documents.items():
             with self.subTest(table=name):
                 self.assertEqual(set(document), TABLE_FIELDS)
@@ -149,7 +148,7 @@ class ModuleTest(unittest.TestCase):
                        env={**os.environ, "TALD_NAMES": TALD_NAMES, "TALD_DIST": str(dist)})
         own = unpack(dist / "foundry" / "tald-names", self.scratch / "own")
         ours = unpack(self.module, self.scratch / "ours")
-        self.assertEqual(len(own), 29)
+        self.assertEqual(sorted(own), sorted(ours))
         norsca = own.pop("NorscaMaleForenameTable")
         self.assertEqual(norsca["formula"], "1d2")
         self.assertEqual([result["text"] for result in norsca["results"]], ["Ulf", "Sven"])

@@ -15,6 +15,7 @@
 
 #include "MonkeyWalk.h"
 #include "NameForms.h"
+#include "support/UnheldCodes.h"
 
 using namespace tald;
 using tald::testing::MonkeyWalk;
@@ -74,7 +75,8 @@ class MonkeyTest : public QObject {
     row("halfling nickname", 3, 1, 0, false, "Willa \"Scrumper\" Furfoot", true);
     row("halfling nickname without its blank", 3, 1, 0, false, "Willa \"Scrumper\"Furfoot", false);
     row("halfling man's forename for a woman", 3, 1, 0, false, "Winton Winterfoot", false);
-    row("no race 4", 4, 0, 0, false, "Winton Winterfoot", false);
+    row("a code no race holds", tald::testing::RaceCodeNoRaceHolds(), 0, 0, false,
+        "Winton Winterfoot", false);
   }
 
   void nameFormsTellFittingNamesFromNear() {

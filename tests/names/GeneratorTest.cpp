@@ -9,6 +9,7 @@
 #include "support/GeneratorCases.h"
 #include "support/PinnedSeeds.h"
 #include "support/ScriptedDice.h"
+#include "support/UnheldCodes.h"
 
 namespace tald {
 namespace {
@@ -39,6 +40,26 @@ TEST_F(Generators, GiveTheExactNameForExactDice) {
     EXPECT_EQ(dice.Unused(), 0U);
     for (const auto& call : dice.Calls()) {
       EXPECT_EQ(call.first, 1);
+    }
+  }
+}
+
+// A code no region holds, the start value 0 among them, is the Empire: each Empire case gives
+// its name under every such code, whatever regions the catalogue holds.
+TEST_F(Generators, CodesNoRegionHoldsGiveTheEmpiresNames) {
+  for (const GeneratorCase& c : GeneratorCases()) {
+    if (c.race != race::Human || c.region != region::Empire) {
+      continue;
+    }
+    for (const RegionCode code : testing::RegionCodesNoRegionHolds()) {
+      SCOPED_TRACE(::testing::Message() << c.name << ", region code " << int{code});
+      ScriptedDice dice(c.rolls);
+      TRelation mother{gender::Female, "", 0};
+      TRelation father{gender::Male, "", 0};
+      std::string name;
+      RollRandomName(c.race, c.gender, code, mother, father, name);
+      EXPECT_EQ(name, c.name);
+      EXPECT_EQ(dice.Dice(), c.dice);
     }
   }
 }
@@ -119,7 +140,7 @@ TEST_F(Generators, DispatchCallsTheRaceGeneratorOnceAndOnlyForKnownRaces) {
       {race::WoodElf, {13, 13, 13, 13}, "Ca(l)ane Ca(l)ane", {100, 100, 100, 100}},
       {race::Dwarf, {1}, "Alaric Grimsson", {1000}},
       {race::Halfling, {83, 2, 2}, "Lee Burrfoot", {102, 50, 47}},
-      {4, {}, "left over", {}},
+      {testing::RaceCodeNoRaceHolds(), {}, "left over", {}},
       {255, {}, "left over", {}},
   };
   for (const Case& c : cases) {

@@ -83,17 +83,16 @@ bool IsNickname(const std::string& entry) {
          entry.back() == '"' && std::count(entry.begin(), entry.end(), '"') == 2;
 }
 
+// Each list's count is its own fact; the facts are held to the catalogue, table for table, by
+// the table walk, so no sum of them is written down here.
 TEST_F(HumanLists, HoldTheirCountsWithNoEmptyPosition) {
-  int total = 0;
   for (const ListCase& list : Lists()) {
     SCOPED_TRACE(list.name);
     EXPECT_EQ(list.list.Count(), list.count);
     for (int position = 1; position <= list.list.Count(); ++position) {
       EXPECT_FALSE(list.list[position].empty()) << position;
     }
-    total += list.list.Count();
   }
-  EXPECT_EQ(total, 1995);
 }
 
 TEST_F(HumanLists, EntriesHaveTheAllowedForms) {

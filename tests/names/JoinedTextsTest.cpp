@@ -218,12 +218,109 @@ TEST(CountWoodElfNames, TheLargestTablesMakeTwoToTheSixtyFourthNames) {
             "18446744073709551616");
 }
 
+// Words with blanks that start no other word are counted by their product; those that do are
+// compared, and too many of them are refused in words.
 TEST(CountWoodElfNames, TooManyWordsWithBlanksToCompareAreSaidSo) {
+  {
+    TableReplacement replacement;
+    replacement.Replace(*FindTable("WoodElfPrefixTable"),
+                        OneRowEach(Numbered("P ", kMaxWeightedRows)));
+    replacement.Replace(*FindTable("WoodElfSuffixTable"), OneRowEach(Numbered("s", 100)));
+    EXPECT_EQ(ToDecimal(CountRandomNames(race::WoodElf, gender::Male, region::Empire)),
+              "42949672960000");
+  }
   TableReplacement replacement;
-  replacement.Replace(*FindTable("WoodElfPrefixTable"),
-                      OneRowEach(Numbered("P ", kMaxWeightedRows)));
-  replacement.Replace(*FindTable("WoodElfSuffixTable"), OneRowEach(Numbered("s", 100)));
+  Strings prefixes = Numbered("P ", kMaxWeightedRows - 1);
+  prefixes.push_back("P");
+  Strings suffixes = Numbered("x", 99);
+  for (std::string& suffix : suffixes) {
+    suffix += "s";
+  }
+  suffixes.push_back("s");
+  replacement.Replace(*FindTable("WoodElfPrefixTable"), OneRowEach(prefixes));
+  replacement.Replace(*FindTable("WoodElfSuffixTable"), OneRowEach(suffixes));
   EXPECT_THROW(CountRandomNames(race::WoodElf, gender::Male, region::Empire), CountTooLarge);
+}
+
+// Counts past what 128 bits hold stop there and say so; counts that parts of a race of one's
+// own can be split one way only are their product, however many parts; parts that truly make
+// one name from different texts are named when they are too many to compare.
+TEST(CountPatternNames, NeverWrapsAndCountsByProductWhereNoTwoChoicesMeet) {
+  struct Piece {
+    Strings texts;
+    std::string label;
+  };
+  struct Case {
+    std::string what;
+    std::vector<Piece> pieces;
+    std::string count;  // in words; empty: refused, saying `refusal`
+    std::string refusal = {};
+  };
+  const Strings forenames = Numbered("Jó", 3000);
+  const Strings clans = Numbered("Mac Ó", 3000);
+  Strings epithets = Numbered("the Bold ", 2999);
+  epithets.push_back("of the Ford");
+  Strings words = Numbered("w", kMaxWeightedRows);
+  const auto repeat = [](std::size_t times, const std::vector<Piece>& pieces) {
+    std::vector<Piece> all;
+    for (std::size_t i = 0; i < times; ++i) {
+      all.insert(all.end(), pieces.begin(), pieces.end());
+    }
+    return all;
+  };
+  const Piece blank{{" "}, ""};
+  Strings overlapping = Numbered("A ", 2999);
+  overlapping.push_back("A");
+  Strings clansOverlapping = Numbered("", 2999);
+  for (std::string& clan : clansOverlapping) {
+    clan += " B";
+  }
+  clansOverlapping.push_back("B");
+  const std::string more = "more than 100000000000000000000000000000000000000";
+  const Case cases[] = {
+      {"129 parts of two texts joined by nothing: 2^129", repeat(129, {{{"a", "bb"}, "Two"}}),
+       more},
+      {"one text of the two ends the other: counted from the end",
+       repeat(129, {{{"a", "ba"}, "Two"}}), more},
+      {"7 words of 65,536: 2^112", repeat(7, {{words, "Big"}, blank}),
+       "5192296858534827628530496329220096"},
+      {"8 words of 65,536: 2^128", repeat(8, {{words, "Big"}, blank}), more},
+      {"forename, clan and epithet, blanks in the clans and the epithets",
+       {{forenames, "Forenames"}, blank, {clans, "Clans"}, blank, {epithets, "Epithets"}},
+       "27000000000"},
+      {"one text of the two both starts and ends the other", repeat(129, {{{"a", "aa"}, "Two"}}),
+       "", "the parts of Two can join into one name from different texts; more than 1000"},
+      {"'A 00001' 'B' and 'A' '00001 B': one name, counted once",
+       {{overlapping, "Forenames"}, blank, {clansOverlapping, "Clans"}},
+       "8997001"},
+      {"the same with a word between, too many to list",
+       {{overlapping, "Forenames"},
+        blank,
+        {Numbered("M", 3000), "Middles"},
+        blank,
+        {clansOverlapping, "Clans"}},
+       "",
+       "the parts Forenames, Middles and Clans can join into one name from different texts; "
+       "9000000 names of the first words"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NamePattern pattern;
+    for (const Piece& piece : c.pieces) {
+      pattern.pieces.push_back(ViewsOf(piece.texts));
+      pattern.labels.push_back(piece.label);
+    }
+    if (!c.count.empty()) {
+      EXPECT_EQ(CountInWords(CountPatternNames(pattern)), c.count);
+      continue;
+    }
+    try {
+      CountPatternNames(pattern);
+      ADD_FAILURE() << "counted";
+    } catch (const CountTooLarge& tooLarge) {
+      EXPECT_EQ(std::string(tooLarge.what()).rfind(c.refusal, 0), 0U) << tooLarge.what();
+    }
+  }
 }
 
 }  // namespace

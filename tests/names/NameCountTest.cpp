@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "dice/Dice.h"
+#include "names/Catalogue.h"
 #include "names/Name.h"
 #include "names/NameCount.h"
 #include "names/tables/DwarfFemaleForenameTable.h"
 #include "names/tables/DwarfMaleForenameTable.h"
 #include "names/tables/EmpireFemaleForenameTable.h"
 #include "names/tables/EmpireMaleForenameTable.h"
+#include "support/UnheldCodes.h"
 
 namespace tald {
 namespace {
@@ -122,24 +124,18 @@ TEST(CountJoinedNames, CountsTextsNotPairs) {
 }
 
 TEST_F(NameCount, HumanNamesOfEveryRegionAndGender) {
-  for (const RegionCode region : {region::Empire, region::Wasteland, region::Bretonnia,
-                                  region::Kislev, region::Norsca, region::Tilea, region::Estalia}) {
+  for (const Region& human : Regions()) {
+    const RegionCode region = human.choice.code;
     for (const GenderIndex gender : {gender::Male, gender::Female}) {
-      SCOPED_TRACE(testing::Message() << "region " << int{region} << ", gender " << int{gender});
+      SCOPED_TRACE(::testing::Message() << human.choice.word << ", gender " << int{gender});
       names_.clear();
-      // The Empire's forenames come from a weighted table, Norsca's from a die of 8 or 17, the
-      // others' from the region's list.
-      std::vector<std::int64_t> forenames;
-      if (region == region::Empire) {
-        forenames = RowStarts(gender == gender::Male
-                                  ? std::span<const WeightedRow>(EmpireMaleForenameTable)
-                                  : std::span<const WeightedRow>(EmpireFemaleForenameTable));
-      } else if (region == region::Norsca) {
-        forenames = EveryFace(gender == gender::Male ? 8 : 17);
-      } else {
-        forenames = EveryFace(ListsOfRegion(region).Forenames(gender).Count());
-      }
-      const std::vector<std::int64_t> surnames = EveryFace(ListsOfRegion(region).surnames.Count());
+      // One roll for each text of the region's random forenames: the first face of each row of
+      // a weighted table (the Empire's), every face of a list or of a table of faces (Norsca's).
+      const Table& forenameTable = human.RandomForenames(gender);
+      const std::vector<std::int64_t> forenames = forenameTable.kind == TableKind::Weighted
+                                                      ? RowStarts(forenameTable.rows)
+                                                      : EveryFace(forenameTable.Sides());
+      const std::vector<std::int64_t> surnames = EveryFace(human.surnames->Sides());
       for (const std::int64_t forename : forenames) {
         for (const std::int64_t surname : surnames) {
           Make(race::Human, gender, region, {forename, surname});
@@ -218,7 +214,7 @@ TEST_F(NameCount, NamesTheTablesCannotMakeAreNotMakeable) {
       {race::Halfling, gender::Male, region::Empire, "Harbull \"Scrumper\"", false},
       {race::Halfling, gender::Male, region::Empire, "Harbull \"Nibbler\" Furfoot", false},
       {race::Halfling, gender::Female, region::Empire, "Harbull Furfoot", false},
-      {4, gender::Male, region::Empire, "Harbull Furfoot", false},
+      {testing::RaceCodeNoRaceHolds(), gender::Male, region::Empire, "Harbull Furfoot", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -271,7 +267,7 @@ TEST_F(NameCount, HalflingNamesWithAndWithoutTheNickname) {
     EXPECT_EQ(CountRandomNames(race::Halfling, gender, region::Empire), names_.size());
     ExpectEveryNameMakeable(race::Halfling, gender, region::Empire);
   }
-  EXPECT_EQ(CountRandomNames(4, gender::Male, region::Empire), 0U);
+  EXPECT_EQ(CountRandomNames(testing::RaceCodeNoRaceHolds(), gender::Male, region::Empire), 0U);
 }
 
 }  // namespace

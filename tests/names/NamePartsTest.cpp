@@ -8,6 +8,7 @@
 #include "dice/Dice.h"
 #include "names/Name.h"
 #include "names/NameParts.h"
+#include "support/UnheldCodes.h"
 
 namespace tald {
 namespace {
@@ -142,7 +143,7 @@ TEST_F(NamePartsTest, EachRollIsShownWithWhatItWasForAndWhatItGave) {
        {{F, 85, 85, "forename", "Willa"},
         {S, 50, 50, "nickname", "no nickname"},
         {S, 47, 31, "surname", "Clickingheels"}}},
-      {4, gender::Male, region::Empire, {}, "", "", {}},
+      {testing::RaceCodeNoRaceHolds(), gender::Male, region::Empire, {}, "", "", {}},
   };
   for (const PartsCase& c : cases) {
     SCOPED_TRACE(c.forename + " " + c.surname);
@@ -159,13 +160,16 @@ TEST_F(NamePartsTest, EachRollIsShownWithWhatItWasForAndWhatItGave) {
 // The same seed through both ways of making a name (the other is every front end's), for every
 // race, gender and region: the parts must join to the dispatch's name, roll for roll.
 TEST_F(NamePartsTest, JoinedPartsAreTheDispatchsNamesForTheSameDice) {
-  const RegionCode regions[] = {
-      region::Empire, region::Wasteland, region::Bretonnia, region::Kislev,
-      region::Norsca, region::Tilea,     region::Estalia,   0};
-  for (RaceIndex race = 0; race < 5; ++race) {
+  std::vector<RegionCode> regions;
+  for (const Region& region : Regions()) {
+    regions.push_back(region.choice.code);
+  }
+  regions.push_back(0);
+  // Every race, and the code after them, which makes nothing on either way.
+  for (RaceIndex race = 0; race <= testing::RaceCodeNoRaceHolds(); ++race) {
     for (GenderIndex gender : {gender::Male, gender::Female}) {
       for (RegionCode region : regions) {
-        SCOPED_TRACE(testing::Message() << int{race} << "/" << int{gender} << "/" << int{region});
+        SCOPED_TRACE(::testing::Message() << int{race} << "/" << int{gender} << "/" << int{region});
         const std::uint64_t seed = race * 100U + gender * 10U + region;
         SeededSource partsDice(seed);
         SeededSource dispatchDice(seed);

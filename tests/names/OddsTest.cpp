@@ -21,8 +21,10 @@
 #include "dice/Dice.h"
 #include "names/Catalogue.h"
 #include "names/Name.h"
+#include "names/Race.h"
 #include "names/WeightedRow.h"
 #include "support/Odds.h"
+#include "support/UnheldCodes.h"
 
 namespace tald {
 namespace {
@@ -34,9 +36,18 @@ constexpr double kAlpha = 1e-4;
 constexpr double kPower = 1 - 1e-4;
 
 // The codes that names cycle through wherever the region must make no
-// difference: the seven regions, the start value 0, the missing 4 and codes
-// beyond the last.
-constexpr std::array<RegionCode, 11> kAllCodes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 255};
+// difference: every region's, and codes none holds (the start value 0, those
+// missing between them and codes beyond the last).
+const std::vector<RegionCode>& AllCodes() {
+  static const std::vector<RegionCode> codes = [] {
+    std::vector<RegionCode> all = testing::RegionCodesNoRegionHolds();
+    for (const Region& region : Regions()) {
+      all.push_back(region.choice.code);
+    }
+    return all;
+  }();
+  return codes;
+}
 
 ::testing::AssertionResult Holds(const Verdict& verdict) {
   return verdict.ok ? ::testing::AssertionSuccess() << verdict.detail
@@ -175,7 +186,8 @@ TEST_F(Odds, HumanNamesOfEveryRegionAndGender) {
             TallyOf(*region.randomFemaleForenames),
             TallyOf(*region.surnames)};
     if (region.choice.code == region::Empire) {
-      arm.codes.insert(arm.codes.end(), {0, 4, 9, 255});
+      const std::vector<RegionCode> unheld = testing::RegionCodesNoRegionHolds();
+      arm.codes.insert(arm.codes.end(), unheld.begin(), unheld.end());
     }
     arms.push_back(std::move(arm));
   }
@@ -262,7 +274,7 @@ TEST_F(Odds, WoodElfSyllablesWhateverTheGenderOrRegionAndWordsIndependent) {
                   (suffix.DrawsToCatchOneFace(kAlpha, kPower) + 1) / 2, kIndependenceNames});
     for (std::int64_t i = 0; i < draws; ++i) {
       const std::string name =
-          Draw(race::WoodElf, gender, kAllCodes[static_cast<std::size_t>(i) % kAllCodes.size()]);
+          Draw(race::WoodElf, gender, AllCodes()[static_cast<std::size_t>(i) % AllCodes().size()]);
       const std::size_t blank = name.find(' ');
       if (blank == std::string::npos || name.find(' ', blank + 1) != std::string::npos) {
         unread.Add(name, "not two words");
@@ -345,7 +357,7 @@ TEST_F(Odds, DwarfForenamesMarksAndFreshSurnames) {
     TRelation father{0, "", 0};
     for (std::int64_t i = 0; i < draws; ++i) {
       const std::string name =
-          Draw(race::Dwarf, gender, kAllCodes[static_cast<std::size_t>(i) % kAllCodes.size()],
+          Draw(race::Dwarf, gender, AllCodes()[static_cast<std::size_t>(i) % AllCodes().size()],
                mother, father);
       motherMarks.Count(std::to_string(mother.Mark));
       fatherMarks.Count(std::to_string(father.Mark));
@@ -414,7 +426,7 @@ TEST_F(Odds, HalflingForenamesSurnamesAndTheRareNickname) {
                   surnames.DrawsToCatchOneFace(kAlpha, kPower), nicknameDraws});
     for (std::int64_t i = 0; i < draws; ++i) {
       const std::string name =
-          Draw(race::Halfling, gender, kAllCodes[static_cast<std::size_t>(i) % kAllCodes.size()]);
+          Draw(race::Halfling, gender, AllCodes()[static_cast<std::size_t>(i) % AllCodes().size()]);
       const std::size_t first = name.find(' ');
       const std::size_t last = name.rfind(' ');
       if (first == std::string::npos) {
@@ -435,6 +447,19 @@ TEST_F(Odds, HalflingForenamesSurnamesAndTheRareNickname) {
     EXPECT_TRUE(Holds(forenames.Check(kAlpha))) << "forenames";
     EXPECT_TRUE(Holds(surnames.Check(kAlpha))) << "surnames";
     EXPECT_TRUE(Holds(testing::CheckRate(nicknames, draws, kNickname, kAlpha))) << "nicknames";
+  }
+}
+
+// The races whose odds the tests above check, one test each: a race of the
+// program without its test here fails below instead of going unchecked.
+constexpr std::string_view kRacesWithOddsTests[] = {"human", "wood-elf", "dwarf", "halfling"};
+
+TEST(OddsOfEveryRace, AreCheckedForEachRaceOfTheProgram) {
+  for (const Race* race : AllRaces()) {
+    EXPECT_NE(std::find(std::begin(kRacesWithOddsTests), std::end(kRacesWithOddsTests),
+                        race->choice.word),
+              std::end(kRacesWithOddsTests))
+        << race->choice.word << " has no odds test in tests/names/OddsTest.cpp";
   }
 }
 

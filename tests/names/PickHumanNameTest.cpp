@@ -8,6 +8,7 @@
 #include "names/Catalogue.h"
 #include "names/Name.h"
 #include "support/Regions.h"
+#include "support/UnheldCodes.h"
 
 namespace tald {
 namespace {
@@ -112,7 +113,8 @@ TEST_F(PickHumanNameFlow, KeepsNicknamesAndParticlesAsTheyStand) {
 }
 
 TEST_F(PickHumanNameFlow, OtherRacesGetNothingAndSeeNoDialog) {
-  for (RaceIndex race : {race::WoodElf, race::Dwarf, race::Halfling, RaceIndex{9}}) {
+  for (RaceIndex race :
+       {race::WoodElf, race::Dwarf, race::Halfling, testing::RaceCodeNoRaceHolds()}) {
     FakePicker picker({0, 0});
     std::string name = "left over";
     PickHumanName(picker, race, gender::Male, region::Empire, name);

@@ -74,12 +74,13 @@ struct InForceNow {
   std::vector<std::string> texts;
   std::string trollParts;
   const Race* ogre;
+  std::size_t races;
 
   static InForceNow Of(const TableSet& set) {
     return {set.Json(),
             InForce({"EmpireSurnames", "WoodElfSuffixTable", "TrollMen", "TrollWomen", "TrollClans",
                      "OgreNames", "KislevSurnames"}),
-            PartsOf("Troll"), FindRace("Ogre")};
+            PartsOf("Troll"), FindRace("Ogre"), AllRaces().size()};
   }
 };
 
@@ -97,7 +98,20 @@ class TableSetTest : public testing::Test {
 };
 
 TEST_F(TableSetTest, ARefusedChangeSaysWhatTaldNamesSaysAndLeavesWhatWasInForce) {
+  // Races of a file past the codes left beside the Troll: those before the last are registered
+  // by the time it is refused, and must go with it.
+  std::string ogres =
+      R"({"tables": [{"name": "OgreNames", "entries": ["Brug", "Gôrk"]}], "races": [)";
+  for (int i = 1; i <= 252; ++i) {
+    ogres += (i > 1 ? ", " : "") + std::string(R"({"name": "Ogre)") + std::to_string(i) +
+             R"(", "parts": [{"table": "OgreNames"}]})";
+  }
+  ogres += "]}";
   const RefusedChange cases[] = {
+      {"more races than there are codes",
+       [&ogres](TableSet& set) { set.LoadJson("ogres.json", ogres); },
+       "--tables ogres.json, race Ogre252: no race code is left; at most 252 races of your own "
+       "are taken at once"},
       {"a blank line in a table's text",
        [](TableSet& set) { set.LoadText("surnames.txt", "EmpireSurnames", "Adler\n\nVogel\n"); },
        "--table surnames.txt, table EmpireSurnames, line 2: the line is blank"},
@@ -148,6 +162,7 @@ TEST_F(TableSetTest, ARefusedChangeSaysWhatTaldNamesSaysAndLeavesWhatWasInForce)
     EXPECT_EQ(after.texts, before.texts);
     EXPECT_EQ(after.trollParts, before.trollParts);
     EXPECT_EQ(after.ogre, before.ogre);
+    EXPECT_EQ(after.races, before.races);
   }
 }
 

@@ -1,4 +1,5 @@
-// Walks every constant name table: structure, telling rows and text forms.
+// Walks every constant name table of the catalogue: the structure and text of each, and for the
+// tables listed below their telling rows, widths and text forms.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -63,6 +64,39 @@ std::string CheckText(std::string_view text, const TextRule& rule) {
     }
   }
   return {};
+}
+
+// Every random-name table the catalogue holds, listed below or not: its rows or faces as many as
+// its facts say, each text a name's piece (letters, blanks inside, the marks names use and the
+// parentheses of a letter that may be left out) and none twice.
+TEST(RandomNameTables, EveryTableOfTheCatalogueIsWellFormed) {
+  for (const Table& table : Tables()) {
+    if (table.kind == TableKind::List) {
+      continue;
+    }
+    SCOPED_TRACE(std::string(table.name));
+    const testing::TableFact* fact = testing::FactOf(table.name);
+    ASSERT_NE(fact, nullptr) << "no facts in tests/support/TableFacts.h";
+    const std::size_t rows =
+        table.kind == TableKind::Weighted ? table.rows.size() : table.texts.size();
+    EXPECT_EQ(rows, fact->rows);
+    EXPECT_EQ(table.Sides(), fact->sides);
+    std::set<std::string_view> texts;
+    for (std::int32_t face = 1; face <= table.Sides(); ++face) {
+      texts.insert(table.TextOfFace(face));
+    }
+    EXPECT_EQ(texts.size(), fact->rows) << "a text twice";
+    for (std::string_view text : texts) {
+      SCOPED_TRACE(std::string(text));
+      const std::u32string chars = CodePoints(text);
+      ASSERT_FALSE(chars.empty());
+      EXPECT_NE(chars.front(), U' ');
+      EXPECT_NE(chars.back(), U' ');
+      for (const char32_t c : chars) {
+        EXPECT_TRUE(IsNameCharacter(c, true)) << static_cast<std::uint32_t>(c);
+      }
+    }
+  }
 }
 
 // The count of rows and the die come from the tests' table facts.
@@ -433,29 +467,21 @@ TEST(Catalogue, HoldsTheTablesTheTestsKnowInTheirOrder) {
   }
 }
 
-// Every random-name table of the catalogue is walked above, and is exactly the data the walk
-// read: a table added to the catalogue without its case here, or a catalogue entry that points
-// at other rows than its name says, fails.
+// The tables with telling rules above are exactly the data the catalogue holds under their
+// names: a catalogue entry that points at other rows than its name says fails. A table added
+// needs no case here; the walk of the whole catalogue takes it.
 TEST(Catalogue, HoldsEveryWalkedTableWithItsOwnData) {
-  std::set<std::string_view> walked;
   for (const WeightedCase& c : kWeighted) {
     const Table* table = FindTable(c.name);
     ASSERT_NE(table, nullptr) << c.name;
     EXPECT_EQ(table->kind, TableKind::Weighted) << c.name;
     EXPECT_EQ(table->rows.data(), c.rows.data()) << c.name;
-    walked.insert(c.name);
   }
   for (const FacesCase& c : kFaces) {
     const Table* table = FindTable(c.name);
     ASSERT_NE(table, nullptr) << c.name;
     EXPECT_EQ(table->kind, TableKind::Faces) << c.name;
     EXPECT_EQ(table->texts.data(), c.texts.data()) << c.name;
-    walked.insert(c.name);
-  }
-  for (const Table& table : Tables()) {
-    if (table.kind != TableKind::List) {
-      EXPECT_TRUE(walked.contains(table.name)) << table.name << " is not walked";
-    }
   }
 }
 

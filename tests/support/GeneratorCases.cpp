@@ -31,11 +31,8 @@ const GeneratorCase kCases[] = {
     {race::Human, F, region::Kislev, {25, 3}, "Zhanna Baranovskaya", {25, 101}},
     {race::Human, M, region::Tilea, {73, 44}, "Vittorio D'Alessio", {73, 117}},
     {race::Human, F, region::Tilea, {39, 117}, "Michèle Vivaldi", {54, 117}},
-    // Codes the program does not know are the Empire, as is the start value 0.
-    {race::Human, M, 0, {1000, 242}, "Wolmar Zischer", {1000, 242}},
-    {race::Human, F, 4, {91, 211}, "Astrid von Aschendorf", {1000, 242}},
-    {race::Human, M, 9, {249, 227}, "Eckhard Wagner", {1000, 242}},
-    {race::Human, F, 255, {90, 210}, "Anna Vogler", {1000, 242}},
+    // Codes no region holds are the Empire, as is the start value 0: the generator tests roll
+    // each Empire case under each of them (tests/support/UnheldCodes.h).
     // Any gender but 0 is female.
     {race::Human, 2, region::Kislev, {25, 1}, "Zhanna Antonov", {25, 101}},
     {race::Human, 255, region::Norsca, {4, 1}, "Briget Adorf", {17, 242}},

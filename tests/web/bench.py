@@ -1,13 +1,20 @@
-"""Prints the page's size and speed in headless Chromium: the page on disk (and apart from it what
-installs it), the time from navigation to the first name shown once the page is in the browser's
-cache (after the first visit: the service worker's), beside an empty page's load served the same
-way, and again with a file of your own tables kept on the device, and the time to roll and render
-a batch of 100 names.
+"""Prints the page's size and speed in headless Chromium, as ratios taken side by side so that
+they hold on a busy machine: each figure is of pairs of loads taken in turn, the page and what it
+is held against, one right after the other, and the ratio is the median of the pairs' ratios.
 
-    scripts/web.sh && /usr/bin/python3 tests/web/bench.py [loads] [batches]
+- the first name shown after navigation, once the page is in the service worker's cache, against
+  an empty page's load from the same server (aim: 1.3 x at most);
+- the same with a history of 100,000 entries kept, against none (aim: 1.2 x at most);
+- the first name with a file of your own tables kept on the device, against none;
+- the longest main-thread task of the start, up to the history and favourites shown (aim: none
+  over 50 ms);
+- a batch of 100 names rolled and rendered, with their dice against without.
+
+    scripts/web.sh && /usr/bin/python3 tests/web/bench.py [pairs] [batches]
 """
 
 import os
+import shutil
 import statistics
 import sys
 import tempfile
@@ -22,81 +29,126 @@ document.getElementById(arguments[0]).click();
 requestAnimationFrame(() => setTimeout(() => done(performance.now() - t0), 0));
 """
 
+# Every task of the main thread longer than 50 ms, from the navigation on.
+LONG_TASKS = """
+window.taldLongTasks = [];
+new PerformanceObserver((list) => {
+  for (const entry of list.getEntries()) {
+    window.taldLongTasks.push([entry.startTime, entry.duration]);
+  }
+}).observe({ type: "longtask" });
+"""
 
 OWN_TABLES = ROOT / "tests" / "cli" / "fixtures" / "own-races.json"
+POISON = ["Name %d" % i for i in range(100000)]
 
 
-def figures(samples):
-    return "median %.1f ms, slowest %.1f ms (%d runs)" % (
-        statistics.median(samples), max(samples), len(samples))
+def figures(samples, unit="ms"):
+    return "median %.1f %s, slowest %.1f %s (%d runs)" % (
+        statistics.median(samples), unit, max(samples), unit, len(samples))
+
+
+def ratio(pairs):
+    ratios = [a / b for a, b in pairs]
+    return "%.2f x (pairs' ratios from %.2f to %.2f; page median %.1f ms against %.1f ms)" % (
+        statistics.median(ratios), min(ratios), max(ratios),
+        statistics.median(a for a, _ in pairs), statistics.median(b for _, b in pairs))
 
 
 def main():
-    loads = int(sys.argv[1]) if len(sys.argv) > 1 else 20
+    pairs = int(sys.argv[1]) if len(sys.argv) > 1 else 20
     batches = int(sys.argv[2]) if len(sys.argv) > 2 else 30
     page = SITE / "index.html"
-    # What a host serves beside the page, not what the build leaves in its folder.
-    others = sorted(p for p in SITE.iterdir() if p.is_file() and p != page and
-                    p.suffix in (".js", ".png", ".webmanifest"))
+    others = sorted(p for p in SITE.iterdir() if p.is_file() and p != page)
     print("page size: %.1f KB (HTML, CSS, JS and wasm in one file; aim: 250 KB at most)" % (
         page.stat().st_size / 1024))
-    print("besides it, to install it and keep it offline: %s" % ", ".join(
-        "%s %.1f KB" % (p.name, p.stat().st_size / 1024) for p in others))
+    print("besides it in the site folder: %s; %.1f KB in all" % (", ".join(
+        "%s %.1f KB" % (p.name, p.stat().st_size / 1024) for p in others),
+        sum(p.stat().st_size for p in SITE.iterdir() if p.is_file()) / 1024))
+    print("load average before: %.1f %.1f %.1f on %d cores" % (os.getloadavg() + (os.cpu_count(),)))
 
-    print("load average: %.1f %.1f %.1f on %d cores" % (os.getloadavg() + (os.cpu_count(),)))
-    # What the browser itself takes on this machine now: the figures below stand on it.
-    with tempfile.TemporaryDirectory() as blank:
-        with open(os.path.join(blank, "index.html"), "w", encoding="utf-8") as page:
-            page.write("<!doctype html><title>blank</title><p>blank")
-        server = Server(blank)
-        browser = Browser()
-        try:
-            empty = []
-            for _ in range(loads):
-                browser.open_plain(server.url + "index.html")
-                empty.append(browser.driver.execute_script(
-                    "return performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd"))
-            print("an empty page, for comparison, loaded after: " + figures(empty))
-            empty_median = statistics.median(empty)
-        finally:
-            browser.quit()
-            server.stop()
-
-    server = Server()
+    # The site and an empty page beside it, served alike.
+    folder = tempfile.mkdtemp(prefix="tald-bench-")
+    for file in SITE.iterdir():
+        shutil.copy(file, folder)
+    with open(os.path.join(folder, "empty.html"), "w", encoding="utf-8") as empty:
+        empty.write("<!doctype html><html lang=en><title>empty</title><p>empty")
+    server = Server(folder)
     browser = Browser()
+    driver = browser.driver
     try:
-        def first_names(what):
-            first = []
-            for seed in range(loads + 1):
-                browser.open(server.url + "index.html#seed=%d&n=1%s" % (seed, what))
-                first.append(browser.driver.execute_script(
-                    "return performance.getEntriesByName('tald-first-name')[0].startTime"))
-            # The first load fills the cache; the figures are of the loads after it.
-            return first[1:]
+        driver.execute_cdp_cmd("Page.enable", {})
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": LONG_TASKS})
 
-        first = first_names("")
-        print("first name shown after navigation: %s; %.2f x the empty page (aims: 100 ms, "
-              "1.5 x)" % (figures(first), statistics.median(first) / empty_median))
-        # Your tables kept on the device are read again before the first name.
-        browser.driver.execute_script("localStorage.setItem('tald-names.tables', arguments[0])",
-                                      OWN_TABLES.read_text(encoding="utf-8"))
+        def empty_page():
+            browser.open_plain(server.url + "empty.html")
+            return driver.execute_script(
+                "return performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd")
+
+        seeds = iter(range(1, 1 << 30))
+
+        def first_name(extra=""):
+            browser.open(server.url + "index.html#seed=%d&n=1%s" % (next(seeds), extra))
+            return driver.execute_script(
+                "return performance.getEntriesByName('tald-first-name')[0].startTime")
+
+        def longest_task():
+            return driver.execute_script(
+                "const end = performance.getEntriesByName('tald-lists-shown')[0].startTime;"
+                "return Math.max(0, ...window.taldLongTasks.filter(t => t[0] < end)"
+                ".map(t => t[1]))")
+
+        # The first visit fills the worker's cache; the figures are of the visits after it.
         browser.open(server.url + "index.html")
-        digest = browser.driver.execute_script(
-            "return new URLSearchParams(location.hash.slice(1)).get('tables')")
-        print("first name shown, with %s kept: %s" % (
-            OWN_TABLES.name, figures(first_names("&race=orc&tables=" + digest))))
-        browser.driver.execute_script("localStorage.removeItem('tald-names.tables')")
+        driver.set_script_timeout(30)
+        driver.execute_async_script(
+            "const done = arguments[0]; navigator.serviceWorker.ready.then(() => done())")
+        first_name()
 
+        start, longest = [], []
+        for _ in range(pairs):
+            empty = empty_page()
+            start.append((first_name(), empty))
+            longest.append(longest_task())
+        print("first name shown, against an empty page's load: " + ratio(start))
+        print("longest main-thread task of the start: " + figures(longest) +
+              "; tasks over 50 ms in %d of %d starts" % (sum(t > 50 for t in longest), pairs))
+
+        poisoned = []
+        for _ in range(pairs):
+            driver.execute_script("localStorage.removeItem('tald-names.history')")
+            none = first_name()
+            driver.execute_script("localStorage.setItem('tald-names.history', "
+                                  "JSON.stringify(arguments[0]))", POISON)
+            poisoned.append((first_name(), none))
+        driver.execute_script("localStorage.removeItem('tald-names.history')")
+        print("first name shown with a history of 100,000 entries, against none: " +
+              ratio(poisoned))
+
+        # Your tables kept on the device are read again before the first name.
+        tables = OWN_TABLES.read_text(encoding="utf-8")
+        own = []
+        for _ in range(pairs):
+            driver.execute_script("localStorage.removeItem('tald-names.tables')")
+            none = first_name("&race=dwarf")
+            driver.execute_script("localStorage.setItem('tald-names.tables', arguments[0])", tables)
+            own.append((first_name("&race=dwarf"), none))
+        driver.execute_script("localStorage.removeItem('tald-names.tables')")
+        print("first name shown with %s kept, against none: %s" % (OWN_TABLES.name, ratio(own)))
+
+        batch = []
         for dice in (False, True):
             browser.open(server.url + "index.html#seed=1&n=100")
             if dice:
-                browser.driver.find_element("id", "show-dice").click()
-            samples = [browser.driver.execute_async_script(BATCH, "random") for _ in range(batches)]
-            print("batch of 100 names rendered%s: %s" % (
-                ", with their dice" if dice else "", figures(samples)))
+                driver.find_element("id", "show-dice").click()
+            batch.append([driver.execute_async_script(BATCH, "random") for _ in range(batches)])
+        print("batch of 100 names rendered: without dice %s; with them %.2f x" % (
+            figures(batch[0]), statistics.median(batch[1]) / statistics.median(batch[0])))
     finally:
         browser.quit()
         server.stop()
+        shutil.rmtree(folder, ignore_errors=True)
+    print("load average after: %.1f %.1f %.1f" % os.getloadavg())
 
 
 if __name__ == "__main__":

@@ -1,4 +1,4 @@
-"""What the page's tests and benchmark share: a local HTTP server over build/web/ and headless
+"""What the page's tests and benchmark share: a local HTTP server over the site folder (build/web/site/) and headless
 Chromium under Selenium, both from Debian's packages."""
 
 import functools
@@ -14,7 +14,7 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-SITE = ROOT / "build" / "web"
+SITE = ROOT / "build" / "web" / "site"
 
 CHROMIUM_FLAGS = [
     "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
@@ -23,15 +23,34 @@ CHROMIUM_FLAGS = [
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    """Serves quietly; records each answer's path and status in `answers`, and sends
+    Cache-Control: max-age=`max_age` when it is set, as many static hosts do."""
+    answers = None
+    max_age = None
+
     def log_message(self, *args):
         pass
 
+    def send_response(self, code, message=None):
+        if self.answers is not None:
+            self.answers.append((self.path.split("?")[0], code))
+        super().send_response(code, message)
+
+    def end_headers(self):
+        if self.max_age is not None:
+            self.send_header("Cache-Control", "max-age=%d" % self.max_age)
+        super().end_headers()
+
 
 class Server:
-    """build/web/ on 127.0.0.1, on a port of the system's choosing, until stop()."""
+    """The site folder on 127.0.0.1, on a port of the system's choosing, until stop(); with
+    `max_age`, every answer may be kept that many seconds by the browser's HTTP cache."""
 
-    def __init__(self, directory=SITE):
-        handler = functools.partial(QuietHandler, directory=str(directory))
+    def __init__(self, directory=SITE, max_age=None):
+        self.answers = []
+        handler_class = type("Handler", (QuietHandler,), {"answers": self.answers,
+                                                           "max_age": max_age})
+        handler = functools.partial(handler_class, directory=str(directory))
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()

@@ -5,7 +5,7 @@ import js from "@eslint/js";
 const browser = Object.fromEntries([
   "window", "document", "navigator", "location", "localStorage", "performance", "crypto",
   "URL", "URLSearchParams", "Blob", "TextEncoder", "BigInt", "console", "atob",
-  "ReadableStream", "Response", "DecompressionStream"
+  "ReadableStream", "Response", "DecompressionStream", "WebAssembly", "Event"
 ].map((name) => [name, "readonly"]));
 
 // What each script defines for the ones after it, in the order the page loads them.
@@ -35,7 +35,7 @@ export default [
   {
     files: ["web/sw.js"],
     languageOptions: {
-      globals: { self: "readonly", caches: "readonly", fetch: "readonly" }
+      globals: { self: "readonly", caches: "readonly", fetch: "readonly", Request: "readonly" }
     }
   }
 ];

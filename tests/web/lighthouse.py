@@ -1,6 +1,6 @@
 """Prints Lighthouse's scores for the page, served on 127.0.0.1, on its mobile and its desktop
-settings, in Debian's headless Chromium; fails when accessibility or best practices score less
-than 100, and names the audits that cost points.
+settings, in Debian's headless Chromium; fails when accessibility, best practices or SEO score
+less than 100, and names the audits that cost points.
 
     scripts/web-test.sh lighthouse
 """
@@ -16,8 +16,8 @@ from browser import CHROMIUM_FLAGS, Server
 
 HERE = pathlib.Path(__file__).resolve().parent
 LIGHTHOUSE = HERE / "lighthouse" / "node_modules" / ".bin" / "lighthouse"
-CATEGORIES = ("performance", "accessibility", "best-practices")
-MUST_BE_FULL = ("accessibility", "best-practices")
+CATEGORIES = ("performance", "accessibility", "best-practices", "seo")
+MUST_BE_FULL = ("accessibility", "best-practices", "seo")
 
 
 def chromium_flags():

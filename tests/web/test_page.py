@@ -2,15 +2,22 @@
 for the same seed, the address, the history shared by tabs, the favourites, the files it
 exports, the phone's first screen, the page offline, the picker, the keyboard and axe-core."""
 
+import contextlib
 import json
 import os
 import pathlib
 import re
+import shutil
+import signal
+import socket
 import struct
 import subprocess
 import tempfile
+import time
 import unicodedata
 import unittest
+import urllib.error
+import urllib.request
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
@@ -46,7 +53,8 @@ class PageTest(unittest.TestCase):
         cls.server.stop()
 
     def setUp(self):
-        self.open("")
+        # By a link: opened without one, the page would take the last test's choices.
+        self.open("#race=human")
         self.driver.execute_script("localStorage.clear()")
 
     # ---- helpers ----
@@ -224,6 +232,9 @@ class PageTest(unittest.TestCase):
                                      item.find_element(By.CLASS_NAME, "text").text)
                     self.assertEqual(self.names("history")[0], item.get_attribute("data-name"))
                 self.assertIn("rerolled", item.text)
+                # The seed line no longer claims the name rolled again.
+                self.assertTrue(self.by_id("seed-text").text.endswith(
+                    ". Rerolled, so no longer of the seed: %s." % item.get_attribute("data-name")))
                 self.by_id("more").click()
                 self.assertEqual(self.names()[1:], cli_lines(*self.cli_arguments(
                     race, "female", "kislev", 77, 4, race == "human"))[1:])
@@ -586,6 +597,136 @@ class PageTest(unittest.TestCase):
         finally:
             self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
+    @contextlib.contextmanager
+    def screen(self, width, height):
+        """The page's own area set to `width` x `height` for the block, as a phone's."""
+        self.browser.viewport(width, height)
+        try:
+            yield
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def in_view(self, selector, height):
+        """Whether the first element `selector` finds lies wholly on the screen."""
+        box = self.js("return document.querySelector(arguments[0]).getBoundingClientRect()"
+                      ".toJSON()", selector)
+        return box["top"] >= 0 and box["bottom"] <= height
+
+    def test_the_new_names_are_in_view_after_every_tap_upright_and_on_its_side(self):
+        for width, height in ((360, 740), (740, 360)):
+            with self.subTest(screen="%dx%d" % (width, height)), self.screen(width, height):
+                for count in (1, 8, 20):
+                    self.open("#race=dwarf&gender=female&seed=42&n=%d" % count)
+                    for tap in range(3):
+                        self.by_id("random").click()
+                        self.assertTrue(self.in_view("#batch li", height), (count, tap))
+                    # More: the first of the names it adds.
+                    self.by_id("more").click()
+                    self.assertTrue(self.in_view("#batch li:nth-child(%d)" % (count + 1),
+                                                 height), count)
+                # The choices opened, a race chosen, a batch of the new race.
+                self.open("#race=dwarf&seed=42&n=8")
+                self.js("scrollTo(0, 0)")
+                self.driver.find_element(By.CSS_SELECTOR, "#choices-box summary").click()
+                self.choose("race", "human")
+                self.by_id("random").click()
+                self.assertTrue(self.in_view("#batch li", height))
+                self.assertEqual(self.hash_params()["race"], "human")
+                # A picked name, under a batch of 20.
+                self.set_count(20)
+                self.by_id("random").click()
+                self.by_id("pick").click()
+                self.by_id("picker-filter").send_keys("wilhelm" + Keys.ENTER)
+                self.by_id("picker-list").send_keys(Keys.ENTER)
+                self.assertEqual(len(self.names("picked")), 1)
+                self.assertTrue(self.in_view("#picked li", height))
+                self.assertLessEqual(self.js("return document.documentElement.scrollWidth"),
+                                     width)
+
+    def test_every_control_a_phone_shows_is_a_fingers_size(self):
+        with self.screen(360, 740):
+            self.open("#race=human&seed=5&n=3")
+            self.driver.find_element(By.CSS_SELECTOR, "#choices-box summary").click()
+            self.driver.find_element(By.CSS_SELECTOR, "#batch .menu").click()
+            # Whatever takes a tap: its own box, or the label that holds a radio or a box to tick.
+            small = self.js("""
+                return [...document.querySelectorAll('button, input, select, summary, textarea')]
+                  .filter(e => e.checkVisibility())
+                  .map(e => e.matches('[type=radio], [type=checkbox]') ? e.closest('label') : e)
+                  .map(e => [e.id || e.getAttribute('aria-label') || e.textContent.trim(),
+                             e.getBoundingClientRect().width, e.getBoundingClientRect().height])
+                  .filter(([, w, h]) => w < 44 || h < 44)""")
+            self.assertEqual(small, [])
+            # The picker's filter and its rows.
+            self.by_id("pick").click()
+            rows = self.js("""
+                const filter = document.getElementById('picker-filter').getBoundingClientRect();
+                return [filter.height].concat([...document.querySelectorAll('#picker-list option')]
+                  .slice(0, 5).map(o => o.getBoundingClientRect().height))""")
+            self.assertEqual(len(rows), 6)
+            for height in rows:
+                self.assertGreaterEqual(height, 44)
+            self.by_id("picker-cancel").click()
+
+    def test_enter_in_names_at_once_rolls_and_escape_closes_what_is_open(self):
+        with self.screen(360, 740):
+            self.open("#race=halfling&seed=4&n=2")
+            seed = self.hash_params()["seed"]
+            field = self.by_id("count")
+            field.send_keys(Keys.CONTROL, "a")
+            field.send_keys("6", Keys.ENTER)
+            params = self.hash_params()
+            self.assertEqual(params["n"], "6")
+            self.assertNotEqual(params["seed"], seed)
+            self.assertEqual(self.names(), cli_lines("--race", "halfling", "--seed",
+                                                     params["seed"], "-n", "6"))
+            # A name's rerolls, then the choices, folded on a phone.
+            menu = self.driver.find_element(By.CSS_SELECTOR, "#batch .menu")
+            menu.click()
+            ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+            self.assertEqual(menu.get_attribute("aria-expanded"), "false")
+            self.assertFalse(self.visible(self.driver.find_element(
+                By.CSS_SELECTOR, "#batch [data-part=surname]")))
+            self.driver.find_element(By.CSS_SELECTOR, "#choices-box summary").click()
+            self.assertTrue(self.visible(self.by_id("race-human")))
+            self.by_id("race-halfling").send_keys(Keys.ESCAPE)
+            self.assertFalse(self.visible(self.by_id("race-human")))
+            self.assertEqual(self.driver.switch_to.active_element.tag_name, "summary")
+
+    def test_opened_without_a_link_the_page_keeps_the_last_choices_and_a_link_still_decides(self):
+        self.open("#race=human&seed=1&n=1")
+        self.choose("gender", "female")
+        self.choose("region", "kislev")
+        self.set_count(7)
+        self.by_id("show-dice").click()
+        self.by_id("unique").click()
+        self.by_id("exclude-history").click()
+        # As from the home screen: no link.
+        self.open("")
+        params = self.hash_params()
+        self.assertEqual({k: params[k] for k in ("race", "gender", "region", "n", "unique")},
+                         {"race": "human", "gender": "female", "region": "kislev", "n": "7",
+                          "unique": "1"})
+        for box in ("show-dice", "unique", "exclude-history"):
+            self.assertTrue(self.by_id(box).is_selected(), box)
+        self.assertTrue(self.by_id("how").is_displayed())
+        self.assertEqual(self.by_id("choices-summary").text, "Human, Female, Kislev")
+        self.choose("race", "dwarf")
+        self.open("")
+        self.assertEqual(self.hash_params()["race"], "dwarf")
+        # A link names what it says, whatever was kept, and leaves what was kept alone.
+        self.open("#race=halfling&seed=9&n=2")
+        self.assertEqual(self.names(), cli_lines("--race", "halfling", "--seed", "9", "-n", "2"))
+        self.open("")
+        self.assertEqual(self.hash_params()["race"], "dwarf")
+        # Kept choices that are no longer choices give way to the first.
+        self.store("options", {"race": "orc", "gender": 3, "count": "many"})
+        self.open("")
+        params = self.hash_params()
+        self.assertEqual({k: params[k] for k in ("race", "gender", "n")},
+                         {"race": "human", "gender": "male", "n": "1"})
+        self.assertEqual(self.by_id("notice").text, "")
+
     # ---- favourites, files, share ----
 
     def test_favourites_last_across_a_reload_and_copy_export_and_remove(self):
@@ -620,13 +761,20 @@ class PageTest(unittest.TestCase):
         self.assertTrue(self.by_id("favourites-empty").is_displayed())
 
     def test_the_batch_exports_as_tald_names_text_and_csv_and_prints_the_names_alone(self):
+        # Every race and gender the program has: the files are tald-names's own bytes, a
+        # Dwarf's parents and a Halfling's quoted nickname among them.
+        for race in tald_names("words", "races").split():
+            for gender in tald_names("words", "genders").split():
+                with self.subTest(race=race, gender=gender):
+                    self.open("#race=%s&gender=%s&seed=8&n=300" % (race, gender))
+                    self.capture_files()
+                    self.by_id("export-batch-text").click()
+                    self.by_id("export-batch-csv").click()
+                    arguments = ("--race", race, "--gender", gender, "--seed", "8", "-n", "300")
+                    self.assertEqual(self.saved(), [
+                        ["names.txt", tald_names(*arguments)],
+                        ["names.csv", tald_names(*arguments, "--format", "csv")]])
         self.open("#race=halfling&gender=female&seed=8&n=300")
-        self.capture_files()
-        self.by_id("export-batch-text").click()
-        self.by_id("export-batch-csv").click()
-        arguments = ("--race", "halfling", "--gender", "female", "--seed", "8", "-n", "300")
-        self.assertEqual(self.saved(), [["names.txt", tald_names(*arguments)],
-                                        ["names.csv", tald_names(*arguments, "--format", "csv")]])
         self.assertTrue(any('"' in n for n in self.names()))
         self.open("#race=human&region=kislev&seed=8&n=3")
         self.capture_files()
@@ -666,16 +814,20 @@ class PageTest(unittest.TestCase):
         for race in self.choices("race"):
             with self.subTest(race=race):
                 self.open("#race=%s&seed=12&n=30" % race)
+                self.assertFalse(self.by_id("how").is_displayed())
                 self.by_id("show-dice").click()
-                how = self.driver.find_elements(By.CSS_SELECTOR, "#batch .how")
-                self.assertEqual(len(how), 30)
+                # Said once for the batch, above the names' dice, not under each name.
+                how = self.driver.find_elements(By.CSS_SELECTOR, "#names-panel .how")
+                self.assertEqual(len(how), 1)
                 self.assertTrue(how[0].is_displayed())
                 self.assertGreater(len(how[0].text), 40)
+                self.assertLess(how[0].location["y"], self.by_id("batch").location["y"])
                 brackets = any("(" in n for n in self.names())
                 self.assertEqual(self.by_id("brackets").is_displayed(), brackets)
                 if race == "dwarf":
                     self.assertIn("mark", how[0].text)
                 self.by_id("show-dice").click()
+                self.assertFalse(how[0].is_displayed())
         for hash_, control, why in (
                 ("#race=dwarf&seed=1&n=1", "pick", "Pick a Name is for humans only."),
                 ("#region=norsca&seed=1&n=1", "pick", "Norsca has no lists of its own"),
@@ -756,7 +908,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.js("return getComputedStyle(document.querySelector('#history li'))"
                                  ".contentVisibility"), "visible")
 
-    def test_a_poisoned_history_is_cut_down_and_the_page_is_ready_within_a_second(self):
+    def test_a_poisoned_history_is_cut_down_after_the_first_name_and_a_full_one_says_so(self):
         many = ["Name %d" % i for i in range(100000)]
         huge = ["x" * 4900000]
         for case, entries, kept in (
@@ -769,14 +921,22 @@ class PageTest(unittest.TestCase):
                 self.js("localStorage.setItem('tald-names.history', JSON.stringify(arguments[0]))",
                         entries)
                 self.open("#seed=1&n=1")
-                timings = self.js("return ['tald-first-name', 'tald-lists-shown'].map(m =>"
-                                  " performance.getEntriesByName(m)[0].startTime)")
-                # Ready: the first name within a second; the history, cut down, soon after.
-                self.assertLess(timings[0], 1000)
-                self.assertLess(timings[1], 2500)
+                # The first name before the history is read and drawn: how long either takes
+                # is the benchmark's to say.
+                marks = self.js("return performance.getEntriesByType('mark').map(m => m.name)")
+                self.assertLess(marks.index("tald-first-name"), marks.index("tald-lists-shown"))
                 shown = self.names("history")
                 self.assertEqual(shown[1:], kept[:1999])
                 self.assertEqual(self.stored("history")[1:], kept[:1999])
+                # Full, the history says that the oldest names give way, and they do.
+                full = self.by_id("history-full")
+                self.assertEqual(full.is_displayed(), len(kept) >= 2000)
+                if len(kept) >= 2000:
+                    self.assertEqual(full.text, "The history is full: it keeps the newest 2,000 "
+                                     "names, and the oldest give way to new ones.")
+                    self.by_id("more").click()
+                    self.wait_for(lambda: self.stored("history")[2:] == kept[:1998])
+                    self.assertEqual(self.names("history")[2:], kept[:1998])
                 self.js("localStorage.clear()")
 
     # ---- installable and offline ----
@@ -830,6 +990,99 @@ class PageTest(unittest.TestCase):
             if server:
                 server.stop()
 
+
+    def test_behind_max_age_the_first_visit_downloads_once_and_a_new_version_takes_over(self):
+        # The site as a host with Cache-Control: max-age serves it, in a folder of its own, where
+        # the test can put a new version.
+        folder = pathlib.Path(tempfile.mkdtemp(prefix="tald-site-"))
+        for file in SITE.iterdir():
+            shutil.copy(file, folder)
+        server = Server(folder, max_age=600)
+        browser = Browser()
+        driver = browser.driver
+        driver.set_script_timeout(30)
+
+        def version():
+            return driver.execute_script(
+                "return document.querySelector('meta[name=tald-version]').content")
+
+        def update_said():
+            return driver.execute_script("const u = document.getElementById('update');"
+                                         "return u.hidden ? null : u.textContent")
+        try:
+            url = server.url + "index.html"
+            browser.open(url + "#seed=5&n=1")
+            driver.execute_async_script("const done = arguments[0];"
+                                        "navigator.serviceWorker.ready.then(() => done())")
+            old = version()
+            self.assertRegex(old, "^[0-9a-f]{16}$")
+            downloads = [path for path, code in server.answers if code == 200]
+            self.assertEqual(sorted(downloads), sorted(["/index.html", "/sw.js",
+                                                        "/manifest.webmanifest", "/icon-192.png",
+                                                        "/icon-512.png", "/icon-maskable-512.png"]))
+            self.assertIsNone(update_said())
+            # A new release on the host; the browser's HTTP cache still holds the old page.
+            new = "0123456789abcdef"
+            for name in ("index.html", "sw.js"):
+                path = folder / name
+                path.write_text(path.read_text(encoding="utf-8").replace(old, new),
+                                encoding="utf-8")
+            # The next visit opens what the worker keeps, finds the new worker, and says that
+            # the new version opens next time.
+            browser.open(url)
+            self.assertEqual(version(), old)
+            self.wait_for(lambda: update_said() == "A new version of the page is ready: it opens "
+                          "the next time the page does.", 30)
+            browser.open(url)
+            self.assertEqual(version(), new)
+            self.assertEqual(update_said(), "The page has been updated to a new version.")
+            browser.open(url)
+            self.assertIsNone(update_said())
+        finally:
+            browser.quit()
+            server.stop()
+            shutil.rmtree(folder, ignore_errors=True)
+
+
+class SiteFolderTest(unittest.TestCase):
+    """build/web/site/ holds what a host serves, and scripts/web.sh serve serves that alone."""
+
+    FILES = {"index.html", "sw.js", "manifest.webmanifest", "robots.txt", "icon-192.png",
+             "icon-512.png", "icon-maskable-512.png"}
+
+    def test_the_site_folder_holds_the_files_a_host_serves_and_nothing_else(self):
+        self.assertEqual({p.name for p in SITE.iterdir()}, self.FILES)
+        self.assertEqual((SITE / "robots.txt").read_text(encoding="utf-8"),
+                         "User-agent: *\nAllow: /\n")
+
+    def test_web_sh_serve_serves_the_site_folder_alone(self):
+        with socket.socket() as probe:
+            probe.bind(("127.0.0.1", 0))
+            port = probe.getsockname()[1]
+        serving = subprocess.Popen([str(ROOT / "scripts" / "web.sh"), "serve", str(port)],
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                   start_new_session=True)
+        try:
+            base = "http://127.0.0.1:%d/" % port
+            for _ in range(600):
+                try:
+                    urllib.request.urlopen(base + "robots.txt")
+                    break
+                except OSError:
+                    self.assertIsNone(serving.poll())
+                    time.sleep(0.1)
+            for name in self.FILES:
+                with urllib.request.urlopen(base + name) as answer:
+                    self.assertEqual(answer.read(), (SITE / name).read_bytes(), name)
+            for name in ("CMakeCache.txt", "build.ninja", "web/tald-core.wasm",
+                         "../CMakeCache.txt", "%2e%2e/CMakeCache.txt"):
+                with self.subTest(name=name):
+                    with self.assertRaises(urllib.error.HTTPError) as refused:
+                        urllib.request.urlopen(base + name)
+                    self.assertEqual(refused.exception.code, 404)
+        finally:
+            os.killpg(serving.pid, signal.SIGTERM)
+            serving.wait()
 
 
 def strip_accents(text):

@@ -28,19 +28,26 @@ same() {
   fi
 }
 
-# Each run starts Wine, a few seconds on a busy machine: one seed for the selections.
-for race in human wood-elf dwarf halfling; do
-  for gender in male female; do
-    if [ "$race" = human ]; then
-      for region in empire bretonnia estalia kislev norsca tilea wasteland; do
+# Each run starts Wine, a few seconds on a busy machine: one seed for the selections. The races,
+# genders, regions and formats are the ones the program says it takes, so that one added is
+# compared too; a race takes the genders and regions the Linux program lets it take.
+takes() { "$linux" --race "$1" "${@:2}" -n 1 >/dev/null 2>&1; }
+for race in $("$linux" words races); do
+  compared=0
+  for gender in $("$linux" words genders); do
+    takes "$race" --gender "$gender" || continue
+    compared=1
+    if takes "$race" --gender "$gender" --region "$("$linux" words regions | head -n 1)"; then
+      for region in $("$linux" words regions); do
         same --race "$race" --gender "$gender" --region "$region" --seed 42 -n 200
       done
     else
       same --race "$race" --gender "$gender" --seed 42 -n 200
     fi
   done
+  [ "$compared" = 1 ] || same --race "$race" --seed 42 -n 200
 done
-for format in csv json; do
+for format in $("$linux" words formats); do
   same --seed 1 -n 50 --format "$format" --race dwarf
 done
 same --seed 9 -n 20 --region kislev --unique

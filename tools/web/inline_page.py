@@ -3,8 +3,8 @@
 load them, the compiled core among them, so that it opens from disk, or from a host, with a
 single read. The core's WebAssembly goes in packed (DEFLATE's raw form), as base64 in a script of
 its own (tald-core-wasm.js), which the page unpacks with the browser's DecompressionStream. Its Content-Security-Policy then lets in exactly those inline scripts and styles,
-by their hashes. Beside it go the service worker, its version set from the page, and the web
-app manifest.
+by their hashes. Beside it go the service worker, its version set from the page, the web app
+manifest and robots.txt.
 
     inline_page.py SOURCE_FOLDER CORE.js OUTPUT_FOLDER CORE.wasm
 """
@@ -58,11 +58,15 @@ def main():
         if old not in page:
             sys.exit("index.html: its Content-Security-Policy has no " + old)
         page = page.replace(old, "%s-src %s" % (tag, " ".join(hashes[tag])), 1)
-    write(out / "index.html", page)
-
     # A new page, a new worker: the browser fetches the worker again on each visit, and one whose
-    # text has changed keeps the new page.
+    # text has changed keeps the new page. The page knows its version too, to say when it is new.
     version = hashlib.sha256(page.encode("utf-8")).hexdigest()[:16]
+    mark = '<meta name="tald-version" content="development">'
+    if mark not in page:
+        sys.exit("index.html: no " + mark)
+    page = page.replace(mark, mark.replace("development", version), 1)
+    write(out / "index.html", page)
+    write(out / "robots.txt", "User-agent: *\nAllow: /\n")
     worker = (source / "sw.js").read_text(encoding="utf-8")
     if 'const VERSION = "development";' not in worker:
         sys.exit("sw.js: no VERSION to set")

@@ -1,18 +1,12 @@
 #pragma once
 
-// The list of dice a user rolled by hand. The words the command line takes for a race, a gender,
-// a region or an output format are Choices of the lists that hold them (names/Catalogue.h).
+// The list of dice a user rolled by hand, as --dice takes it. (The words the command line takes
+// for a race, a gender, a region or an output format are the Choices of names/Catalogue.h.)
 
 #include <cstdint>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
-
-#include "dice/Common.h"
-#include "names/Catalogue.h"
-#include "names/Race.h"
-#include "names/files/UsageError.h"
 
 namespace tald::cli {
 

@@ -1,8 +1,10 @@
-#include "cli/Choices.h"
+#include "cli/DiceList.h"
 
 #include <optional>
 
+#include "names/files/JsonDocument.h"
 #include "names/files/Numbers.h"
+#include "names/files/UsageError.h"
 
 namespace tald::cli {
 
@@ -15,7 +17,7 @@ std::int64_t ParseFace(std::string_view word) {
   // die it is rolled for.
   const std::optional<std::int64_t> face = ParseSignedDecimal(word);
   if (!face) {
-    throw UsageError("--dice: '" + std::string(word) +
+    throw UsageError("--dice: '" + Echo(word) +
                      "' is not a roll; give whole numbers separated by commas or blanks");
   }
   return *face;
@@ -60,7 +62,7 @@ std::vector<std::int64_t> ParseDiceList(std::span<const std::string> arguments) 
   }
   // A slip such as "8,,1" may have lost a roll: better to ask than to read the rest shifted.
   if (empty_item) {
-    throw UsageError("--dice: '" + list +
+    throw UsageError("--dice: '" + Echo(list) +
                      "' has an empty place between commas; give one whole "
                      "number between each two");
   }

@@ -1,8 +1,10 @@
-#include "cli/formats/Formats.h"
-
+// The formats of names and what they share. The name formats are linked by tald-names and by
+// the page, whose exports are tald-names's own output.
 #include <charconv>
 
-#include "cli/Choices.h"
+#include "cli/formats/FormatList.h"
+#include "cli/formats/Formats.h"
+#include "names/Catalogue.h"
 #include "names/Race.h"
 
 namespace tald::cli {
@@ -11,52 +13,21 @@ namespace tald::cli {
 extern const NameFormat kTextNames;
 extern const NameFormat kCsvNames;
 extern const NameFormat kJsonNames;
-extern const TableFormat kTextTables;
-extern const TableFormat kJsonTables;
-extern const TableFormat kFoundryTables;
 
 namespace {
 
 constexpr const NameFormat* kNameFormats[] = {&kTextNames, &kCsvNames, &kJsonNames};
-constexpr const TableFormat* kTableFormats[] = {&kTextTables, &kJsonTables, &kFoundryTables};
-
-template <typename Format>
-std::vector<Choice> ChoicesOf(std::span<const Format* const> formats) {
-  std::vector<Choice> choices;
-  for (std::size_t i = 0; i < formats.size(); ++i) {
-    choices.push_back({static_cast<std::uint8_t>(i), formats[i]->word, formats[i]->word});
-  }
-  return choices;
-}
-
-template <typename Format>
-const Format* FindFormat(std::span<const Format* const> formats, std::string_view word) {
-  for (const Format* format : formats) {
-    if (EqualsIgnoringCase(format->word, word)) {
-      return format;
-    }
-  }
-  return nullptr;
-}
 
 }  // namespace
 
-const NameFormat* FindNameFormat(std::string_view word) { return FindFormat(NameFormats(), word); }
-
-const TableFormat* FindTableFormat(std::string_view word) {
-  return FindFormat(TableFormats(), word);
+const NameFormat* FindNameFormat(std::string_view word) {
+  return formats::FindFormat(NameFormats(), word);
 }
 
 std::span<const NameFormat* const> NameFormats() { return kNameFormats; }
-std::span<const TableFormat* const> TableFormats() { return kTableFormats; }
 
 std::span<const Choice> NameFormatChoices() {
-  static const std::vector<Choice> choices = ChoicesOf(NameFormats());
-  return choices;
-}
-
-std::span<const Choice> TableFormatChoices() {
-  static const std::vector<Choice> choices = ChoicesOf(TableFormats());
+  static const std::vector<Choice> choices = formats::ChoicesOf(NameFormats());
   return choices;
 }
 
