@@ -13,6 +13,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <system_error>
 #else
@@ -33,12 +34,69 @@ namespace {
 
 }  // namespace
 
-FileOutput::FileOutput(std::FILE* file) : file_(file) { std::setvbuf(file_, nullptr, _IONBF, 0); }
-
 #ifdef _WIN32
+
+namespace {
+
+// How much of `text` is whole characters: a block may end inside one.
+std::size_t WholeCharacters(std::string_view text) {
+  const std::size_t size = text.size();
+  for (std::size_t back = 1; back <= 4 && back <= size; ++back) {
+    const auto byte = static_cast<unsigned char>(text[size - back]);
+    if ((byte & 0xC0) == 0x80) {
+      continue;  // a continuation byte: the character starts further back
+    }
+    const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+    return length > back ? size - back : size;
+  }
+  return size;
+}
+
+[[noreturn]] void FailConsole() {
+  throw OutputFailed("cannot write the output: " +
+                     std::system_category().message(static_cast<int>(::GetLastError())));
+}
+
+// Bytes that are not UTF-8 become U+FFFD, as a UTF-8 terminal shows them.
+void WriteConsoleText(void* console, std::string_view text) {
+  if (text.empty()) {
+    return;
+  }
+  const int units =
+      ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  if (units <= 0) {
+    FailConsole();
+  }
+  std::wstring wide(static_cast<std::size_t>(units), L'\0');
+  ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), units);
+  std::size_t done = 0;
+  while (done < wide.size()) {
+    DWORD wrote = 0;
+    const auto chunk = static_cast<DWORD>(std::min<std::size_t>(wide.size() - done, 8192));
+    if (::WriteConsoleW(console, wide.data() + done, chunk, &wrote, nullptr) == 0 || wrote == 0) {
+      FailConsole();
+    }
+    done += wrote;
+  }
+}
+
+}  // namespace
+
+FileOutput::FileOutput(std::FILE* file) : file_(file) {
+  std::setvbuf(file_, nullptr, _IONBF, 0);
+  const std::intptr_t handle = ::_get_osfhandle(::_fileno(file_));
+  DWORD mode = 0;
+  if (handle != -1 && ::GetConsoleMode(reinterpret_cast<HANDLE>(handle), &mode) != 0) {
+    console_ = reinterpret_cast<HANDLE>(handle);
+  }
+}
 
 void FileOutput::Write(std::string_view text) {
   if (text.empty()) {
+    return;
+  }
+  if (console_ != nullptr) {
+    WriteToConsole(text);
     return;
   }
   errno = 0;
@@ -47,7 +105,21 @@ void FileOutput::Write(std::string_view text) {
   }
 }
 
+void FileOutput::WriteToConsole(std::string_view text) {
+  std::string joined;
+  if (!partial_.empty()) {
+    joined = partial_ + std::string(text);
+    text = joined;
+    partial_.clear();
+  }
+  const std::size_t whole = WholeCharacters(text);
+  partial_ = text.substr(whole);
+  WriteConsoleText(console_, text.substr(0, whole));
+}
+
 #else
+
+FileOutput::FileOutput(std::FILE* file) : file_(file) { std::setvbuf(file_, nullptr, _IONBF, 0); }
 
 void FileOutput::Write(std::string_view text) {
   // Straight to the descriptor: the stream is unbuffered, and a descriptor that the parent left
@@ -75,6 +147,15 @@ void FileOutput::Write(std::string_view text) {
 #endif
 
 void FileOutput::Flush() {
+#ifdef _WIN32
+  if (console_ != nullptr) {
+    // A character left cut short for good is shown as U+FFFD.
+    const std::string rest = std::move(partial_);
+    partial_.clear();
+    WriteConsoleText(console_, rest);
+    return;
+  }
+#endif
   errno = 0;
   if (std::fflush(file_) != 0) {
     Fail(errno);

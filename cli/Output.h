@@ -35,7 +35,9 @@ class Output {
 
 // A C stream, made unbuffered so that each block goes out in one write; one that does not take
 // it all at once (a non-blocking pipe that is full) is waited for. SIGPIPE must be ignored for
-// a closed pipe to show up here as OutputClosed.
+// a closed pipe to show up here as OutputClosed. On Windows, a stream that is a console window
+// gets its text as UTF-16 (WriteConsoleW), which the console shows in any code page; files and
+// pipes get the UTF-8 bytes as they are.
 class FileOutput final : public Output {
  public:
   explicit FileOutput(std::FILE* file);
@@ -44,6 +46,11 @@ class FileOutput final : public Output {
 
  private:
   std::FILE* file_;
+#ifdef _WIN32
+  void WriteToConsole(std::string_view text);
+  void* console_ = nullptr;  // the console's handle, or null for a file or pipe
+  std::string partial_;      // a character whose bytes the next write completes
+#endif
 };
 
 class StringOutput final : public Output {

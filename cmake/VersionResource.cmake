@@ -4,6 +4,8 @@
 #   tald_add_version_resource(<target>
 #     FILE_VERSION <a.b.c.d>      fixed file and product version, and the FileVersion string
 #     [PRODUCT_VERSION <text>]    the ProductVersion string (default "1.0.0.0")
+#     [FILE_DESCRIPTION <text>]   FileDescription, which Windows shows as the file's name in Task
+#                                 Manager and the file's properties (default empty)
 #     [COMPANY <text>]            CompanyName (default TALD_MAKER_NAME)
 #     [COPYRIGHT <text>]          LegalCopyright (default TALD_CREDIT_LINE)
 #     [PRODUCT_NAME <text>]       ProductName (default "TALD Name Generator")
@@ -21,7 +23,7 @@ set(TALD_CREDIT_LINE "TALD Name Generator, 2026" CACHE STRING
 
 function(tald_add_version_resource target)
   cmake_parse_arguments(PARSE_ARGV 1 arg ""
-    "FILE_VERSION;PRODUCT_VERSION;COMPANY;COPYRIGHT;PRODUCT_NAME;COMMENTS" "")
+    "FILE_VERSION;PRODUCT_VERSION;FILE_DESCRIPTION;COMPANY;COPYRIGHT;PRODUCT_NAME;COMMENTS" "")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "tald_add_version_resource: unknown arguments ${arg_UNPARSED_ARGUMENTS}")
   endif()
@@ -43,6 +45,7 @@ function(tald_add_version_resource target)
   set(part4 ${CMAKE_MATCH_4})
   foreach(pair
       "PRODUCT_VERSION|1.0.0.0"
+      "FILE_DESCRIPTION|"
       "COMPANY|${TALD_MAKER_NAME}"
       "COPYRIGHT|${TALD_CREDIT_LINE}"
       "PRODUCT_NAME|TALD Name Generator"
@@ -56,7 +59,7 @@ function(tald_add_version_resource target)
     endif()
   endforeach()
 
-  foreach(name PRODUCT_VERSION COMPANY COPYRIGHT PRODUCT_NAME COMMENTS)
+  foreach(name PRODUCT_VERSION FILE_DESCRIPTION COMPANY COPYRIGHT PRODUCT_NAME COMMENTS)
     if(arg_${name} MATCHES ";")
       message(FATAL_ERROR "tald_add_version_resource: ${name} may not contain ';'")
     endif()
@@ -65,7 +68,7 @@ function(tald_add_version_resource target)
   # The string table, in the order the block holds it.
   set(keys CompanyName FileDescription FileVersion InternalName LegalCopyright LegalTrademarks
     OriginalFilename ProductName ProductVersion Comments)
-  set(values "${arg_COMPANY}" "" "${arg_FILE_VERSION}" "" "${arg_COPYRIGHT}" "" ""
+  set(values "${arg_COMPANY}" "${arg_FILE_DESCRIPTION}" "${arg_FILE_VERSION}" "" "${arg_COPYRIGHT}" "" ""
     "${arg_PRODUCT_NAME}" "${arg_PRODUCT_VERSION}" "${arg_COMMENTS}")
 
   if(WIN32)
@@ -120,4 +123,46 @@ END
     COMMENT "Generating the version resource of ${target}"
     VERBATIM)
   target_sources(${target} PRIVATE "${out}")
+endfunction()
+
+# The application manifest of a program for Windows: the UTF-8 code page, so that the program's
+# narrow strings (its arguments, the C library's file names, its messages) hold any script's
+# text and paths from any folder work; paths past MAX_PATH; and sharp drawing on each monitor at
+# its own scale. It asks for the user's own rights. A no-op elsewhere.
+function(tald_add_windows_manifest target)
+  if(NOT WIN32)
+    return()
+  endif()
+  set(manifest "${CMAKE_CURRENT_BINARY_DIR}/${target}.manifest")
+  file(CONFIGURE OUTPUT "${manifest}" @ONLY CONTENT [[
+<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<assembly xmlns="urn:schemas-microsoft-com:asm.v1" manifestVersion="1.0">
+  <assemblyIdentity type="win32" name="TALD.NameGenerator.@target@" version="@PROJECT_VERSION@"/>
+  <compatibility xmlns="urn:schemas-microsoft-com:compatibility.v1">
+    <application>
+      <supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>
+    </application>
+  </compatibility>
+  <application xmlns="urn:schemas-microsoft-com:asm.v3">
+    <windowsSettings>
+      <activeCodePage xmlns="http://schemas.microsoft.com/SMI/2019/WindowsSettings">UTF-8</activeCodePage>
+      <longPathAware xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">true</longPathAware>
+      <dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true/pm</dpiAware>
+      <dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">PerMonitorV2</dpiAwareness>
+    </windowsSettings>
+  </application>
+  <trustInfo xmlns="urn:schemas-microsoft-com:asm.v3">
+    <security>
+      <requestedPrivileges>
+        <requestedExecutionLevel level="asInvoker" uiAccess="false"/>
+      </requestedPrivileges>
+    </security>
+  </trustInfo>
+</assembly>
+]])
+  set(rc "${CMAKE_CURRENT_BINARY_DIR}/${target}_manifest.rc")
+  # 1 is the manifest a process is created with, 24 its resource type (RT_MANIFEST).
+  file(CONFIGURE OUTPUT "${rc}" CONTENT "1 24 \"${manifest}\"\n")
+  set_source_files_properties("${rc}" PROPERTIES OBJECT_DEPENDS "${manifest}")
+  target_sources(${target} PRIVATE "${rc}")
 endfunction()

@@ -2,9 +2,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QWindow>
 
 #include "platform/Screen.h"
 
@@ -52,6 +54,16 @@ void TForm::SetPosition(int left, int top) { move(left, top); }
 void TForm::SetClientSize(int width, int height) { setFixedSize(width, height); }
 
 int TForm::ShowModal() {
+  // A form shown over another window belongs to it, as Windows has owned windows: it stays
+  // above that window and gets no taskbar button of its own. The owner is only the window's,
+  // not the widget's parent, so that closing the owner never deletes the form.
+  if (parentWidget() == nullptr) {
+    QWidget* owner = QApplication::activeWindow();
+    if (owner != nullptr && owner != this && owner->windowHandle() != nullptr) {
+      winId();
+      windowHandle()->setTransientParent(owner->windowHandle());
+    }
+  }
   showingModal_ = true;
   const int result = exec();
   showingModal_ = false;

@@ -21,10 +21,16 @@ for preset in dev asan; do
     # On a new machine, building Qt for Windows is the longest step by far. It starts here, at
     # the lowest priority, on the core that memcheck (one thread) and the page's tests leave
     # idle; the Windows stage waits for it. Where it is already built this returns at once.
-    qt_log=$(mktemp)
-    setsid nice -n 19 scripts/windows.sh qt >"$qt_log" 2>&1 &
+    # When a stage before that fails, the build is left to go on, never killed: it is what the
+    # next run would otherwise start again from nothing, and a build that is cut short all the
+    # same goes on from where it stopped (scripts/windows.sh keeps its work folder).
+    mkdir -p build
+    qt_log=build/windows-qt.log
+    setsid nice -n 19 scripts/windows.sh qt >"$qt_log" 2>&1 </dev/null &
     qt_build=$!
-    trap 'kill -- -"$qt_build" 2>/dev/null || true; rm -f "$qt_log"' EXIT
+    trap 'if kill -0 "$qt_build" 2>/dev/null; then
+      echo "(Qt for Windows goes on building in the background, process group $qt_build; log: $qt_log)" >&2
+    fi' EXIT
     echo "== memcheck"
     ctest --preset memcheck --output-on-failure
     echo "== web page, in headless Chromium against tald-names"

@@ -12,8 +12,9 @@
 #
 # Qt for Windows is built from Debian's own source package of the installed Qt, once, into
 # ${TALD_CACHE_DIR:-~/.cache/tald-names}/qt-<version>-mingw64-<hash of how it is configured>;
-# later runs, in any clone, reuse it. It is built in a temporary folder and only renamed into
-# place when it is complete, so an interrupted build is never taken for a finished one.
+# later runs, in any clone, reuse it. It is built in a work folder beside it (.qt-build-<hash>)
+# and only renamed into place when it is complete, so an interrupted build is never taken for a
+# finished one; the next run goes on with the work folder where the build stopped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -86,17 +87,21 @@ qt_key=$( (
 ) | sha256sum | cut -c1-12)
 qt_dir=$cache/qt-$qt_upstream-mingw64-$qt_key
 
-# The temporary folder of a build in progress; a build cut short leaves only that, which the
-# script removes on its way out.
+# The temporary folder of a build in progress (GoogleTest and the others), removed on the way
+# out. Qt's own work folder is not: it is kept, keyed like Qt's folder, so that a build cut
+# short (CI's time limit, a failure elsewhere) goes on where it stopped on the next run.
 work=
 trap '[ -z "$work" ] || rm -rf "$work"' EXIT
+qt_work=$cache/.qt-build-$qt_key
 
-# Unpacks a Debian source package (NAME or NAME=VERSION) into DIR, inside "$work". apt is given
+# Unpacks a Debian source package (NAME or NAME=VERSION) into DIR, with SCRATCH (a folder it may
+# fill) for apt's lists and the download. apt is given
 # lists of its own, the deb-src twins of the machine's own deb entries, so that the machine's
 # lists stay as they are and no address is written here.
 fetch_source() {
-  local package=$1 into=$2 apt=$work/apt
-  mkdir -p "$apt/parts" "$apt/lists/partial" "$apt/cache/archives/partial" "$work/download"
+  local package=$1 into=$2 scratch=$3
+  local apt=$scratch/apt
+  mkdir -p "$apt/parts" "$apt/lists/partial" "$apt/cache/archives/partial" "$scratch/download"
   local list
   for list in /etc/apt/sources.list.d/*.sources; do
     [ -f "$list" ] && sed 's/^Types:.*/Types: deb-src/' "$list" >"$apt/parts/$(basename "$list")"
@@ -113,50 +118,69 @@ fetch_source() {
   )
   touch "$apt/parts/sources.list"
   apt-get "${apt_options[@]}" -qq update
-  (cd "$work/download" && apt-get "${apt_options[@]}" -qq source --download-only "$package")
-  dpkg-source -x "$work"/download/"${package%%=*}"_*.dsc "$into" >/dev/null 2>"$work/unpack.log" || {
-    cat "$work/unpack.log" >&2
+  (cd "$scratch/download" && apt-get "${apt_options[@]}" -qq source --download-only "$package")
+  dpkg-source -x "$scratch"/download/"${package%%=*}"_*.dsc "$into" >/dev/null 2>"$scratch/unpack.log" || {
+    cat "$scratch/unpack.log" >&2
     exit 1
   }
 }
 
 build_qt() {
-  mkdir -p "$cache"
-  work=$(mktemp -d "$cache/.qt-build.XXXXXX")
+  local qt=$qt_work # never removed on the way out, unlike "$work"
+  mkdir -p "$qt"
   echo "== Qt $qt_version for Windows: building once into $qt_dir (a long build)"
   local started=$SECONDS
 
-  fetch_source "qt6-base=$qt_version" "$work/src"
-  # Qt 6.4 compiles its DirectWrite font database only along with Direct2D, which the program
-  # does not use, while the Windows plugin offers it (on request; GDI's is the default) whenever
-  # DirectWrite 3 is there: without Direct2D the plugin would not link.
-  sed -i "$qt_source_fix" "$work/src/src/plugins/platforms/windows/qwindowsintegration.cpp"
+  if [ ! -f "$qt/.source-complete" ]; then
+    rm -rf "$qt/src" "$qt/build" "$qt/download"
+    fetch_source "qt6-base=$qt_version" "$qt/src" "$qt"
+    # Qt 6.4 compiles its DirectWrite font database only along with Direct2D, which the program
+    # does not use, while the Windows plugin offers it (on request; GDI's is the default)
+    # whenever DirectWrite 3 is there: without Direct2D the plugin would not link.
+    sed -i "$qt_source_fix" "$qt/src/src/plugins/platforms/windows/qwindowsintegration.cpp"
+    rm -rf "$qt/download" "$qt/apt"
+    touch "$qt/.source-complete"
+  else
+    echo "   (going on with the build cut short in $qt)"
+  fi
 
-  cmake -S "$work/src" -B "$work/build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_INSTALL_PREFIX="$work/install" \
-    "${launcher[@]}" \
-    "${qt_options[@]}" >"$work/configure.log" 2>&1 || {
-    tail -40 "$work/configure.log" >&2
-    exit 1
-  }
+  if [ ! -f "$qt/.configure-complete" ]; then
+    cmake -S "$qt/src" -B "$qt/build" -G Ninja \
+      -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+      -DCMAKE_INSTALL_PREFIX="$qt/install" \
+      "${launcher[@]}" \
+      "${qt_options[@]}" >"$qt/configure.log" 2>&1 || {
+      tail -40 "$qt/configure.log" >&2
+      exit 1
+    }
+    touch "$qt/.configure-complete"
+  fi
   # Thousands of lines of compiler notes about Qt's own code: kept in a log, shown on failure.
-  echo "   (about a thousand steps; progress in $work/build.log)"
-  cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 || {
-    grep -E -B2 -A12 '^FAILED|error:' "$work/build.log" | tail -80 >&2
+  echo "   (about a thousand steps; progress in $qt/build.log)"
+  cmake --build "$qt/build" --parallel "$jobs" >>"$qt/build.log" 2>&1 || {
+    grep -E -B2 -A12 '^FAILED|error:' "$qt/build.log" | tail -80 >&2
     exit 1
   }
-  cmake --install "$work/build" >/dev/null
-  echo "$qt_version" >"$work/install/.tald-qt-complete"
+  rm -rf "$qt/install"
+  cmake --install "$qt/build" >/dev/null
+  echo "$qt_version" >"$qt/install/.tald-qt-complete"
   rm -rf "$qt_dir"
-  mv "$work/install" "$qt_dir"
-  rm -rf "$work"
-  work=
+  mv "$qt/install" "$qt_dir"
+  rm -rf "$qt"
   echo "== Qt for Windows built in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s"
 }
 
 if [ ! -f "$qt_dir/.tald-qt-complete" ]; then
-  build_qt
+  # One build at a time in the work folder: a second run (CI's Windows stage, another clone)
+  # waits for the first and then finds Qt built.
+  mkdir -p "$cache"
+  exec {qt_lock}>"$qt_work.lock"
+  if ! flock -n "$qt_lock"; then
+    echo "== waiting for the Qt for Windows build under way in $qt_work"
+    flock "$qt_lock"
+  fi
+  [ -f "$qt_dir/.tald-qt-complete" ] || build_qt
+  exec {qt_lock}>&-
 fi
 if [ "$what" = qt ]; then
   echo "$qt_dir"
@@ -189,7 +213,7 @@ build_deps() {
   cp -r /usr/include/CLI /usr/include/nlohmann "$work/install/include/"
   cp -r /usr/share/cmake/CLI11 /usr/share/cmake/nlohmann_json "$work/install/share/cmake/"
   # utf8proc, for the rules of a name's text, from the source of the same version as Linux's.
-  fetch_source "utf8proc=$(dpkg-query -W -f='${source:Version}' libutf8proc-dev)" "$work/utf8proc"
+  fetch_source "utf8proc=$(dpkg-query -W -f='${source:Version}' libutf8proc-dev)" "$work/utf8proc" "$work"
   x86_64-w64-mingw32-gcc-posix -O2 -DUTF8PROC_STATIC -c "$work/utf8proc/utf8proc.c" \
     -o "$work/utf8proc.o"
   mkdir -p "$work/install/lib"
@@ -236,7 +260,8 @@ cmake --build "$build" --parallel "$jobs"
 package_value() { sed -n "s/^$1=//p" "$build/windows-package.txt"; }
 version=$(package_value VERSION)
 name=tald-name-generator-$version-win64
-stage=$build/stage/$name
+# Where the build put a program (Qt's project set-up gathers them at the top on Windows).
+built() { find "$build" -name "$1" -not -path "$build/stage*" -print -quit; }
 # Where a program's DLLs come from: Qt's own, then the compilers' runtime. What is in none of
 # them is Windows' own.
 dll_dirs=("$qt_dir/bin" /usr/lib/gcc/x86_64-w64-mingw32/12-posix /usr/x86_64-w64-mingw32/lib)
@@ -258,56 +283,123 @@ add_dlls() {
   done
 }
 
-echo "== packaging $name"
-rm -rf "$build/stage"
-mkdir -p "$stage/platforms" "$stage/styles" "$stage/licenses" dist
-# Where the build put a program (Qt's project set-up gathers them at the top on Windows).
-built() { find "$build" -name "$1" -not -path "$build/stage/*" -print -quit; }
-cp "$(built tald-name-generator.exe)" "$(built tald-names.exe)" "$stage/"
-cp "$qt_dir/plugins/platforms/qwindows.dll" "$stage/platforms/"
-cp "$qt_dir/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
-add_dlls "$stage"/*.exe "$stage"/platforms/*.dll "$stage"/styles/*.dll
-x86_64-w64-mingw32-strip --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll
-# The licences of what is shipped, with Windows line ends so that any editor shows them.
-to_crlf() { sed 's/\r*$/\r/' "$1" >"$2"; }
-cp "$build/windows-copyright.txt" "$stage/licenses/tald-name-generator.txt"
-to_crlf /usr/share/doc/libqt6core6/copyright "$stage/licenses/qt.txt"
-to_crlf /usr/share/common-licenses/LGPL-3 "$stage/licenses/LGPL-3.txt"
-to_crlf /usr/share/common-licenses/GPL-3 "$stage/licenses/GPL-3.txt"
-to_crlf /usr/share/doc/mingw-w64-common/copyright "$stage/licenses/mingw-w64.txt"
-to_crlf /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/gcc-runtime.txt"
+# The complete source of the Qt that is shipped, as the LGPL asks: Debian's source package of
+# it and the line changed, in a zip made once for each Qt build and given out beside the
+# installer.
+qt_source=$cache/qt-$qt_upstream-source-$qt_key.zip
+if [ ! -f "$qt_source" ]; then
+  echo "== the source of Qt $qt_version, for the zip beside the installer"
+  work=$(mktemp -d "$cache/.qt-source.XXXXXX")
+  mkdir -p "$work/src/qt6-base-$qt_version"
+  fetch_source "qt6-base=$qt_version" "$work/unpacked" "$work"
+  cp "$work"/download/qt6-base_* "$work/src/qt6-base-$qt_version/"
+  cp "$work/unpacked/src/plugins/platforms/windows/qwindowsintegration.cpp" "$work/original.cpp"
+  sed "$qt_source_fix" "$work/original.cpp" >"$work/patched.cpp"
+  (cd "$work" && diff -u --label a/src/plugins/platforms/windows/qwindowsintegration.cpp \
+    --label b/src/plugins/platforms/windows/qwindowsintegration.cpp original.cpp patched.cpp \
+    >"src/qt6-base-$qt_version/tald-windows.patch") || [ $? = 1 ]
+  {
+    echo "The Qt libraries of the TALD Name Generator for Windows were built from Debian's"
+    echo "source package qt6-base, version $qt_version (the files qt6-base_* here), unpacked"
+    echo "with dpkg-source -x, with the change in tald-windows.patch applied, and configured"
+    echo "for mingw-w64 by scripts/windows.sh of the program's own source with these options:"
+    printf '  %s\n' "${qt_options[@]}"
+  } | sed 's/$/\r/' >"$work/src/qt6-base-$qt_version/README.txt"
+  # The times of Debian's upload, so that every machine makes the same zip.
+  find "$work/src" -exec touch -h \
+    -d "@$(dpkg-parsechangelog -l "$work/unpacked/debian/changelog" -S Timestamp)" {} +
+  (cd "$work/src" && find . -mindepth 1 | LC_ALL=C sort | TZ=UTC zip -qX -@ "$work/source.zip")
+  mv "$work/source.zip" "$qt_source"
+  rm -rf "$work"
+  work=
+fi
 
-rm -f "dist/$name.zip" "dist/$name-setup.exe"
-(cd "$build/stage" && zip -qrX "$root/dist/$name.zip" "$name")
+# Every build of one commit gives the same bytes: the commit's time stands for every time the
+# files hold (strip writes SOURCE_DATE_EPOCH into each program and library), and the zip lists
+# its entries in one order.
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || echo 0)}
 
-# The installer's file list and its uninstaller's, from the stage: the uninstaller deletes
-# exactly these files and then their folders, deepest first, if they are empty.
-nsis_files=$build/stage/files.nsh
-nsis_unfiles=$build/stage/unfiles.nsh
-winpath() { printf '%s' "${1//\//\\}"; }
-: >"$nsis_files"
-: >"$nsis_unfiles"
-while read -r dir; do
-  sub=${dir#.}
-  sub=${sub#/}
-  echo "SetOutPath \"\$INSTDIR$([ -n "$sub" ] && printf '\\%s' "$(winpath "$sub")")\"" >>"$nsis_files"
-  find "$stage/$sub" -maxdepth 1 -type f | sort | while read -r file; do
-    echo "File \"$file\"" >>"$nsis_files"
-    rel=${file#"$stage"/}
-    echo "Delete \"\$INSTDIR\\$(winpath "$rel")\"" >>"$nsis_unfiles"
+# Puts the zip, the installer, Qt's source and their SHA-256 sums into the folder DIST, from a
+# stage made afresh in STAGE-ROOT.
+package() {
+  local dist=$1 stage_root=$2
+  stage=$stage_root/$name
+  rm -rf "$stage_root"
+  mkdir -p "$stage/platforms" "$stage/styles" "$stage/licenses" "$dist"
+  cp "$(built tald-name-generator.exe)" "$(built tald-names.exe)" "$stage/"
+  cp "$qt_dir/plugins/platforms/qwindows.dll" "$stage/platforms/"
+  cp "$qt_dir/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+  add_dlls "$stage"/*.exe "$stage"/platforms/*.dll "$stage"/styles/*.dll
+  x86_64-w64-mingw32-strip --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll
+  # The licences of everything shipped, with Windows line ends so that any editor shows them.
+  to_crlf() { sed 's/\r*$/\r/' "$1" >"$2"; }
+  cp "$build/windows-copyright.txt" "$stage/licenses/tald-name-generator.txt"
+  to_crlf /usr/share/doc/libqt6core6/copyright "$stage/licenses/qt.txt"
+  to_crlf /usr/share/common-licenses/LGPL-3 "$stage/licenses/LGPL-3.txt"
+  to_crlf /usr/share/common-licenses/GPL-3 "$stage/licenses/GPL-3.txt"
+  to_crlf /usr/share/doc/mingw-w64-common/copyright "$stage/licenses/mingw-w64.txt"
+  to_crlf /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/gcc-runtime.txt"
+  to_crlf /usr/share/doc/libutf8proc-dev/copyright "$stage/licenses/utf8proc.txt"
+  to_crlf /usr/share/doc/libcli11-dev/copyright "$stage/licenses/cli11.txt"
+  to_crlf /usr/share/doc/nlohmann-json3-dev/copyright "$stage/licenses/nlohmann-json.txt"
+  to_crlf packaging/windows/licenses.txt "$stage/licenses/README.txt"
+  sed -i "s/@QT_VERSION@/$qt_version/; s/@QT_SOURCE@/$name-qt-source.zip/" \
+    "$stage/licenses/README.txt"
+  find "$stage_root" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+
+  rm -f "$dist/$name.zip" "$dist/$name-setup.exe" "$dist/$name-qt-source.zip"
+  (cd "$stage_root" && find "$name" | LC_ALL=C sort | TZ=UTC zip -qX -@ "$dist/$name.zip")
+
+  # The installer's file list and its uninstaller's, from the stage: the uninstaller deletes
+  # exactly these files and then their folders, deepest first, if they are empty.
+  local nsis_files=$stage_root/files.nsh nsis_unfiles=$stage_root/unfiles.nsh dir sub file rel
+  : >"$nsis_files"
+  : >"$nsis_unfiles"
+  while read -r dir; do
+    sub=${dir#.}
+    sub=${sub#/}
+    echo "SetOutPath \"\$INSTDIR$([ -n "$sub" ] && printf '\\%s' "$(winpath "$sub")")\"" >>"$nsis_files"
+    while read -r file; do
+      echo "File \"$file\"" >>"$nsis_files"
+      rel=${file#"$stage"/}
+      echo "Delete \"\$INSTDIR\\$(winpath "$rel")\"" >>"$nsis_unfiles"
+    done < <(find "$stage/$sub" -maxdepth 1 -type f | LC_ALL=C sort)
+  done < <(cd "$stage" && find . -type d | LC_ALL=C sort)
+  echo 'SetOutPath "$INSTDIR"' >>"$nsis_files"
+  (cd "$stage" && find . -mindepth 1 -type d | LC_ALL=C sort -r) | while read -r dir; do
+    echo "RMDir \"\$INSTDIR\\$(winpath "${dir#./}")\"" >>"$nsis_unfiles"
   done
-done < <(cd "$stage" && find . -type d | sort)
-echo 'SetOutPath "$INSTDIR"' >>"$nsis_files"
-(cd "$stage" && find . -mindepth 1 -type d | sort -r) | while read -r dir; do
-  echo "RMDir \"\$INSTDIR\\$(winpath "${dir#./}")\"" >>"$nsis_unfiles"
-done
-size_kb=$(du -sk "$stage" | cut -f1)
-makensis -V2 -NOCD \
-  -DVERSION="$version" -DPUBLISHER="$(package_value PUBLISHER)" \
-  -DCOPYRIGHT="$(package_value COPYRIGHT)" -DSIZE_KB="$size_kb" \
-  -DOUTFILE="$root/dist/$name-setup.exe" -DFILES="$nsis_files" -DUNFILES="$nsis_unfiles" \
-  packaging/windows/installer.nsi
-ls -l "dist/$name.zip" "dist/$name-setup.exe"
+  local size_kb
+  size_kb=$(du -sk --apparent-size "$stage" | cut -f1)
+  makensis -V2 -NOCD \
+    -DVERSION="$version" -DPUBLISHER="$(package_value PUBLISHER)" \
+    -DCOPYRIGHT="$(package_value COPYRIGHT)" -DSIZE_KB="$size_kb" \
+    -DOUTFILE="$dist/$name-setup.exe" -DFILES="$nsis_files" -DUNFILES="$nsis_unfiles" \
+    -DICON="$(built tald-name-generator.ico)" \
+    packaging/windows/installer.nsi
+  cp "$qt_source" "$dist/$name-qt-source.zip"
+  (cd "$dist" && sha256sum "$name.zip" "$name-setup.exe" "$name-qt-source.zip" \
+    >"$name-SHA256SUMS.txt")
+}
+winpath() { printf '%s' "${1//\//\\}"; }
+
+echo "== packaging $name"
+package "$root/dist" "$root/$build/stage"
+ls -l "dist/$name.zip" "dist/$name-setup.exe" "dist/$name-qt-source.zip"
+
+if [ "$what" = test ]; then
+  # Packed again a little later, from a stage made afresh: the same bytes.
+  echo "== packed twice: the same bytes"
+  sleep 2
+  package "$root/$build/dist-again" "$root/$build/stage-again"
+  if ! cmp "dist/$name-SHA256SUMS.txt" "$build/dist-again/$name-SHA256SUMS.txt"; then
+    diff "dist/$name-SHA256SUMS.txt" "$build/dist-again/$name-SHA256SUMS.txt" >&2 || true
+    echo "FAILED: two packings of one build differ" >&2
+    exit 1
+  fi
+  echo "ok: two packings of one build are the same bytes"
+  rm -rf "$build/dist-again" "$build/stage-again"
+fi
 
 if [ "$what" = test ]; then
   tests/windows/run-tests.sh "$build" "dist/$name-setup.exe" \

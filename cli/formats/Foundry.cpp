@@ -121,6 +121,18 @@ void WriteRollTable(const Table& table, Put put) {
   put("\n  ]\n}\n");
 }
 
+// The tool's strings are UTF-8 everywhere; a path made from a plain std::string would take them
+// in the system's ANSI code page on Windows, and a folder named in Greek would come out as
+// Latin-1 mojibake.
+std::filesystem::path PathOf(std::string_view utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string TextOf(const std::filesystem::path& path) {
+  const std::u8string utf8 = path.u8string();
+  return std::string(utf8.begin(), utf8.end());
+}
+
 // Written beside its place and then moved there, so that a failed run leaves no half file.
 void WriteFile(const std::filesystem::path& path, const Table& table) {
   std::filesystem::path partial = path;
@@ -134,13 +146,13 @@ void WriteFile(const std::filesystem::path& path, const Table& table) {
     const std::string reason = std::strerror(errno);
     std::error_code ignored;
     std::filesystem::remove(partial, ignored);
-    throw OutputFailed("--output-dir: cannot write " + path.string() + ": " + reason);
+    throw OutputFailed("--output-dir: cannot write " + TextOf(path) + ": " + reason);
   }
   std::error_code error;
   std::filesystem::rename(partial, path, error);
   if (error) {
     std::filesystem::remove(partial, error);
-    throw OutputFailed("--output-dir: cannot write " + path.string() + ": " + error.message());
+    throw OutputFailed("--output-dir: cannot write " + TextOf(path) + ": " + error.message());
   }
 }
 
@@ -224,15 +236,15 @@ void WriteFoundryFiles(std::span<const Table* const> tables, const std::string& 
       throw UsageError("--output-dir: the tables " + std::string(taken->second->name) + " and " +
                        std::string(table->name) + " would both be written to " + file);
     }
-    paths.push_back(std::filesystem::u8path(file));
+    paths.push_back(PathOf(file));
   }
   std::error_code error;
-  std::filesystem::create_directories(dir, error);
+  std::filesystem::create_directories(PathOf(dir), error);
   if (error) {
     throw OutputFailed("--output-dir: cannot make " + dir + ": " + error.message());
   }
   for (std::size_t i = 0; i < tables.size(); ++i) {
-    WriteFile(std::filesystem::path(dir) / paths[i], *tables[i]);
+    WriteFile(PathOf(dir) / paths[i], *tables[i]);
   }
 }
 

@@ -2,13 +2,13 @@
 ;
 ; Per user, without administrator rights: the programs and their libraries go into the user's
 ; own programs folder, with a Start menu shortcut, an entry under installed apps, and, if the
-; user ticks it, tald-names on the user's PATH. The uninstaller removes exactly what the
-; installer made: the files it lists, the shortcut, the registry entries, and the PATH entry
-; only if this installer added it.
+; user ticks them, a desktop shortcut and tald-names on the user's PATH. The uninstaller
+; removes exactly what the installer made: the files it lists, the shortcuts, the registry
+; entries, and the PATH entry only if this installer added it.
 ;
 ; makensis -DVERSION=1.0.0.12 -DSTAGE=<folder of the zip's files> -DOUTFILE=<setup.exe>
 ;          -DFILES=<include of File lines> -DUNFILES=<include of Delete lines>
-;          -DPUBLISHER=<maker's name> installer.nsi
+;          -DPUBLISHER=<maker's name> -DICON=<the program's .ico> installer.nsi
 
 Unicode true
 Target amd64-unicode
@@ -22,14 +22,12 @@ RequestExecutionLevel user
 !include "MUI2.nsh"
 !include "LogicLib.nsh"
 !include "WinMessages.nsh"
-!include "StrFunc.nsh"
-${StrStr}
-${UnStrRep}
 
 !define PRODUCT "TALD Name Generator"
 !define PROGRAM "tald-name-generator.exe"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\TaldNameGenerator"
 !define ENVIRONMENT_KEY "Environment"
+!include "${__FILEDIR__}/path.nsh"
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -45,6 +43,9 @@ VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=1033 "LegalCopyright" "${COPYRIGHT}"
 
+; The program's own icon on the installer and uninstaller, not NSIS's.
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${PROGRAM}"
 !define MUI_FINISHPAGE_RUN_TEXT "Start ${PRODUCT}"
@@ -83,47 +84,58 @@ Section "!${PRODUCT}" SectionProgram
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
 SectionEnd
 
+; Off unless ticked (or /DESKTOP=1 on a silent install's command line, see .onInit).
+Section /o "Desktop shortcut" SectionDesktop
+  SetShellVarContext current
+  CreateShortcut "$DESKTOP\${PRODUCT}.lnk" "$INSTDIR\${PROGRAM}" "" "$INSTDIR\${PROGRAM}" 0
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "DesktopShortcut" 1
+SectionEnd
+
 ; Off unless ticked (or /PATH=1 on a silent install's command line, see .onInit).
-Section /o "Add tald-names to my PATH" SectionPath
-  ReadRegStr $0 HKCU "${ENVIRONMENT_KEY}" "Path"
-  StrLen $1 $0
-  ; makensis's strings hold 1,024 characters: a longer PATH would come back cut, so it is
-  ; left as it is rather than written back shorter.
-  ${If} $1 >= 1000
-    DetailPrint "Your PATH is too long to change safely; tald-names was not added to it."
-    Return
+Section /o "tald-names on PATH" SectionPath
+  Call PathAdd
+  ${If} $R0 != ""
+    DetailPrint "Your PATH was left as it was: $R0."
+    MessageBox MB_OK|MB_ICONINFORMATION "tald-names was not added to your PATH, which was left \
+      as it was: $R0.$\r$\n$\r$\nTo run tald-names from a command prompt, add this folder to \
+      your PATH yourself:$\r$\n$INSTDIR" /SD IDOK
+  ${ElseIf} $9 = 1
+    DetailPrint "Added $INSTDIR to your PATH."
+    ; What the uninstaller takes out again, exactly as it was written.
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "PathEntry" "$INSTDIR"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "PathBefore" "$8"
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "PathSeparator" $7
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "AddedToPath" 1
+    !insertmacro BroadcastEnvironment
   ${EndIf}
-  ${StrStr} $2 ";$0;" ";$INSTDIR;"
-  ${If} $2 != ""
-    Return
-  ${EndIf}
-  ${If} $0 == ""
-    StrCpy $0 "$INSTDIR"
-  ${Else}
-    StrCpy $0 "$0;$INSTDIR"
-  ${EndIf}
-  WriteRegExpandStr HKCU "${ENVIRONMENT_KEY}" "Path" "$0"
-  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "AddedToPath" 1
-  !insertmacro BroadcastEnvironment
 SectionEnd
 
 LangString DESC_Program ${LANG_ENGLISH} "The program, tald-names and the libraries they need."
-LangString DESC_Path ${LANG_ENGLISH} "Lets a command prompt run tald-names from any folder."
+LangString DESC_Desktop ${LANG_ENGLISH} "A shortcut to the program on your desktop."
+LangString DESC_Path ${LANG_ENGLISH} "Adds the program's folder to your PATH, so that a command prompt runs tald-names from any folder."
 !insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
   !insertmacro MUI_DESCRIPTION_TEXT ${SectionProgram} $(DESC_Program)
+  !insertmacro MUI_DESCRIPTION_TEXT ${SectionDesktop} $(DESC_Desktop)
   !insertmacro MUI_DESCRIPTION_TEXT ${SectionPath} $(DESC_Path)
 !insertmacro MUI_FUNCTION_DESCRIPTION_END
 
 !include "FileFunc.nsh"
 Function .onInit
   SetShellVarContext current
-  ; A silent install ticks the PATH with /PATH=1, as the page's box would.
+  ; A silent install ticks the PATH with /PATH=1 and the desktop shortcut with /DESKTOP=1, as
+  ; the page's boxes would.
   ${GetParameters} $0
   ClearErrors
   ${GetOptions} $0 "/PATH=" $1
   ${IfNot} ${Errors}
   ${AndIf} $1 == "1"
     SectionSetFlags ${SectionPath} ${SF_SELECTED}
+  ${EndIf}
+  ClearErrors
+  ${GetOptions} $0 "/DESKTOP=" $1
+  ${IfNot} ${Errors}
+  ${AndIf} $1 == "1"
+    SectionSetFlags ${SectionDesktop} ${SF_SELECTED}
   ${EndIf}
 FunctionEnd
 
@@ -132,27 +144,38 @@ Function un.onInit
 FunctionEnd
 
 Section "Uninstall"
+  ClearErrors
   ReadRegDWORD $0 HKCU "${UNINSTALL_KEY}" "AddedToPath"
-  ${If} $0 == 1
-    ReadRegStr $1 HKCU "${ENVIRONMENT_KEY}" "Path"
-    StrLen $2 $1
-    ${If} $2 < 1000
-      ; Take out our folder wherever it stands, without touching the other entries.
-      ${UnStrRep} $1 ";$1;" ";$INSTDIR;" ";"
-      StrCpy $3 $1 1 -1
-      ${If} $3 == ";"
-        StrCpy $1 $1 -1
-      ${EndIf}
-      StrCpy $1 $1 "" 1
-      ${If} $1 == ""
-        DeleteRegValue HKCU "${ENVIRONMENT_KEY}" "Path"
-      ${Else}
-        WriteRegExpandStr HKCU "${ENVIRONMENT_KEY}" "Path" "$1"
-      ${EndIf}
+  ${IfNot} ${Errors}
+  ${AndIf} $0 = 1
+    ClearErrors
+    ReadRegStr $7 HKCU "${UNINSTALL_KEY}" "PathEntry"
+    ${If} ${Errors}
+    ${OrIf} $7 == ""
+      StrCpy $7 "$INSTDIR"
+    ${EndIf}
+    ReadRegStr $8 HKCU "${UNINSTALL_KEY}" "PathBefore"
+    ClearErrors
+    ReadRegDWORD $9 HKCU "${UNINSTALL_KEY}" "PathSeparator"
+    ${If} ${Errors}
+      StrCpy $9 1
+    ${EndIf}
+    Call un.PathRemove
+    ${If} $R0 != ""
+      DetailPrint "Your PATH was left as it was: $R0."
+      MessageBox MB_OK|MB_ICONINFORMATION "Your PATH was left as it was: $R0.$\r$\n$\r$\nIf \
+        it still holds this folder, take it out yourself:$\r$\n$7" /SD IDOK
+    ${Else}
       !insertmacro BroadcastEnvironment
     ${EndIf}
   ${EndIf}
 
+  ClearErrors
+  ReadRegDWORD $0 HKCU "${UNINSTALL_KEY}" "DesktopShortcut"
+  ${IfNot} ${Errors}
+  ${AndIf} $0 = 1
+    Delete "$DESKTOP\${PRODUCT}.lnk"
+  ${EndIf}
   Delete "$SMPROGRAMS\${PRODUCT}.lnk"
   Delete "$INSTDIR\uninstall.exe"
   ; Our files by name, then their folders if that left them empty: anything the user put there

@@ -2,14 +2,18 @@
 //
 //   tald_window_probe.exe TITLE [SECONDS]
 //   tald_window_probe.exe --file-version FILE
+//   tald_window_probe.exe --version-strings FILE
 //
 // waits up to SECONDS (default 20) for a shown top-level window titled TITLE, then prints a
-// line "window" with its geometry (WxH+X+Y, on the screen) for every such window, followed by
+// line "window" with its geometry (WxH+X+Y, on the screen) and "taskbar" or "no-taskbar" (whether
+// it has a taskbar button of its own) for every such window, followed by
 // each element that it offers through Active Accessibility, depth first, one a line: its depth,
 // role, name, value and "checked" for a ticked box or chosen radio button, tab-separated, in
 // UTF-8. (Wine does not bridge Qt 6's UI Automation to Active Accessibility, so there a window
 // shows only its line.) Exit status 0 when a window was found, 1 when none came, 2 on misuse.
-// With --file-version it prints FILE's file version as Windows reads it from the resource.
+// With --file-version it prints FILE's file version as Windows reads it from the resource; with
+// --version-strings, a line NAME=VALUE for each of the strings Explorer shows for the file, from
+// the string table of the resource's first translation.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -135,26 +139,62 @@ BOOL CALLBACK Collect(HWND window, LPARAM data) {
 
 }  // namespace
 
-int FileVersion(const wchar_t* file) {
+// The value at `query` in FILE's version resource, of at least `least` bytes, or null.
+const void* VersionValue(const wchar_t* file, const wchar_t* query, UINT least,
+                         std::vector<unsigned char>& block) {
   DWORD handle = 0;
   const DWORD size = GetFileVersionInfoSizeW(file, &handle);
-  std::vector<unsigned char> block(size);
+  block.assign(size, 0);
   void* value = nullptr;
   UINT length = 0;
   if (size == 0 || !GetFileVersionInfoW(file, 0, size, block.data()) ||
-      !VerQueryValueW(block.data(), L"\\", &value, &length) || length < sizeof(VS_FIXEDFILEINFO)) {
+      !VerQueryValueW(block.data(), query, &value, &length) || length < least) {
     std::fprintf(stderr, "tald_window_probe: no version resource in %s\n", Utf8(file).c_str());
+    return nullptr;
+  }
+  return value;
+}
+
+int FileVersion(const wchar_t* file) {
+  std::vector<unsigned char> block;
+  const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(
+      VersionValue(file, L"\\", sizeof(VS_FIXEDFILEINFO), block));
+  if (fixed == nullptr) {
     return 1;
   }
-  const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
   std::printf("%lu.%lu.%lu.%lu\n", fixed->dwFileVersionMS >> 16, fixed->dwFileVersionMS & 0xFFFF,
               fixed->dwFileVersionLS >> 16, fixed->dwFileVersionLS & 0xFFFF);
+  return 0;
+}
+
+int VersionStrings(const wchar_t* file) {
+  std::vector<unsigned char> block;
+  const auto* translation =
+      static_cast<const WORD*>(VersionValue(file, L"\\VarFileInfo\\Translation", 4, block));
+  if (translation == nullptr) {
+    return 1;
+  }
+  wchar_t table[64];
+  std::swprintf(table, 64, L"\\StringFileInfo\\%04x%04x\\", translation[0], translation[1]);
+  for (const wchar_t* name : {L"FileDescription", L"FileVersion", L"ProductName", L"ProductVersion",
+                              L"CompanyName", L"LegalCopyright"}) {
+    const std::wstring path = std::wstring(table) + name;
+    wchar_t* text = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueW(block.data(), path.c_str(), reinterpret_cast<void**>(&text), &length)) {
+      text = nullptr;
+    }
+    std::printf("%s=%s\n", Utf8(name).c_str(), text != nullptr ? Utf8(text).c_str() : "");
+  }
   return 0;
 }
 
 int wmain(int argc, wchar_t** argv) {
   if (argc == 3 && std::wcscmp(argv[1], L"--file-version") == 0) {
     return FileVersion(argv[2]);
+  }
+  if (argc == 3 && std::wcscmp(argv[1], L"--version-strings") == 0) {
+    return VersionStrings(argv[2]);
   }
   if (argc < 2 || argc > 3) {
     std::fprintf(stderr, "usage: tald_window_probe TITLE [SECONDS]\n");
@@ -178,8 +218,13 @@ int wmain(int argc, wchar_t** argv) {
     IAccessible* root = nullptr;
     RECT rect{};
     GetWindowRect(window, &rect);
-    std::printf("window\t%ldx%ld+%ld+%ld\n", rect.right - rect.left, rect.bottom - rect.top,
-                rect.left, rect.top);
+    // Whether the taskbar shows a button for it, by the rules Windows' shell follows.
+    const auto extended = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
+    const bool taskbar =
+        (extended & WS_EX_APPWINDOW) != 0 ||
+        (GetWindow(window, GW_OWNER) == nullptr && (extended & WS_EX_TOOLWINDOW) == 0);
+    std::printf("window\t%ldx%ld+%ld+%ld\t%s\n", rect.right - rect.left, rect.bottom - rect.top,
+                rect.left, rect.top, taskbar ? "taskbar" : "no-taskbar");
     if (SUCCEEDED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
                                              IID_IAccessible, reinterpret_cast<void**>(&root))) &&
         root != nullptr) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The installer as a user meets it, in a Wine prefix of its own on the display given (DISPLAY):
-# the silent install puts the programs, their libraries and the Start menu shortcut in place,
+# the silent install puts the programs, their libraries, the Start menu shortcut and, asked for,
+# a desktop shortcut in place,
 # with the entry under installed apps and, asked for, tald-names on the user's PATH; the
 # installed program shows its window, Alt+R changes it, Alt+A opens About, Alt+P the picker,
 # Alt+X asks before it exits and Enter (Yes) ends it; a build whose resource says 9.8.7.6 shows
@@ -52,6 +53,11 @@ user_dir=$WINEPREFIX/drive_c/users/$(id -un)
 install_dir=$user_dir/AppData/Local/Programs/$title
 install_win='C:\users\'"$(id -un)"'\AppData\Local\Programs\'"$title"
 shortcut=$user_dir/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/$title.lnk
+desktop_shortcut=$user_dir/Desktop/$title.lnk
+# Wine links the prefix's Desktop to the home folder of whoever runs the tests: a folder of the
+# prefix's own instead, for the desktop shortcut.
+rm -f "$user_dir/Desktop"
+mkdir -p "$user_dir/Desktop"
 
 # What the user's part of the prefix holds, to compare after the uninstall.
 snapshot() {
@@ -106,14 +112,15 @@ wineserver -w
 before=$(snapshot)
 path_before=$(reg_value 'HKCU\Environment' Path)
 
-echo "== silent install, with tald-names on the PATH"
-wine "$setup" /S /PATH=1
+echo "== silent install, with tald-names on the PATH and a desktop shortcut"
+wine "$setup" /S /PATH=1 /DESKTOP=1
 wineserver -w
 for file in tald-name-generator.exe tald-names.exe uninstall.exe Qt6Core.dll Qt6Gui.dll \
   Qt6Widgets.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
   check "installed $file" test -f "$install_dir/$file"
 done
 check "Start menu shortcut" test -f "$shortcut"
+check "desktop shortcut" test -f "$desktop_shortcut"
 check "installed apps: name" test "$(reg_value "$uninstall_key" DisplayName)" = "$title"
 check "installed apps: version" test "$(reg_value "$uninstall_key" DisplayVersion)" = 1.0.0.12
 check "installed apps: publisher" test -n "$(reg_value "$uninstall_key" Publisher)"
@@ -129,12 +136,23 @@ echo "== the installed program"
 # Wine cannot read Qt 6's windows from another process as a screen reader on Windows does, so
 # what a window shows is judged from its picture: a change where a change must come. What the
 # About window makes of the resource is the window tests' part (about_tests, under Wine).
-check "the installed program's resource says 1.0.0.12" \
-  test "$(probe --file-version "$install_win\\tald-name-generator.exe")" = 1.0.0.12
+# What Explorer's Details and Task Manager show for each program, read with Windows' own API.
+for program in "tald-name-generator|$title" "tald-names|tald-names, the $title's command line"; do
+  description=${program#*|}
+  program=${program%%|*}
+  check "$program.exe's resource says 1.0.0.12" \
+    test "$(probe --file-version "$install_win\\$program.exe")" = 1.0.0.12
+  strings=$(probe --version-strings "$install_win\\$program.exe")
+  for field in "FileDescription=$description" "ProductName=$title" ProductVersion=1.0.0.12 \
+    FileVersion=1.0.0.12 "CompanyName=The TALD Name Generator developers"; do
+    check "$program.exe: $field" grep -qxF "$field" <<<"$strings"
+  done
+done
 wine "$install_win\\tald-name-generator.exe" &
 program_pid=$!
 main=$(probe "$title" 60) || true
 check "a window titled \"$title\"" test "$(grep -c '^window' <<<"$main")" = 1
+check "the main window has a taskbar button" grep -q $'^window\t.*\ttaskbar$' <<<"$main"
 sleep 1
 picture main-before "$main"
 keys alt+r
@@ -148,6 +166,7 @@ check "Alt+A opens About, over the main window" test "$(grep -c '^window' <<<"$a
 sleep 1
 about_geometry=$(grep '^window' <<<"$about" | grep -vxF "$(grep '^window' <<<"$main")" | head -1)
 picture about-window "$about_geometry"
+check "About has no taskbar button of its own" grep -q $'\tno-taskbar$' <<<"$about_geometry"
 keys Return
 sleep 1
 check "Enter closes About" test "$(probe "$title" | grep -c '^window')" = 1
@@ -157,6 +176,8 @@ picker=$(probe "Forename?" 20) || true
 check "Alt+P opens the picker" grep -q '^window' <<<"$picker"
 sleep 1
 picture picker-dialog "$picker"
+check "the picker has no taskbar button of its own" \
+  grep -q $'^window\t.*\tno-taskbar$' <<<"$picker"
 keys Tab Down shift+Tab Return
 sleep 1
 keys Tab Down shift+Tab Return
@@ -197,7 +218,7 @@ echo "== silent uninstall"
 wine "$install_win\\uninstall.exe" /S
 wineserver -w
 check "every installed file removed" test ! -e "$install_dir"
-check "the shortcut removed" test ! -e "$shortcut"
+check "the shortcuts removed" test ! -e "$shortcut" -a ! -e "$desktop_shortcut"
 check "the installed-apps entry removed" test -z "$(reg_value "$uninstall_key" DisplayName)"
 check "the PATH as it was" test "$(reg_value 'HKCU\Environment' Path)" = "$path_before"
 after=$(snapshot)

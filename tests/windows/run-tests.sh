@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test of the Windows build under Wine, on a virtual display, in a Wine prefix of its
 # own that is made for this run and removed after it: the unit and window tests (CTest), then
-# the smoke test of the installer in a prefix of its own (installer-smoke.sh).
+# the smoke test of the installer in a prefix of its own (installer-smoke.sh), then its PATH
+# option against long and odd Paths (installer-path.sh).
 #
 #   tests/windows/run-tests.sh BUILD-DIR SETUP.exe TESTS-DIR
 #
@@ -70,4 +71,8 @@ ctest --test-dir "$build" --output-on-failure --timeout 600
 echo "== the installer, in a Wine prefix of its own"
 wineserver -k 2>/dev/null || true
 wineserver -w 2>/dev/null || true
-"$here/installer-smoke.sh" "$setup" "$3"
+status=0
+"$here/installer-smoke.sh" "$setup" "$3" || status=1
+echo "== the installer's PATH option, in a Wine prefix of its own"
+"$here/installer-path.sh" "$setup" || status=1
+exit $status
