@@ -96,7 +96,13 @@ const TaldTables = (() => {
     return item;
   }
 
-  function fillTableChoices(select, tables, wanted) {
+  // The two table choices hold every table in force: 40,000 options each for a large campaign,
+  // which cost more to build than the rest of the panel. Beyond a size they hold the chosen one
+  // only, and take the others when first focused or pressed, before the list opens.
+  const CHOICES_AT_ONCE = 1000;
+  const unfilled = new Map();  // a table choice and the tables it does not hold yet
+
+  function fillAll(select, tables, wanted) {
     const fragment = document.createDocumentFragment();
     for (const table of tables) {
       const option = element("option", "", table.name);
@@ -109,24 +115,106 @@ const TaldTables = (() => {
     }
   }
 
+  function fillTableChoices(select, tables, wanted) {
+    if (tables.length <= CHOICES_AT_ONCE) {
+      unfilled.delete(select);
+      fillAll(select, tables, wanted);
+      return;
+    }
+    unfilled.set(select, tables);
+    const name = wanted && tables.some((t) => t.name === wanted) ? wanted : tables[0].name;
+    const option = element("option", "", name);
+    option.value = name;
+    select.replaceChildren(option);
+  }
+
+  function fillOnDemand(select) {
+    const tables = unfilled.get(select);
+    if (tables) {
+      unfilled.delete(select);
+      fillAll(select, tables, select.value);
+    }
+  }
+
+  // Chooses a table in force, whether the choice holds them all yet or not.
+  function choose(select, name) {
+    const tables = unfilled.get(select);
+    if (tables) {
+      fillTableChoices(select, tables, name);
+    } else {
+      select.value = name;
+    }
+  }
+
+  // The kept list shows its first rows; "Show all" the rest, on asking, so that a file of
+  // 40,000 tables is in force in the time of a hundred rows.
+  const ROWS_AT_FIRST = 100;
+  let showingAll = false;
+
+  function tableRow(table) {
+    const what = table.kind + ", " + (table.kind === "weighted"
+      ? plural(table.entries, "row") : plural(table.entries, "entry", "entries")) +
+      (table.replaces ? ", in place of ours" : ", of a race of yours");
+    const buttons = [["edit", "Edit", "Edit " + table.name]];
+    if (!table.race || table.replaces) {
+      buttons.push(["remove", "Remove", "Remove " + table.name]);
+    }
+    return keptRow(table.name, what, buttons);
+  }
+
+  function raceRow(race) {
+    return keptRow(race.caption, "race of yours, --race " + race.word,
+      [["remove-race", "Remove", "Remove the race " + race.caption + " and its own tables"]]);
+  }
+
+  // Rows from..to of the kept list, tables first and then races, in one fragment.
+  function rows(from, to) {
+    const fragment = document.createDocumentFragment();
+    const tables = kept.tables.length;
+    for (let i = from; i < to; i++) {
+      fragment.appendChild(i < tables ? tableRow(kept.tables[i]) : raceRow(kept.races[i - tables]));
+    }
+    return fragment;
+  }
+
+  function rowCount() {
+    return kept.tables.length + kept.races.length;
+  }
+
+  function showAll() {
+    const list = document.querySelector("#kept-tables .kept-list");
+    const first = list.children.length;
+    showingAll = true;
+    list.appendChild(rows(first, rowCount()));
+    $("kept-more").remove();
+    // The keyboard goes on where the list went on.
+    const next = list.children[first];
+    (next ? next.querySelector("button") : $("tables-heading")).focus();
+  }
+
   function show() {
     refresh();
-    const tables = element("ul", "kept-list");
-    for (const table of kept.tables) {
-      const what = table.kind + ", " + (table.kind === "weighted"
-        ? plural(table.entries, "row") : plural(table.entries, "entry", "entries")) +
-        (table.replaces ? ", in place of ours" : ", of a race of yours");
-      const buttons = [["edit", "Edit", "Edit " + table.name]];
-      if (!table.race || table.replaces) {
-        buttons.push(["remove", "Remove", "Remove " + table.name]);
+    const parts = [];
+    if (inForce()) {
+      const count = rowCount();
+      const shown = showingAll ? count : Math.min(count, ROWS_AT_FIRST);
+      const list = element("ul", "kept-list");
+      list.appendChild(rows(0, shown));
+      parts.push(list);
+      if (shown < count) {
+        const more = element("p", "kept-more");
+        more.id = "kept-more";
+        more.appendChild(element("span", "hint", "The first " + shown + " of " + count + ". "));
+        const button = element("button", "small", "Show all " + count);
+        button.type = "button";
+        button.id = "kept-show-all";
+        more.appendChild(button);
+        parts.push(more);
       }
-      tables.appendChild(keptRow(table.name, what, buttons));
+    } else {
+      showingAll = false;
     }
-    for (const race of kept.races) {
-      tables.appendChild(keptRow(race.caption, "race of yours, --race " + race.word,
-        [["remove-race", "Remove", "Remove the race " + race.caption + " and its own tables"]]));
-    }
-    $("kept-tables").replaceChildren(...(inForce() ? [tables] : []));
+    $("kept-tables").replaceChildren(...parts);
     $("tables-status").textContent = inForce()
       ? "In force: " + summary() + " of yours. tald-names gives the same names with the file " +
         "Export saves: tald-names --tables " + EXPORT_FILE + "."
@@ -192,7 +280,7 @@ const TaldTables = (() => {
           "Loaded " + file.name + ".");
       }
       const table = tableOfFile(file, chosen);
-      $("text-table").value = table;
+      choose($("text-table"), table);
       return done(core.loadTableText(file.name, table, bytes), "tables-error",
         "Loaded " + file.name + " in place of " + table + ".");
     }, () => {
@@ -216,7 +304,7 @@ const TaldTables = (() => {
 
   function openEditor(name) {
     editing = name;
-    $("edit-table").value = name;
+    choose($("edit-table"), name);
     $("edit-label").textContent = "Entries of " + name + ", one a line";
     $("edit-text").value = core.tableText(name);
     fault("edit-error", "");
@@ -244,6 +332,10 @@ const TaldTables = (() => {
 
   function onKeptButton(event) {
     const button = event.target.closest("button");
+    if (button && button.id === "kept-show-all") {
+      showAll();
+      return;
+    }
     if (!button) {
       return;
     }
@@ -289,6 +381,12 @@ const TaldTables = (() => {
       loadAll(files).then(() => { event.target.value = ""; });
     });
     $("kept-tables").addEventListener("click", onKeptButton);
+    for (const id of ["text-table", "edit-table"]) {
+      const select = $(id);
+      for (const kind of ["focus", "pointerdown", "mousedown", "keydown"]) {
+        select.addEventListener(kind, () => fillOnDemand(select));
+      }
+    }
     $("edit-open").addEventListener("click", () => openEditor($("edit-table").value));
     $("edit-apply").addEventListener("click", applyEdit);
     $("edit-cancel").addEventListener("click", () => {

@@ -41,10 +41,11 @@ new PerformanceObserver((list) => {
 }).observe({ type: "longtask" });
 """
 
-# The file of MANY_TABLES's tables, dropped on the page: its size, the time from the drop to the
-# page's answer, and the answer.
-MANY_TABLES = """
-const [count, done] = arguments;
+# A file dropped on the page, the one given or one of `count` one-entry tables and a race over
+# them: its size, the time from the drop to the page's answer and to the first frame painted
+# after it, and the answer.
+DROP = """
+const [count, given, done] = arguments;
 const tables = [];
 const parts = [];
 for (let i = 0; i < count; i++) {
@@ -52,7 +53,7 @@ for (let i = 0; i < count; i++) {
   tables.push({name, entries: ["N\u00e1" + i]});
   parts.push(i + 1 < count ? {table: name, join: ""} : {table: name});
 }
-const text = JSON.stringify({tables, races: [{name: "Crowd", parts}]});
+const text = given || JSON.stringify({tables, races: [{name: "Crowd", parts}]});
 const transfer = new DataTransfer();
 transfer.items.add(new File([text], "campaign.json"));
 const status = document.getElementById("tables-status");
@@ -60,7 +61,10 @@ const error = document.getElementById("tables-error");
 const t0 = performance.now();
 const seen = new MutationObserver(() => {
   seen.disconnect();
-  done([text.length, performance.now() - t0, (error.textContent || status.textContent).trim()]);
+  const answered = performance.now() - t0;
+  const said = (error.textContent || status.textContent).trim();
+  requestAnimationFrame(() => setTimeout(() => done([text.length, answered,
+    performance.now() - t0, said]), 0));
 });
 for (const element of [status, error]) {
   seen.observe(element, {childList: true, characterData: true, subtree: true});
@@ -167,12 +171,21 @@ def main():
         print("first name shown with %s kept, against none: %s" % (OWN_TABLES.name, ratio(own)))
 
         # A campaign of many small tables: 40,000 of one entry each, and a race that rolls on
-        # every one of them, made in the page and dropped on it.
-        browser.open(server.url + "index.html")
-        loaded = driver.execute_async_script(MANY_TABLES, 40000)
-        print("40,000 one-entry tables and a race over them (%.1f MB) loaded in %.0f ms: %s "
-              "(goal: 3 s)" % (loaded[0] / 1e6, loaded[1], loaded[2]))
-        driver.execute_script("localStorage.removeItem('tald-names.tables')")
+        # every one of them, made in the page and dropped on it, against own-races.json.
+        drops = []
+        for _ in range(max(1, pairs // 10)):
+            browser.open(server.url + "index.html")
+            small = driver.execute_async_script(DROP, 0, tables)
+            browser.open(server.url + "index.html")
+            large = driver.execute_async_script(DROP, 40000, None)
+            drops.append((small, large))
+            driver.execute_script("localStorage.removeItem('tald-names.tables')")
+        large = drops[-1][1]
+        print("40,000 one-entry tables and a race over them (%.1f MB) loaded in %.0f ms, "
+              "painted in %.0f ms: %s (goal: 3 s)" % (large[0] / 1e6, large[1], large[2], large[3]))
+        print("  medians: answer %s; painted %s; against %s: %s" % (
+            ratio([(b[1], a[1]) for a, b in drops]), ratio([(b[2], a[2]) for a, b in drops]),
+            OWN_TABLES.name, drops[-1][0][3]))
 
         batch = []
         for dice in (False, True):

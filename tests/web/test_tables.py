@@ -2,6 +2,7 @@
 in tald-names's words, their names against tald-names --tables/--table for the same seed, the
 editor, the tables kept across a reload, exported, removed, axe-core, and links of other tables."""
 
+import json
 import os
 import pathlib
 import subprocess
@@ -9,6 +10,7 @@ import tempfile
 import unittest
 
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
 import test_page
@@ -497,6 +499,68 @@ class TablesTest(unittest.TestCase):
         self.assert_built_in()
         self.open("")
         self.assertEqual(self.by_id("tables-status").text, BUILT_IN_STATUS)
+
+    def test_a_large_set_shows_its_first_rows_and_every_table_stays_reachable(self):
+        # More tables than the list shows at first and than the choices hold before they are
+        # used, accented, under a race of its own over them all, and one in place of ours.
+        count = 1500
+        names = ["Campaña%04d" % i for i in range(count)]
+        tables = [{"name": name, "entries": ["Nú" + name[-4:]]} for name in names]
+        tables.append({"name": "TileaSurnames", "entries": ["Núñez"]})
+        race = {"name": "Crowd", "parts": [{"table": name, "join": ""} for name in names[:-1]] +
+                [{"table": names[-1]}]}
+        built_in = len(Select(self.by_id("edit-table")).options)
+        self.drop("campaign.json", json.dumps({"tables": tables, "races": [race]}).encode())
+        self.assertEqual(self.by_id("tables-status").text, OUR_STATUS.replace(
+            "7 tables and 2 races", "%d tables and 1 race" % (count + 1)))
+        rows = self.kept()
+        self.assertEqual(len(rows), 100)
+        show_all = self.by_id("kept-show-all")
+        self.assertEqual(show_all.text, "Show all %d" % (count + 2))
+        self.assertEqual(self.violations(AXE.read_text(encoding="utf-8")), [])
+        # The choices hold the chosen table until used, then every table in force.
+        for id_ in ("edit-table", "text-table"):
+            with self.subTest(choice=id_):
+                self.assertEqual(len(Select(self.by_id(id_)).options), 1)
+                self.js("arguments[0].focus()", self.by_id(id_))
+                options = [o.get_attribute("value") for o in Select(self.by_id(id_)).options]
+                self.assertEqual(len(options), built_in + count)
+                self.assertTrue(set(names) < set(options))
+        Select(self.by_id("edit-table")).select_by_value(names[1234])
+        self.by_id("edit-open").click()
+        self.assertEqual(self.by_id("edit-text").get_property("value"), "Nú1234\n")
+        self.by_id("edit-cancel").click()
+        # By the keyboard: the rest of the list, and the focus on the first row it brings.
+        show_all.send_keys(Keys.ENTER)
+        rows += [[name, ["edit"]] for name in names if name not in dict(rows)]
+        rows += [[name, buttons] for name, buttons in ([["TileaSurnames", ["edit", "remove"]],
+                                                        ["Crowd", ["remove-race"]]])
+                 if name not in dict(rows)]
+        self.assertEqual(sorted(self.kept()), sorted(rows))
+        self.assertEqual(self.js("return document.activeElement.getAttribute('aria-label')"),
+                         "Edit " + self.kept_names()[100])
+        self.assertIsNone(self.js("return document.getElementById('kept-show-all')"))
+        # Rows far down are edited and removed, and the list stays whole.
+        self.driver.find_element(By.CSS_SELECTOR, "#kept-tables li[data-name='%s'] "
+                                 "[data-action=edit]" % names[1400]).click()
+        self.js("document.getElementById('edit-text').value = 'Zoë\\n'")
+        self.answered(lambda: self.by_id("edit-apply").click())
+        self.remove("TileaSurnames", "remove")
+        self.assertEqual(len(self.kept()), count + 1)
+        with tempfile.TemporaryDirectory() as directory:
+            exported = json.loads(self.export_to(directory).read_text(encoding="utf-8"))
+        entries = {table["name"]: table["entries"] for table in exported["tables"]}
+        self.assertEqual((len(entries), entries[names[1400]], "TileaSurnames" in entries),
+                         (count, ["Zoë"], False))
+        # A reload shows the first rows again; the race's row, the last, takes it all away.
+        self.open("")
+        self.assertEqual(len(self.kept()), 100)
+        self.by_id("kept-show-all").click()
+        self.assertEqual(self.kept_names()[-1], "Crowd")
+        self.remove("Crowd", "remove-race")
+        self.assertEqual(self.kept(), [])
+        self.assertIsNone(self.js("return document.getElementById('kept-show-all')"))
+        self.assertEqual(len(Select(self.by_id("edit-table")).options), built_in)
 
     # ---- what the page says ----
 
