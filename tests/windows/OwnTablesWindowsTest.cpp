@@ -114,8 +114,8 @@ class OwnTablesWindowsTest : public QObject {
       ModalAnswers answers({[](QWidget* box) { PressMessageButton(box, QStringLiteral("OK")); }},
                            600000);
       const bool added = frmMain->AddTableFile(file);
-      QVERIFY2(added, answers.Seen().empty() ? qPrintable(file.path)
-                                             : qPrintable(answers.Seen()[0].text));
+      QVERIFY2(added,
+               answers.Seen().empty() ? qPrintable(file.path) : qPrintable(answers.Seen()[0].text));
     }
     RollEachCase();
   }
