@@ -42,14 +42,14 @@ EM_JS(std::uint32_t, tald_lower, (std::uint32_t c), {
   return String.fromCodePoint(c).toLowerCase().codePointAt(0);
 });
 
-// The composed form of `length` bytes at `text`, in a buffer from malloc that the caller frees;
-// its length in `*composedLength`.
-EM_JS(char*, tald_compose, (const char* text, std::size_t length, std::size_t* composedLength), {
+// The composed (NFC) or, with `decompose`, the decomposed (NFD) form of `length` bytes at `text`,
+// in a buffer from malloc that the caller frees; its length in `*outLength`.
+EM_JS(char*, tald_normalize, (const char* text, std::size_t length, int decompose, std::size_t* outLength), {
   const bytes = new TextEncoder().encode(
-    new TextDecoder().decode(HEAPU8.subarray(text, text + length)).normalize("NFC"));
+    new TextDecoder().decode(HEAPU8.subarray(text, text + length)).normalize(decompose ? "NFD" : "NFC"));
   const out = _malloc(bytes.length + 1);
   HEAPU8.set(bytes, out);
-  HEAPU32[composedLength >> 2] = bytes.length;
+  HEAPU32[outLength >> 2] = bytes.length;
   return out;
 });
 // clang-format on
@@ -123,17 +123,6 @@ char32_t Lower(char32_t c) {
   return lower;
 }
 
-std::string Composed(std::string_view text) {
-  if (BelowCombiningMarks(text)) {
-    return std::string(text);
-  }
-  std::size_t length = 0;
-  char* composed = tald_compose(text.data(), text.size(), &length);
-  std::string result(composed, length);
-  std::free(composed);
-  return result;
-}
-
 #else
 
 CharKind KindOf(char32_t c) {
@@ -172,23 +161,6 @@ bool IsLetterOrDigit(char32_t c) {
 
 char32_t Lower(char32_t c) {
   return static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(c)));
-}
-
-std::string Composed(std::string_view text) {
-  if (BelowCombiningMarks(text)) {
-    return std::string(text);
-  }
-  utf8proc_uint8_t* composed = nullptr;
-  const utf8proc_ssize_t length =
-      utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
-                   static_cast<utf8proc_ssize_t>(text.size()), &composed,
-                   static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
-  if (length < 0) {
-    throw std::invalid_argument(utf8proc_errmsg(length));
-  }
-  std::string result(reinterpret_cast<const char*>(composed), static_cast<std::size_t>(length));
-  std::free(composed);
-  return result;
 }
 
 #endif
@@ -263,45 +235,38 @@ std::string Folded(std::string_view text) {
   return ascii || !utf8 ? folded : Composed(folded);
 }
 
-}  // namespace tald::unicode
+namespace {
 
-// The decomposed form, from the same source as the composed one.
-#if defined(__EMSCRIPTEN__)
-// clang-format off
-EM_JS(char*, tald_decompose, (const char* text, std::size_t length, std::size_t* decomposedLength), {
-  const bytes = new TextEncoder().encode(
-    new TextDecoder().decode(HEAPU8.subarray(text, text + length)).normalize("NFD"));
-  const out = _malloc(bytes.length + 1);
-  HEAPU8.set(bytes, out);
-  HEAPU32[decomposedLength >> 2] = bytes.length;
-  return out;
-});
-// clang-format on
-#endif
-
-namespace tald::unicode {
-
-std::string Decomposed(std::string_view text) {
-  if (IsAscii(text)) {
-    return std::string(text);
-  }
+// The text in the normal form asked for, from the same source as the kinds of characters.
+std::string Normalized(std::string_view text, bool decompose) {
 #if defined(__EMSCRIPTEN__)
   std::size_t length = 0;
-  char* decomposed = tald_decompose(text.data(), text.size(), &length);
-  std::string result(decomposed, length);
+  char* normalized = tald_normalize(text.data(), text.size(), decompose ? 1 : 0, &length);
+  std::string result(normalized, length);
 #else
-  utf8proc_uint8_t* decomposed = nullptr;
+  utf8proc_uint8_t* normalized = nullptr;
   const utf8proc_ssize_t length =
       utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
-                   static_cast<utf8proc_ssize_t>(text.size()), &decomposed,
-                   static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_DECOMPOSE));
+                   static_cast<utf8proc_ssize_t>(text.size()), &normalized,
+                   static_cast<utf8proc_option_t>(
+                       UTF8PROC_STABLE | (decompose ? UTF8PROC_DECOMPOSE : UTF8PROC_COMPOSE)));
   if (length < 0) {
     throw std::invalid_argument(utf8proc_errmsg(length));
   }
-  std::string result(reinterpret_cast<const char*>(decomposed), static_cast<std::size_t>(length));
+  std::string result(reinterpret_cast<const char*>(normalized), static_cast<std::size_t>(length));
 #endif
-  std::free(decomposed);
+  std::free(normalized);
   return result;
+}
+
+}  // namespace
+
+std::string Composed(std::string_view text) {
+  return BelowCombiningMarks(text) ? std::string(text) : Normalized(text, false);
+}
+
+std::string Decomposed(std::string_view text) {
+  return IsAscii(text) ? std::string(text) : Normalized(text, true);
 }
 
 }  // namespace tald::unicode
