@@ -419,7 +419,7 @@ TEST(OwnTables, AccentsRightToLeftNamesAndTheWholeExportReadBack) {
     const ToolRun again = RunTool({"--tables", file, "tables", "--format", "json"});
     ASSERT_EQ(again.status, 0) << again.err;
     EXPECT_EQ(again.out, exported.out);
-    for (const std::string& race : {"orc", "night-goblin", "shem"}) {
+    for (const char* race : {"orc", "night-goblin", "shem"}) {
       const Args names{"--race", race, "-n", "50", "--seed", "5"};
       EXPECT_EQ(RunTool(With({"--tables", file}, names)).out, RunTool(With(files, names)).out);
     }
