@@ -6,7 +6,7 @@ namespace tald {
 void GenerateRandomName(RaceIndex race, GenderIndex gender, RegionCode region, TRelation& Mother,
                         TRelation& Father, std::string& name) {
   if (const Race* definition = RaceOf(race)) {
-    definition->generate(*definition, NameInputs{gender, region, Mother, Father}, name);
+    GenerateName(*definition, NameInputs{gender, region, Mother, Father}, name);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "dice/Dice.h"
 #include "names/Name.h"
+#include "names/Race.h"
 #include "names/internal/CatalogueData.h"
 #include "names/internal/RaceParts.h"
 
@@ -7,10 +8,10 @@ namespace tald {
 
 namespace {
 
-constexpr std::size_t kMaleForenames =
-    catalogue::IndexOfRole(race::Dwarf, TableRole::Forename, gender::Male);
-constexpr std::size_t kFemaleForenames =
-    catalogue::IndexOfRole(race::Dwarf, TableRole::Forename, gender::Female);
+constexpr const Table* kMaleForenames = &catalogue::gTablesInForce[catalogue::IndexOfRole(
+    race::Dwarf, TableRole::Forename, gender::Male)];
+constexpr const Table* kFemaleForenames = &catalogue::gTablesInForce[catalogue::IndexOfRole(
+    race::Dwarf, TableRole::Forename, gender::Female)];
 
 // How a surname ends: after a parent's forename, or after a fresh one.
 struct SurnameEndings {
@@ -24,11 +25,54 @@ const SurnameEndings& EndingsOf(GenderIndex gender) {
   return gender == gender::Male ? kSon : kDaughter;
 }
 
+// The surname is made from the parents, which no table can say: a forename of the gender's
+// table (the part's), a parent's or a fresh one, and its ending.
+constexpr PartCode kSurnamePart{
+    nullptr,
+    [](const RacePart& /*part*/, const NameInputs& in, std::string& text,
+       std::vector<std::string>* results) {
+      std::string surname;
+      DwarfSurname(in.gender, in.mother, in.father, surname);
+      text += surname;
+      // Only two unmarked parents leave the surname to the dice, and only a fresh one rolls
+      // its forename.
+      if (results != nullptr && in.mother.Mark == 0 && in.father.Mark == 0) {
+        const std::string_view fresh = EndingsOf(in.gender).fresh;
+        const bool isFresh = surname.ends_with(fresh);
+        results->emplace_back(isFresh ? "a fresh forename" : "a parent's forename");
+        if (isFresh) {
+          results->push_back(surname.substr(0, surname.size() - fresh.size()));
+        }
+      }
+    },
+    [](const RacePart& part, GenderIndex gender, NamePattern& pattern) {
+      const SurnameEndings& endings = EndingsOf(gender);
+      pattern.pieces.push_back(races::DistinctTexts(TableOf(part, gender, 0)));
+      pattern.labels.push_back(TableOf(part, gender, 0).name);
+      pattern.pieces.push_back({endings.fromParent, endings.fresh});
+      pattern.labels.emplace_back();
+    }};
+
+constexpr std::array kParts{
+    RacePart{kMaleForenames, kFemaleForenames, " ", RollStage::Forename, "forename"},
+    RacePart{kMaleForenames, kFemaleForenames, "", RollStage::Surname, "surname", &kSurnamePart},
+};
+
+constexpr RaceRoll kRolls[] = {
+    {RollStage::Parents, "mother's forename"},
+    {RollStage::Parents, "mother's mark"},
+    {RollStage::Parents, "father's forename"},
+    {RollStage::Parents, "father's mark"},
+    {RollStage::Forename, "forename"},
+    // The surname's rolls, of which a name makes the first ones only (see kSurnamePart).
+    {RollStage::Surname, "surname choice"},
+    {RollStage::Surname, "surname's forename"},
+};
+
 }  // namespace
 
 void RandomDwarfForename(GenderIndex gender, std::string& name) {
-  name = gender == gender::Male ? catalogue::RollAt<kMaleForenames>()
-                                : catalogue::RollAt<kFemaleForenames>();
+  name = RollOn(TableOf(kParts[0], gender, 0));
 }
 
 void RollDwarfParents(TRelation& Mother, TRelation& Father) {
@@ -52,73 +96,12 @@ void DwarfSurname(GenderIndex gender, const TRelation& mother, const TRelation& 
   name += fromParent ? endings.fromParent : endings.fresh;
 }
 
-void RandomDwarfName(GenderIndex gender, RegionCode /*region*/, const TRelation& mother,
+extern const Race kDwarfRace;
+
+void RandomDwarfName(GenderIndex gender, RegionCode region, const TRelation& mother,
                      const TRelation& father, std::string& name) {
-  std::string surname;
-  RandomDwarfForename(gender, name);
-  DwarfSurname(gender, mother, father, surname);
-  name += ' ';
-  name += surname;
+  GenerateName(kDwarfRace, NameInputs{gender, region, mother, father}, name);
 }
-
-namespace {
-
-constexpr RaceRoll kRolls[] = {
-    {RollStage::Parents, "mother's forename"},
-    {RollStage::Parents, "mother's mark"},
-    {RollStage::Parents, "father's forename"},
-    {RollStage::Parents, "father's mark"},
-    {RollStage::Forename, "forename"},
-    // Only two unmarked parents leave the surname to the dice, and only a fresh one rolls
-    // its forename.
-    {RollStage::Surname, "surname choice"},
-    {RollStage::Surname, "surname's forename"},
-};
-
-void Generate(const Race& /*race*/, const NameInputs& in, std::string& name) {
-  RandomDwarfName(in.gender, in.region, in.mother, in.father, name);
-}
-
-std::string MarkText(std::int32_t mark) { return "mark " + std::to_string(mark); }
-
-void RollStageOf(const Race& /*race*/, RollStage stage, const NameInputs& in,
-                 const std::vector<DieRoll>& rolled, std::string& text,
-                 std::vector<std::string>& results) {
-  switch (stage) {
-    case RollStage::Parents:
-      RollDwarfParents(in.mother, in.father);
-      results.push_back(in.mother.Forename);
-      results.push_back(MarkText(in.mother.Mark));
-      results.push_back(in.father.Forename);
-      results.push_back(MarkText(in.father.Mark));
-      break;
-    case RollStage::Forename:
-      RandomDwarfForename(in.gender, text);
-      results.push_back(text);
-      break;
-    case RollStage::Surname: {
-      DwarfSurname(in.gender, in.mother, in.father, text);
-      const std::vector<DieRoll>& rolls = rolled;
-      if (!rolls.empty()) {
-        results.emplace_back(rolls[0].face <= 50 ? "a fresh forename" : "a parent's forename");
-      }
-      if (rolls.size() > 1) {
-        results.push_back(text.substr(0, text.size() - EndingsOf(in.gender).fresh.size()));
-      }
-      break;
-    }
-  }
-}
-
-NamePattern PatternOf(const Race& /*race*/, GenderIndex gender, RegionCode /*region*/) {
-  // The surname is a forename of the same table, a parent's or a fresh one, and its ending.
-  const auto forenames = races::DistinctTexts(
-      catalogue::gTablesInForce[gender == gender::Male ? kMaleForenames : kFemaleForenames]);
-  const SurnameEndings& endings = EndingsOf(gender);
-  return {{forenames, races::Literal(" "), forenames, {endings.fromParent, endings.fresh}}, {}, {}};
-}
-
-}  // namespace
 
 extern const Race kDwarfRace{
     {race::Dwarf, "Dwarf", "dwarf"},
@@ -126,11 +109,10 @@ extern const Race kDwarfRace{
     /*hasMale=*/true,
     /*hasFemale=*/true,
     {"forename", "surname"},
+    kParts,
     kRolls,
+    {},
     RollDwarfParents,
-    Generate,
-    RollStageOf,
-    PatternOf,
     "First the parents, each a forename and a mark of 1D4 less one. A mark above 0 names a son "
     "after his father (\u2026sson), a daughter after her mother (\u2026sdottir); with both marks "
     "0, 1D100 of 1 to 50 rolls a fresh forename instead (\u2026snev, \u2026sniz).",

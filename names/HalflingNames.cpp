@@ -1,23 +1,59 @@
 #include "dice/Dice.h"
 #include "names/Name.h"
+#include "names/Race.h"
 #include "names/internal/CatalogueData.h"
-#include "names/internal/RaceParts.h"
 
 namespace tald {
 
+extern const Race kHalflingRace;
+
 namespace {
+
 // Its trailing blank parts it from the surname that follows.
 constexpr std::string_view kNickname = "\"Scrumper\" ";
-constexpr std::size_t kMaleForenames =
-    catalogue::IndexOfRole(race::Halfling, TableRole::Forename, gender::Male);
-constexpr std::size_t kFemaleForenames =
-    catalogue::IndexOfRole(race::Halfling, TableRole::Forename, gender::Female);
-constexpr std::size_t kSurnames = catalogue::IndexOfRole(race::Halfling, TableRole::Surname);
+
+constexpr const Table* TableOfRole(TableRole role, GenderIndex gender = kEitherGender) {
+  return &catalogue::gTablesInForce[catalogue::IndexOfRole(race::Halfling, role, gender)];
+}
+
+// One roll of 1D50, of which only a 1 gives the nickname: no table of 50 faces, 49 of them blank.
+constexpr PartCode kNicknamePart{
+    nullptr,
+    [](const RacePart& /*part*/, const NameInputs& /*in*/, std::string& text,
+       std::vector<std::string>* results) {
+      std::string nickname;
+      RandomHalflingNickname(nickname);
+      text += nickname;
+      if (results != nullptr) {
+        // Shown without the blank that parts it from the surname.
+        results->push_back(nickname.empty() ? "no nickname"
+                                            : nickname.substr(0, nickname.size() - 1));
+      }
+    },
+    [](const RacePart& /*part*/, GenderIndex /*gender*/, NamePattern& pattern) {
+      pattern.pieces.push_back({"", kNickname});
+      pattern.labels.emplace_back();
+    }};
+
+constexpr std::array kParts{
+    RacePart{TableOfRole(TableRole::Forename, gender::Male),
+             TableOfRole(TableRole::Forename, gender::Female), " ", RollStage::Forename,
+             "forename"},
+    RacePart{nullptr, nullptr, "", RollStage::Surname, "nickname", &kNicknamePart},
+    RacePart{TableOfRole(TableRole::Surname), TableOfRole(TableRole::Surname), "",
+             RollStage::Surname, "surname"},
+};
+constexpr auto kRolls = RollsOfParts(kParts);
+
+// One part of a Halfling's name, as a whole name rolls it.
+void RollHalflingPart(std::size_t part, GenderIndex gender, std::string& name) {
+  name = RollOn(TableOf(kParts[part], gender, 0));
+}
+
 }  // namespace
 
 void RandomHalflingForename(GenderIndex gender, std::string& name) {
-  name = gender == gender::Male ? catalogue::RollAt<kMaleForenames>()
-                                : catalogue::RollAt<kFemaleForenames>();
+  RollHalflingPart(0, gender, name);
 }
 
 void RandomHalflingNickname(std::string& name) {
@@ -28,61 +64,12 @@ void RandomHalflingNickname(std::string& name) {
   }
 }
 
-void RandomHalflingSurname(std::string& name) { name = catalogue::RollAt<kSurnames>(); }
+void RandomHalflingSurname(std::string& name) { RollHalflingPart(2, gender::Male, name); }
 
 void RandomHalflingName(GenderIndex gender, std::string& name) {
-  std::string nickname;
-  std::string surname;
-  RandomHalflingForename(gender, name);
-  RandomHalflingNickname(nickname);
-  RandomHalflingSurname(surname);
-  name += ' ';
-  name += nickname;
-  name += surname;
+  const TRelation none{};
+  GenerateName(kHalflingRace, NameInputs{gender, 0, none, none}, name);
 }
-
-namespace {
-
-constexpr RaceRoll kRolls[] = {
-    {RollStage::Forename, "forename"},
-    {RollStage::Surname, "nickname"},
-    {RollStage::Surname, "surname"},
-};
-
-void Generate(const Race& /*race*/, const NameInputs& in, std::string& name) {
-  RandomHalflingName(in.gender, name);
-}
-
-void RollStageOf(const Race& /*race*/, RollStage stage, const NameInputs& in,
-                 const std::vector<DieRoll>& /*rolled*/, std::string& text,
-                 std::vector<std::string>& results) {
-  if (stage == RollStage::Forename) {
-    RandomHalflingForename(in.gender, text);
-    results.push_back(text);
-  } else if (stage == RollStage::Surname) {
-    std::string nickname;
-    std::string surname;
-    RandomHalflingNickname(nickname);
-    RandomHalflingSurname(surname);
-    // Shown without the blank that parts it from the surname.
-    results.push_back(nickname.empty() ? "no nickname" : nickname.substr(0, nickname.size() - 1));
-    results.push_back(surname);
-    text = nickname + surname;
-  }
-}
-
-NamePattern PatternOf(const Race& /*race*/, GenderIndex gender, RegionCode /*region*/) {
-  return {
-      {races::DistinctTexts(
-           catalogue::gTablesInForce[gender == gender::Male ? kMaleForenames : kFemaleForenames]),
-       races::Literal(" "),
-       {"", kNickname},
-       races::DistinctTexts(catalogue::gTablesInForce[kSurnames])},
-      {},
-      {}};
-}
-
-}  // namespace
 
 extern const Race kHalflingRace{
     {race::Halfling, "Halfling", "halfling"},
@@ -90,11 +77,10 @@ extern const Race kHalflingRace{
     /*hasMale=*/true,
     /*hasFemale=*/true,
     {"forename", "surname"},
+    kParts,
     kRolls,
+    {},
     nullptr,
-    Generate,
-    RollStageOf,
-    PatternOf,
     "A forename, then 1D50, of which only a 1 adds the nickname \"Scrumper\", then the "
     "surname.",
 };

@@ -1,58 +1,49 @@
 #include "names/Name.h"
-#include "names/internal/CatalogueData.h"
-#include "names/internal/RaceParts.h"
-#include "names/internal/TableLookup.h"
+#include "names/Race.h"
 
 namespace tald {
 
-void RandomHumanForename(GenderIndex gender, RegionCode region, std::string& name) {
-  name = RollOn(RegionOf(region).RandomForenames(gender));
-}
-
-void RandomHumanSurname(RegionCode region, std::string& surname) {
-  surname = RollOn(*RegionOf(region).surnames);
-}
-
-void RandomHumanName(GenderIndex gender, RegionCode region, std::string& name) {
-  const Region& lists = RegionOf(region);
-  name = RollOn(lists.RandomForenames(gender));
-  name += ' ';
-  name += RollOn(*lists.surnames);
-}
+extern const Race kHumanRace;
 
 namespace {
 
-constexpr RaceRoll kRolls[] = {
-    {RollStage::Forename, "forename"},
-    {RollStage::Surname, "surname"},
+// A human's tables are the region's: its random forenames of the gender and its surnames.
+constexpr PartCode kRegionForenames{[](GenderIndex gender, RegionCode region) -> const Table& {
+                                      return RegionOf(region).RandomForenames(gender);
+                                    },
+                                    nullptr, nullptr};
+constexpr PartCode kRegionSurnames{[](GenderIndex /*gender*/, RegionCode region) -> const Table& {
+                                     return *RegionOf(region).surnames;
+                                   },
+                                   nullptr, nullptr};
+
+constexpr std::array kParts{
+    RacePart{nullptr, nullptr, " ", RollStage::Forename, "forename", &kRegionForenames},
+    RacePart{nullptr, nullptr, "", RollStage::Surname, "surname", &kRegionSurnames},
 };
+constexpr auto kRolls = RollsOfParts(kParts);
 
-void Generate(const Race& /*race*/, const NameInputs& in, std::string& name) {
-  RandomHumanName(in.gender, in.region, name);
-}
-
-void RollStageOf(const Race& /*race*/, RollStage stage, const NameInputs& in,
-                 const std::vector<DieRoll>& /*rolled*/, std::string& text,
-                 std::vector<std::string>& results) {
-  if (stage == RollStage::Forename) {
-    RandomHumanForename(in.gender, in.region, text);
-  } else if (stage == RollStage::Surname) {
-    RandomHumanSurname(in.region, text);
-  } else {
-    return;
-  }
-  results.push_back(text);
-}
-
-NamePattern PatternOf(const Race& /*race*/, GenderIndex gender, RegionCode region) {
-  const Region& lists = RegionOf(region);
-  return {{races::DistinctTexts(lists.RandomForenames(gender)), races::Literal(" "),
-           races::DistinctTexts(*lists.surnames)},
-          {},
-          {}};
+// The human's names, one stage of them, with no parents.
+void HumanStage(RollStage stage, GenderIndex gender, RegionCode region, std::string& text) {
+  const TRelation none{};
+  std::vector<std::string> results;
+  RollNameStage(kHumanRace, stage, NameInputs{gender, region, none, none}, text, results);
 }
 
 }  // namespace
+
+void RandomHumanForename(GenderIndex gender, RegionCode region, std::string& name) {
+  HumanStage(RollStage::Forename, gender, region, name);
+}
+
+void RandomHumanSurname(RegionCode region, std::string& surname) {
+  HumanStage(RollStage::Surname, gender::Male, region, surname);
+}
+
+void RandomHumanName(GenderIndex gender, RegionCode region, std::string& name) {
+  const TRelation none{};
+  GenerateName(kHumanRace, NameInputs{gender, region, none, none}, name);
+}
 
 extern const Race kHumanRace{
     {race::Human, "Human", "human"},
@@ -60,11 +51,10 @@ extern const Race kHumanRace{
     /*hasMale=*/true,
     /*hasFemale=*/true,
     {"forename", "surname"},
+    kParts,
     kRolls,
+    {},
     nullptr,
-    Generate,
-    RollStageOf,
-    PatternOf,
     "The forename is one face of the region's list for the gender (the Empire weights its own, "
     "Norsca has short lists), the surname one face of the region's surname list.",
 };

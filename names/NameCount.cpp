@@ -378,8 +378,7 @@ NameTotal CountPatternNames(const NamePattern& pattern) { return CountNamesOf(pa
 
 NameTotal CountRandomNames(RaceIndex code, GenderIndex gender, RegionCode region) {
   const Race* race = RaceOf(code);
-  return race == nullptr ? 0
-                         : CountNamesOf(race->pattern(*race, gender, region), race->choice.caption);
+  return race == nullptr ? 0 : CountNamesOf(PatternOf(*race, gender, region), race->choice.caption);
 }
 
 std::size_t ShortestRandomName(RaceIndex code, GenderIndex gender, RegionCode region) {
@@ -388,7 +387,7 @@ std::size_t ShortestRandomName(RaceIndex code, GenderIndex gender, RegionCode re
     return 0;
   }
   std::size_t shortest = 0;
-  for (const Texts& piece : race->pattern(*race, gender, region).pieces) {
+  for (const Texts& piece : PatternOf(*race, gender, region).pieces) {
     std::size_t least = piece.empty() ? 0 : piece.front().size();
     for (const std::string_view text : piece) {
       least = std::min(least, text.size());
@@ -403,7 +402,7 @@ MakeableNames::MakeableNames(RaceIndex code, GenderIndex gender, RegionCode regi
   if (race == nullptr) {
     return;
   }
-  pattern_ = race->pattern(*race, gender, region);
+  pattern_ = PatternOf(*race, gender, region);
   pieces_.reserve(pattern_.pieces.size());
   for (const Texts& piece : pattern_.pieces) {
     Texts& texts = pieces_.emplace_back();

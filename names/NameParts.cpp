@@ -29,43 +29,52 @@ struct Parents {
   TRelation father{gender::Male, "", 0};
 };
 
-// Rolls one stage of the name and records each roll with what the race says it is for.
-void RollRecorded(const Race& race, RollStage stage, const NameInputs& in, std::string& text,
-                  NameParts& name) {
+// Rolls one stage of the name through `roll` and records each roll with what the race says it
+// is for.
+template <typename Roll>
+void RollRecorded(const Race& race, RollStage stage, NameParts& name, Roll roll) {
   std::vector<std::string> results;
   const RollTap tap;
-  race.rollStage(race, stage, in, tap.Rolls(), text, results);
+  roll(results);
   const NamePart part = stage == RollStage::Forename ? NamePart::Forename : NamePart::Surname;
   std::size_t index = 0;
-  for (const RaceRoll& roll : race.rolls) {
-    if (roll.stage != stage) {
+  for (const RaceRoll& purpose : race.rolls) {
+    if (purpose.stage != stage) {
       continue;
     }
     if (index >= tap.Rolls().size()) {
       break;
     }
     const DieRoll& die = tap.Rolls()[index];
-    name.rolls.push_back({part, die.sides, die.face, roll.purpose,
+    name.rolls.push_back({part, die.sides, die.face, purpose.purpose,
                           index < results.size() ? std::move(results[index]) : std::string()});
     ++index;
   }
 }
 
+void RollStageRecorded(const Race& race, RollStage stage, const NameInputs& in, std::string& text,
+                       NameParts& name) {
+  RollRecorded(race, stage, name, [&](std::vector<std::string>& results) {
+    RollNameStage(race, stage, in, text, results);
+  });
+}
+
 // The parents first, for a race that has them: the surname is made from them.
-void RollParents(const Race& race, const NameInputs& in, NameParts& name) {
+void RollParents(const Race& race, Parents& parents, NameParts& name) {
   if (race.HasParents()) {
-    std::string unused;
-    RollRecorded(race, RollStage::Parents, in, unused, name);
-    name.mother = in.mother.Forename;
-    name.father = in.father.Forename;
+    RollRecorded(race, RollStage::Parents, name, [&](std::vector<std::string>& results) {
+      RollParentsShown(race, parents.mother, parents.father, results);
+    });
+    name.mother = parents.mother.Forename;
+    name.father = parents.father.Forename;
   }
 }
 
 void RollSurname(const Race& race, GenderIndex gender, RegionCode region, NameParts& name) {
   Parents parents;
   const NameInputs in{gender, region, parents.mother, parents.father};
-  RollParents(race, in, name);
-  RollRecorded(race, RollStage::Surname, in, name.surname, name);
+  RollParents(race, parents, name);
+  RollStageRecorded(race, RollStage::Surname, in, name.surname, name);
 }
 
 }  // namespace
@@ -85,9 +94,9 @@ NameParts RollNameParts(RaceIndex code, GenderIndex gender, RegionCode region) {
   }
   Parents parents;
   const NameInputs in{gender, region, parents.mother, parents.father};
-  RollParents(*race, in, name);
-  RollRecorded(*race, RollStage::Forename, in, name.forename, name);
-  RollRecorded(*race, RollStage::Surname, in, name.surname, name);
+  RollParents(*race, parents, name);
+  RollStageRecorded(*race, RollStage::Forename, in, name.forename, name);
+  RollStageRecorded(*race, RollStage::Surname, in, name.surname, name);
   return name;
 }
 
@@ -100,8 +109,9 @@ void RerollPart(RaceIndex code, GenderIndex gender, RegionCode region, NamePart 
   std::erase_if(name.rolls, [part](const PartRoll& roll) { return roll.part == part; });
   if (part == NamePart::Forename) {
     Parents parents;
-    RollRecorded(*race, RollStage::Forename,
-                 NameInputs{gender, region, parents.mother, parents.father}, name.forename, name);
+    RollStageRecorded(*race, RollStage::Forename,
+                      NameInputs{gender, region, parents.mother, parents.father}, name.forename,
+                      name);
     return;
   }
   RollSurname(*race, gender, region, name);

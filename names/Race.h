@@ -6,6 +6,8 @@
 // dice of --dice and of the page, every front end's list of races) asks the race's definition
 // here instead of testing which race it is.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -34,12 +36,12 @@ struct RaceRoll {
   std::string_view purpose;
 };
 
-// What a generator is given besides the dice.
+// What a race's parts are given besides the dice.
 struct NameInputs {
   GenderIndex gender;
   RegionCode region;
-  TRelation& mother;
-  TRelation& father;
+  const TRelation& mother;
+  const TRelation& father;
 };
 
 // The texts a name is made of, piece after piece: a name is one text of each piece, one after
@@ -50,32 +52,56 @@ struct NamePattern {
   std::vector<std::vector<std::string_view>> pieces;
   std::vector<std::string> store;  // texts made for the pattern, which pieces may point into
   // What a user calls each piece (its table's name), for a count that cannot be made; empty
-  // for the program's own races and for joins.
+  // for a piece of no table and for joins.
   std::vector<std::string_view> labels;
+};
+
+struct RacePart;
+
+// What a part needs of code where its tables cannot say it; each hook is null where the part's
+// tables do.
+struct PartCode {
+  // The part's table for a gender in a region, in place of its own (a human's are the region's).
+  const Table& (*table)(GenderIndex gender, RegionCode region) = nullptr;
+  // Rolls the part in place of one roll on its table and appends its text to `text`, and, with
+  // `results`, what each of its rolls gave (a Dwarf's surname, made from the parents; a
+  // Halfling's rare nickname).
+  void (*roll)(const RacePart& part, const NameInputs& in, std::string& text,
+               std::vector<std::string>* results) = nullptr;
+  // Adds the pieces its texts make to the pattern, in place of its table's texts.
+  void (*pieces)(const RacePart& part, GenderIndex gender, NamePattern& pattern) = nullptr;
+};
+
+// One part of a race's names, in the order the name is written: a roll on a table of the
+// gender, followed by its join.
+struct RacePart {
+  const Table* male = nullptr;  // the table of each gender; a race without genders uses `male`
+  const Table* female = nullptr;
+  std::string_view join;                  // what follows it in the name: a blank, or nothing
+  RollStage stage = RollStage::Forename;  // the part of the name a front end rolls it again with
+  std::string_view purpose;               // what --dice says of its roll ("forename")
+  const PartCode* code = nullptr;
 };
 
 struct OwnRace;
 
+// A race is its parts, the program's as a user's: one generator (GenerateName) rolls any race
+// from them. What parts cannot say is a hook: a race's parents, the order its parts are rolled
+// in, a part's code (PartCode).
 struct Race {
   Choice choice;  // its code (the item of the Race group), caption and --race word
   bool hasRegions;
   bool hasMale;  // which genders it takes; neither: its names have no gender
   bool hasFemale;
   std::string_view partNames[2];  // what a front end calls the forename and the surname
+  std::span<const RacePart> parts;
+  // The rolls of a name, in the order they are made: the parents', then the parts'.
   std::span<const RaceRoll> rolls;
+  // The parts' places in the order they are rolled where it is not the order of the name (a
+  // Wood Elf's suffix comes before its prefix); empty: the name's order.
+  std::span<const std::uint8_t> rollOrder;
   // Rolls the parents a name is made from before each name; null for a race without them.
-  void (*rollParents)(TRelation& Mother, TRelation& Father);
-  // The whole name, the parents already rolled.
-  void (*generate)(const Race& race, const NameInputs& in, std::string& name);
-  // One stage of a name as a front end shows it, with what each of its rolls gave, in `results`.
-  // Parents goes into `in`'s records; Forename into `text`; Surname into `text`, after the
-  // forename and with the parents rolled. `rolled` is filled with the stage's dice as they are
-  // rolled.
-  void (*rollStage)(const Race& race, RollStage stage, const NameInputs& in,
-                    const std::vector<DieRoll>& rolled, std::string& text,
-                    std::vector<std::string>& results);
-  // The texts its names are made of, from the tables in force.
-  NamePattern (*pattern)(const Race& race, GenderIndex gender, RegionCode region);
+  void (*rollParents)(TRelation& Mother, TRelation& Father) = nullptr;
   // How its names are made, in a line to read under their dice: what the dice alone do not say.
   std::string_view how;
   const OwnRace* own = nullptr;  // a race a user brought for the run
@@ -85,6 +111,38 @@ struct Race {
   // Whether its names take any table's entries from the human lists, which must be filled.
   bool ReadsLists() const;
 };
+
+// The table a part rolls on for the gender and region.
+const Table& TableOf(const RacePart& part, GenderIndex gender, RegionCode region);
+
+// The whole name, the parents already rolled: each part in the order they are rolled, written
+// in the order of the name.
+void GenerateName(const Race& race, const NameInputs& in, std::string& name);
+
+// The parts of one stage of a name, as a front end shows it: the text of its parts, with the
+// joins between them and without the one after the last, into `text`, and what each roll gave
+// in `results`. The Parents stage rolls nothing here (RollParentsShown does).
+void RollNameStage(const Race& race, RollStage stage, const NameInputs& in, std::string& text,
+                   std::vector<std::string>& results);
+
+// The parents rolled anew, with what each roll gave: a forename, then a mark, of each.
+void RollParentsShown(const Race& race, TRelation& mother, TRelation& father,
+                      std::vector<std::string>& results);
+
+// The texts its names are made of, from the tables in force.
+NamePattern PatternOf(const Race& race, GenderIndex gender, RegionCode region);
+
+// One roll for each part, in the order they are rolled, each said to be for its purpose.
+template <std::size_t N>
+constexpr std::array<RaceRoll, N> RollsOfParts(const std::array<RacePart, N>& parts,
+                                               const std::array<std::uint8_t, N>* order = nullptr) {
+  std::array<RaceRoll, N> rolls{};
+  for (std::size_t i = 0; i < N; ++i) {
+    const RacePart& part = parts[order == nullptr ? i : (*order)[i]];
+    rolls[i] = {part.stage, part.purpose};
+  }
+  return rolls;
+}
 
 // The races built into the program, then any a user brought for the run, in the order of the
 // Race group; each one's code is its place.
@@ -104,22 +162,17 @@ inline void MakeRandomName(const Race& race, GenderIndex gender, RegionCode regi
   if (race.rollParents != nullptr) {
     race.rollParents(mother, father);
   }
-  race.generate(race, NameInputs{gender, region, mother, father}, name);
+  GenerateName(race, NameInputs{gender, region, mother, father}, name);
 }
 
-// A race a user brought for one run: its parts in order, each rolled on a table and followed
-// by its join (a blank, or nothing between two syllables).
-struct OwnPart {
-  const Table* male;  // the table of each gender; a race without genders uses `male`
-  const Table* female;
-  std::string join;
-  std::string purpose;  // "part 1 (OrcNames)", what --dice says of its roll
-};
-
+// A race a user brought for one run: what its definition points into, kept as long as it is.
+// Each part is rolled on a table and followed by its join (a blank, or nothing between two
+// syllables); the parts from the first of the Surname stage on are its surname.
 struct OwnRace {
   std::string word;
   std::string caption;
-  std::vector<OwnPart> parts;
+  std::vector<RacePart> parts;
+  std::vector<std::string> purposes;  // "first part (OrcNames)", what --dice says of each roll
   std::vector<RaceRoll> rolls;
   std::string how;  // made from its parts when it is added
 };

@@ -1,22 +1,33 @@
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "names/Name.h"
-#include "names/internal/CatalogueData.h"
 #include "names/internal/RaceParts.h"
 #include "names/internal/TableLookup.h"
 
 namespace tald {
 
+// Each race's definition stands in its own file (HumanNames.cpp ...).
+extern const Race kHumanRace;
+extern const Race kWoodElfRace;
+extern const Race kDwarfRace;
+extern const Race kHalflingRace;
+
 namespace {
+
+// The races built into the program, in the order of the Race group: each one's code is its place.
+constexpr const Race* kRaceDefinitions[] = {&kHumanRace, &kWoodElfRace, &kDwarfRace,
+                                            &kHalflingRace};
 
 // A race of a user's: what its definition says of its names, from its parts.
 std::string HowOwnNamesAreMade(const OwnRace& race) {
   std::string how = "One face of each of its tables in turn: ";
   bool joined = false;
   for (std::size_t i = 0; i < race.parts.size(); ++i) {
-    const OwnPart& part = race.parts[i];
+    const RacePart& part = race.parts[i];
     if (i > 0) {
       how += ", then ";
     }
@@ -31,8 +42,7 @@ std::string HowOwnNamesAreMade(const OwnRace& race) {
 
 // The races in force: the program's, then a user's for the run.
 struct RaceList {
-  std::vector<const Race*> races{std::begin(catalogue::kRaceDefinitions),
-                                 std::end(catalogue::kRaceDefinitions)};
+  std::vector<const Race*> races{std::begin(kRaceDefinitions), std::end(kRaceDefinitions)};
   std::vector<Choice> choices;
   std::vector<std::unique_ptr<Race>> own;
   std::vector<std::unique_ptr<OwnRace>> ownParts;
@@ -52,47 +62,64 @@ RaceList& TheRaces() {
   return list;
 }
 
-const Table& OwnTable(const OwnPart& part, GenderIndex gender) {
-  return gender == gender::Male ? *part.male : *part.female;
-}
-
-void GenerateOwn(const Race& race, const NameInputs& in, std::string& name) {
-  name.clear();
-  for (const OwnPart& part : race.own->parts) {
-    name += RollOn(OwnTable(part, in.gender));
-    name += part.join;
-  }
-}
-
-// A race of a user's is one part of a name as a front end shows it: it has no surname of its
-// own to roll again.
-void RollOwnStage(const Race& race, RollStage stage, const NameInputs& in,
-                  const std::vector<DieRoll>& /*rolled*/, std::string& text,
-                  std::vector<std::string>& results) {
-  if (stage != RollStage::Forename) {
+// One part's roll, its text appended to `text`.
+void RollPart(const RacePart& part, const NameInputs& in, std::string& text,
+              std::vector<std::string>* results) {
+  if (part.code != nullptr && part.code->roll != nullptr) {
+    part.code->roll(part, in, text, results);
     return;
   }
-  text.clear();
-  for (const OwnPart& part : race.own->parts) {
-    const std::string_view entry = RollOn(OwnTable(part, in.gender));
-    results.emplace_back(entry);
-    text += entry;
-    text += part.join;
+  const std::string_view entry = RollOn(TableOf(part, in.gender, in.region));
+  text += entry;
+  if (results != nullptr) {
+    results->emplace_back(entry);
   }
 }
 
-NamePattern OwnPattern(const Race& race, GenderIndex gender, RegionCode /*region*/) {
-  NamePattern pattern;
-  for (const OwnPart& part : race.own->parts) {
-    pattern.pieces.push_back(races::DistinctTexts(OwnTable(part, gender)));
-    pattern.labels.push_back(OwnTable(part, gender).name);
-    if (!part.join.empty()) {
-      pattern.pieces.push_back(races::Literal(part.join));
-      pattern.labels.emplace_back();
+// The parts [from, to) in the name's order, each followed by its join but the last.
+void RollParts(const Race& race, std::size_t from, std::size_t to, const NameInputs& in,
+               std::string& text, std::vector<std::string>* results) {
+  text.clear();
+  if (race.rollOrder.empty()) {
+    for (std::size_t i = from; i < to; ++i) {
+      RollPart(race.parts[i], in, text, results);
+      if (i + 1 < to) {
+        text += race.parts[i].join;
+      }
+    }
+    return;
+  }
+  // Rolled in their own order, each into its place, then written in the name's.
+  thread_local std::vector<std::string> texts;
+  texts.resize(race.parts.size());
+  for (const std::uint8_t at : race.rollOrder) {
+    if (at >= from && at < to) {
+      texts[at].clear();
+      RollPart(race.parts[at], in, texts[at], results);
     }
   }
-  return pattern;
+  for (std::size_t i = from; i < to; ++i) {
+    text += texts[i];
+    if (i + 1 < to) {
+      text += race.parts[i].join;
+    }
+  }
 }
+
+// The parts of a stage, [first, second): the stages follow one another, each a run of parts.
+std::pair<std::size_t, std::size_t> PartsOfStage(std::span<const RacePart> parts, RollStage stage) {
+  std::size_t from = 0;
+  while (from < parts.size() && parts[from].stage != stage) {
+    ++from;
+  }
+  std::size_t to = from;
+  while (to < parts.size() && parts[to].stage == stage) {
+    ++to;
+  }
+  return {from, to};
+}
+
+std::string MarkText(std::int32_t mark) { return "mark " + std::to_string(mark); }
 
 }  // namespace
 
@@ -115,15 +142,63 @@ std::vector<std::string_view> DistinctTexts(const Table& table) {
 }  // namespace races
 
 bool Race::ReadsLists() const {
-  if (hasRegions) {
-    return true;
+  const auto isList = [](const Table* table) {
+    return table != nullptr && table->kind == TableKind::List;
+  };
+  return hasRegions || std::any_of(parts.begin(), parts.end(), [&](const RacePart& part) {
+           return isList(part.male) || isList(part.female);
+         });
+}
+
+const Table& TableOf(const RacePart& part, GenderIndex gender, RegionCode region) {
+  if (part.code != nullptr && part.code->table != nullptr) {
+    return part.code->table(gender, region);
   }
-  if (own == nullptr) {
-    return false;
+  return gender == gender::Male ? *part.male : *part.female;
+}
+
+void GenerateName(const Race& race, const NameInputs& in, std::string& name) {
+  RollParts(race, 0, race.parts.size(), in, name, nullptr);
+}
+
+void RollNameStage(const Race& race, RollStage stage, const NameInputs& in, std::string& text,
+                   std::vector<std::string>& results) {
+  if (stage == RollStage::Parents) {
+    return;
   }
-  return std::any_of(own->parts.begin(), own->parts.end(), [](const OwnPart& part) {
-    return part.male->kind == TableKind::List || part.female->kind == TableKind::List;
-  });
+  const auto [from, to] = PartsOfStage(race.parts, stage);
+  RollParts(race, from, to, in, text, &results);
+}
+
+void RollParentsShown(const Race& race, TRelation& mother, TRelation& father,
+                      std::vector<std::string>& results) {
+  if (!race.HasParents()) {
+    return;
+  }
+  race.rollParents(mother, father);
+  for (const TRelation* parent : {&mother, &father}) {
+    results.push_back(parent->Forename);
+    results.push_back(MarkText(parent->Mark));
+  }
+}
+
+NamePattern PatternOf(const Race& race, GenderIndex gender, RegionCode region) {
+  NamePattern pattern;
+  for (std::size_t i = 0; i < race.parts.size(); ++i) {
+    const RacePart& part = race.parts[i];
+    if (part.code != nullptr && part.code->pieces != nullptr) {
+      part.code->pieces(part, gender, pattern);
+    } else {
+      const Table& table = TableOf(part, gender, region);
+      pattern.pieces.push_back(races::DistinctTexts(table));
+      pattern.labels.push_back(table.name);
+    }
+    if (i + 1 < race.parts.size() && !part.join.empty()) {
+      pattern.pieces.push_back(races::Literal(part.join));
+      pattern.labels.emplace_back();
+    }
+  }
+  return pattern;
 }
 
 std::span<const Race* const> AllRaces() { return TheRaces().races; }
@@ -160,7 +235,7 @@ const Race& RaceRegistration::Add(OwnRace race, bool hasMale, bool hasFemale) {
   if (list.races.size() > 0xFF) {
     throw std::length_error("no race code is left");
   }
-  for (OwnPart& part : race.parts) {
+  for (RacePart& part : race.parts) {
     // A race without genders, or with one, rolls on the tables it has whatever is asked.
     if (part.male == nullptr) {
       part.male = part.female;
@@ -172,21 +247,22 @@ const Race& RaceRegistration::Add(OwnRace race, bool hasMale, bool hasFemale) {
   auto own = std::make_unique<OwnRace>(std::move(race));
   // Said of each roll by --dice; the texts stay where they are from here on.
   own->rolls.clear();
-  for (const OwnPart& part : own->parts) {
-    own->rolls.push_back({RollStage::Forename, part.purpose});
+  for (std::size_t i = 0; i < own->parts.size(); ++i) {
+    own->parts[i].purpose = i < own->purposes.size() ? own->purposes[i] : std::string_view();
+    own->rolls.push_back({own->parts[i].stage, own->parts[i].purpose});
   }
   own->how = HowOwnNamesAreMade(*own);
+  const bool hasSurname = PartsOfStage(own->parts, RollStage::Surname).first < own->parts.size();
   auto definition = std::make_unique<Race>(Race{
       {static_cast<std::uint8_t>(list.races.size()), own->caption, own->word},
       /*hasRegions=*/false,
       hasMale,
       hasFemale,
-      {"name", ""},
+      {hasSurname ? "forename" : "name", hasSurname ? "surname" : ""},
+      own->parts,
       own->rolls,
+      {},
       nullptr,
-      GenerateOwn,
-      RollOwnStage,
-      OwnPattern,
       own->how,
       own.get(),
   });

@@ -1,61 +1,42 @@
 #include "names/Name.h"
+#include "names/Race.h"
 #include "names/internal/CatalogueData.h"
-#include "names/internal/RaceParts.h"
 
 namespace tald {
 
+extern const Race kWoodElfRace;
+
 namespace {
-constexpr std::size_t kPrefixes = catalogue::IndexOfRole(race::WoodElf, TableRole::Prefix);
-constexpr std::size_t kSuffixes = catalogue::IndexOfRole(race::WoodElf, TableRole::Suffix);
+
+constexpr const Table* kPrefixes =
+    &catalogue::gTablesInForce[catalogue::IndexOfRole(race::WoodElf, TableRole::Prefix)];
+constexpr const Table* kSuffixes =
+    &catalogue::gTablesInForce[catalogue::IndexOfRole(race::WoodElf, TableRole::Suffix)];
+
+// Two words of a prefix and a suffix each, whatever the gender.
+constexpr std::array kParts{
+    RacePart{kPrefixes, kPrefixes, "", RollStage::Forename, "first word's prefix"},
+    RacePart{kSuffixes, kSuffixes, " ", RollStage::Forename, "first word's suffix"},
+    RacePart{kPrefixes, kPrefixes, "", RollStage::Surname, "second word's prefix"},
+    RacePart{kSuffixes, kSuffixes, "", RollStage::Surname, "second word's suffix"},
+};
+// The suffix is rolled first although it ends the word.
+constexpr std::array<std::uint8_t, 4> kRollOrder{1, 0, 3, 2};
+constexpr auto kRolls = RollsOfParts(kParts, &kRollOrder);
+
 }  // namespace
 
 void RandomWoodElfCompound(std::string& word) {
-  // The suffix is rolled first although it ends the word.
-  const std::string_view suffix = catalogue::RollAt<kSuffixes>();
-  word = catalogue::RollAt<kPrefixes>();
-  word += suffix;
+  const TRelation none{};
+  std::vector<std::string> results;
+  RollNameStage(kWoodElfRace, RollStage::Forename, NameInputs{gender::Male, 0, none, none}, word,
+                results);
 }
 
-void RandomWoodElfName(GenderIndex /*gender*/, RegionCode /*region*/, std::string& name) {
-  std::string second;
-  RandomWoodElfCompound(name);
-  RandomWoodElfCompound(second);
-  name += ' ';
-  name += second;
+void RandomWoodElfName(GenderIndex gender, RegionCode region, std::string& name) {
+  const TRelation none{};
+  GenerateName(kWoodElfRace, NameInputs{gender, region, none, none}, name);
 }
-
-namespace {
-
-constexpr RaceRoll kRolls[] = {
-    {RollStage::Forename, "first word's suffix"},
-    {RollStage::Forename, "first word's prefix"},
-    {RollStage::Surname, "second word's suffix"},
-    {RollStage::Surname, "second word's prefix"},
-};
-
-void Generate(const Race& /*race*/, const NameInputs& in, std::string& name) {
-  RandomWoodElfName(in.gender, in.region, name);
-}
-
-void RollStageOf(const Race& /*race*/, RollStage stage, const NameInputs& /*in*/,
-                 const std::vector<DieRoll>& rolled, std::string& text,
-                 std::vector<std::string>& results) {
-  if (stage == RollStage::Parents) {
-    return;
-  }
-  RandomWoodElfCompound(text);
-  const std::vector<DieRoll>& rolls = rolled;
-  results.emplace_back(catalogue::gTablesInForce[kSuffixes].TextOfFace(rolls.at(0).face));
-  results.emplace_back(catalogue::gTablesInForce[kPrefixes].TextOfFace(rolls.at(1).face));
-}
-
-NamePattern PatternOf(const Race& /*race*/, GenderIndex /*gender*/, RegionCode /*region*/) {
-  const auto prefixes = races::DistinctTexts(catalogue::gTablesInForce[kPrefixes]);
-  const auto suffixes = races::DistinctTexts(catalogue::gTablesInForce[kSuffixes]);
-  return {{prefixes, suffixes, races::Literal(" "), prefixes, suffixes}, {}, {}};
-}
-
-}  // namespace
 
 extern const Race kWoodElfRace{
     {race::WoodElf, "Wood Elf", "wood-elf"},
@@ -63,11 +44,10 @@ extern const Race kWoodElfRace{
     /*hasMale=*/true,
     /*hasFemale=*/true,
     {"first word", "second word"},
+    kParts,
     kRolls,
+    kRollOrder,
     nullptr,
-    Generate,
-    RollStageOf,
-    PatternOf,
     "Each word is a prefix and a suffix, each 1D100 on a table of its own, the suffix rolled "
     "first; letters in brackets may be left out.",
 };

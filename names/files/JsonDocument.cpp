@@ -203,7 +203,7 @@ class DocumentBuilder {
     static constexpr std::string_view kTable[] = {"name", "kind", "sides", "entries", "rows"};
     static constexpr std::string_view kRow[] = {"low", "high", "text"};
     static constexpr std::string_view kRace[] = {"name", "genders", "parts"};
-    static constexpr std::string_view kPart[] = {"table", "join"};
+    static constexpr std::string_view kPart[] = {"table", "join", "stage"};
     std::span<const std::string_view> keys;
     switch (object.role) {
       case Role::Root:

@@ -103,6 +103,38 @@ void ReadPartTable(const std::string& where, const Json& table, const LoadedRace
   }
 }
 
+// A part's stage: of the forename (the default) or of the surname, which the parts after it
+// belong to as well. The surname follows the forename after a blank, as every front end writes
+// the two.
+void ReadStage(const std::string& where, const Json& json, const LoadedRace& race,
+               LoadedRace::Part& part) {
+  const bool afterSurname = !race.parts.empty() && race.parts.back().surname;
+  if (!json.contains("stage")) {
+    part.surname = afterSurname;
+    return;
+  }
+  const std::string stage = Text(where, json["stage"], "stage");
+  if (stage != "forename" && stage != "surname") {
+    throw UsageError(
+        where + ": 'stage' is \"" + Echo(stage) +
+        "\"; a part is of the forename (\"forename\") or of the surname (\"surname\")");
+  }
+  part.surname = stage == "surname";
+  if (afterSurname && !part.surname) {
+    throw UsageError(where + ": a part of the forename comes after the surname");
+  }
+  if (part.surname && !afterSurname) {
+    if (race.parts.empty()) {
+      throw UsageError(where + ": the first part is of the forename; the surname follows it");
+    }
+    if (race.parts.back().join != " ") {
+      throw UsageError(where +
+                       ": the surname follows the forename after a blank; the part "
+                       "before it joins without one");
+    }
+  }
+}
+
 LoadedRace RaceOfJson(const std::string& file, std::size_t ordinal, const Json& race) {
   std::string where = file + ", race " + std::to_string(ordinal);
   OnlyKeys(where, race, {"name", "genders", "parts"});
@@ -118,7 +150,7 @@ LoadedRace RaceOfJson(const std::string& file, std::size_t ordinal, const Json& 
   for (std::size_t i = 0; i < parts.size(); ++i) {
     LoadedRace::Part part;
     part.where = where + ", part " + std::to_string(i + 1);
-    OnlyKeys(part.where, parts[i], {"table", "join"});
+    OnlyKeys(part.where, parts[i], {"table", "join", "stage"});
     if (!parts[i].contains("table")) {
       throw UsageError(part.where + ": the part has no 'table'");
     }
@@ -137,6 +169,7 @@ LoadedRace RaceOfJson(const std::string& file, std::size_t ordinal, const Json& 
       }
       part.join = join;
     }
+    ReadStage(part.where, parts[i], loaded, part);
     loaded.parts.push_back(std::move(part));
   }
   return loaded;
@@ -193,9 +226,12 @@ std::vector<LoadedRace> RacesInForce() {
     loaded.name = race->choice.caption;
     loaded.hasMale = race->hasMale;
     loaded.hasFemale = race->hasFemale;
-    for (const OwnPart& part : race->own->parts) {
-      loaded.parts.push_back(
-          {{}, std::string(part.male->name), std::string(part.female->name), part.join});
+    for (const RacePart& part : race->parts) {
+      loaded.parts.push_back({{},
+                              std::string(part.male->name),
+                              std::string(part.female->name),
+                              std::string(part.join),
+                              part.stage == RollStage::Surname});
     }
   }
   return races;
@@ -222,10 +258,12 @@ void RegisterRaces(const std::vector<LoadedRace>& races, RaceRegistration& regis
         tables += " or " + std::string(female.name);
       }
       const std::string_view ordinal = Ordinal(i);
-      own.parts.push_back(
-          {&male, &female, part.join,
-           (ordinal.empty() ? "part " + std::to_string(i + 1) : std::string(ordinal) + " part") +
-               " (" + tables + ")"});
+      // Its join is one of the two the file may give, which last as long as the program.
+      own.parts.push_back({&male, &female, part.join.empty() ? "" : " ",
+                           part.surname ? RollStage::Surname : RollStage::Forename});
+      own.purposes.push_back(
+          (ordinal.empty() ? "part " + std::to_string(i + 1) : std::string(ordinal) + " part") +
+          " (" + tables + ")");
     }
     try {
       registration.Add(std::move(own), race.hasMale, race.hasFemale);

@@ -2,7 +2,8 @@
 
 // Races a user brings in a file of tables (its "races"), as the proof that a race is data: each
 // has a name (its --race word and caption), its genders (or none), and its parts in order, each
-// rolled on a table and joined to the next by a blank or by nothing. Every mistake in them is a
+// rolled on a table and joined to the next by a blank or by nothing; the last ones may be its
+// surname. Every mistake in them is a
 // UsageError that names the file, the race and what is wrong.
 
 #include <nlohmann/json_fwd.hpp>
@@ -24,6 +25,7 @@ struct LoadedRace {
     std::string male;    // the table of each gender, by name; the same for a race without
     std::string female;  // genders or a table its genders share
     std::string join;
+    bool surname = false;  // of the surname, which a front end may roll again on its own
   };
   std::vector<Part> parts;
 };

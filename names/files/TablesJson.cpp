@@ -133,6 +133,10 @@ void WriteRace(Writer& json, const LoadedRace& race) {
     if (i + 1 < race.parts.size() && part.join != " ") {
       json.Field("join", part.join);
     }
+    // Only where the surname begins: the parts after it are of the surname too.
+    if (part.surname && (i == 0 || !race.parts[i - 1].surname)) {
+      json.Field("stage", std::string_view("surname"));
+    }
     json.Close('}');
   }
   json.Close(']');

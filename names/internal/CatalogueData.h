@@ -1,17 +1,15 @@
 #pragma once
 
-// The catalogue's data, for the generators and the catalogue itself: every table once, checked
-// when the program is compiled, the regions and the races. Adding a table means its data file
-// and its line here; adding a region, its data files, their lines and its row in kRegionRows;
-// adding a race, its tables and its definition's place in kRaceDefinitions. The generators
-// find their tables here by race, role and gender, never by name.
+// The catalogue's data, for the races and the catalogue itself: every table once, checked when
+// the program is compiled, the regions and the genders. Adding a table means its data file and
+// its line here; adding a region, its data files, their lines and its row in kRegionRows. The
+// races (names/Races.cpp) find their tables here by race, role and gender, never by name.
 
 #include <array>
 #include <cstddef>
 #include <string_view>
 
 #include "names/Catalogue.h"
-#include "names/Race.h"
 #include "names/internal/TableChecks.h"
 #include "names/internal/TableLookup.h"
 #include "names/lists/BretonniaFemaleForenames.h"
@@ -178,22 +176,6 @@ constexpr std::size_t IndexOfRole(RaceIndex race, TableRole role,
   return at;
 }
 
-// One roll on the table in force at `Index`. Its kind is known when the program is compiled,
-// so the roll goes straight to its rows or texts.
-template <std::size_t Index>
-std::string_view RollAt() {
-  const Table& table = gTablesInForce[Index];
-  if constexpr (kTables[Index].kind == TableKind::Weighted) {
-    const std::int32_t face = RollDice(1, table.rows.back().high);
-    return table.rows[table.rowOfFace[static_cast<std::size_t>(face - 1)]].text;
-  } else if constexpr (kTables[Index].kind == TableKind::Faces) {
-    const std::int32_t face = RollDice(1, static_cast<std::int32_t>(table.texts.size()));
-    return table.texts[static_cast<std::size_t>(face - 1)];
-  } else {
-    return (*table.list)[RollDice(1, table.list->Count())];
-  }
-}
-
 struct RegionRow {
   Choice choice;
   RegionCode listsOf;  // the region whose lists it is picked from, and whose surnames it takes
@@ -272,22 +254,6 @@ inline constexpr std::array<std::uint8_t, 256> kRegionSlotOfCode = [] {
   }
   return slots;
 }();
-
-}  // namespace tald::catalogue
-
-// Each race's definition stands in its generator's file (HumanNames.cpp ...).
-namespace tald {
-extern const Race kHumanRace;
-extern const Race kWoodElfRace;
-extern const Race kDwarfRace;
-extern const Race kHalflingRace;
-}  // namespace tald
-
-namespace tald::catalogue {
-
-// The races in the order of the Race group; each one's code is its place.
-inline constexpr const Race* kRaceDefinitions[] = {&kHumanRace, &kWoodElfRace, &kDwarfRace,
-                                                   &kHalflingRace};
 
 inline constexpr Choice kGenders[] = {
     {gender::Male, "Male", "male"},

@@ -47,8 +47,8 @@ std::string PartsOf(std::string_view race) {
     return FindTableInForce(named) == table ? named : named + " (not in force)";
   };
   std::string out;
-  for (const OwnPart& part : found->own->parts) {
-    out += name(part.male) + "/" + name(part.female) + " '" + part.join + "'\n";
+  for (const RacePart& part : found->parts) {
+    out += name(part.male) + "/" + name(part.female) + " '" + std::string(part.join) + "'\n";
   }
   return out;
 }
