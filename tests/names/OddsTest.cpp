@@ -13,9 +13,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "dice/Dice.h"
@@ -163,62 +166,160 @@ class Odds : public ::testing::Test {
   static void TearDownTestSuite() { ReleaseNameLists(); }
 };
 
-// Forenames hold blanks (José "Pepe") and so do surnames (van der Bent), so a
-// human name is split wherever a forename of the arm meets one of its
-// surnames; none of the tables allows two such splits, and a name that did
-// would be reported unread rather than guessed at.
-TEST_F(Odds, HumanNamesOfEveryRegionAndGender) {
-  struct Arm {
-    const char* what;
-    // Codes the arm's names take in turn. The codes the program does not know
-    // share the Empire's arm: a code that strayed to other tables would show
-    // as names the Empire's tables do not hold, or as a gross skew.
-    std::vector<RegionCode> codes;
-    RowTally male;
-    RowTally female;
-    RowTally surnames;
-  };
-  std::vector<Arm> arms;
-  for (const Region& region : Regions()) {
-    Arm arm{region.choice.caption.data(),
-            {region.choice.code},
-            TallyOf(*region.randomMaleForenames),
-            TallyOf(*region.randomFemaleForenames),
-            TallyOf(*region.surnames)};
-    if (region.choice.code == region::Empire) {
-      const std::vector<RegionCode> unheld = testing::RegionCodesNoRegionHolds();
-      arm.codes.insert(arm.codes.end(), unheld.begin(), unheld.end());
+// What a race's pattern says of one name: which part each piece comes from (a part of a table
+// is one piece, a part of code as many as its hook adds) and the texts each piece holds.
+struct PieceOfPart {
+  std::size_t part;  // kJoin for the join between two parts
+  std::unordered_set<std::string_view> texts;
+  std::vector<std::size_t> lengths;  // of its texts, each once, shortest first
+};
+constexpr std::size_t kJoin = static_cast<std::size_t>(-1);
+
+std::vector<PieceOfPart> PiecesOf(const Race& race, GenderIndex gender, RegionCode region,
+                                  NamePattern& pattern) {
+  pattern = PatternOf(race, gender, region);
+  std::vector<std::size_t> partOfPiece;
+  for (std::size_t i = 0; i < race.parts.size(); ++i) {
+    const RacePart& part = race.parts[i];
+    std::size_t pieces = 1;
+    if (part.code != nullptr && part.code->pieces != nullptr) {
+      NamePattern own;
+      part.code->pieces(part, gender, own);
+      pieces = own.pieces.size();
     }
-    arms.push_back(std::move(arm));
+    partOfPiece.insert(partOfPiece.end(), pieces, i);
+    if (i + 1 < race.parts.size() && !part.join.empty()) {
+      partOfPiece.push_back(kJoin);
+    }
   }
+  std::vector<PieceOfPart> pieces;
+  for (std::size_t i = 0; i < pattern.pieces.size(); ++i) {
+    PieceOfPart piece{i < partOfPiece.size() ? partOfPiece[i] : kJoin, {}, {}};
+    for (const std::string_view text : pattern.pieces[i]) {
+      piece.texts.insert(text);
+      piece.lengths.push_back(text.size());
+    }
+    std::sort(piece.lengths.begin(), piece.lengths.end());
+    piece.lengths.erase(std::unique(piece.lengths.begin(), piece.lengths.end()),
+                        piece.lengths.end());
+    pieces.push_back(std::move(piece));
+  }
+  EXPECT_EQ(partOfPiece.size(), pieces.size()) << race.choice.word << ": pieces of no part";
+  return pieces;
+}
+
+// Every way of reading `text` as one text of each piece from `from` on, up to two: a name that
+// reads two ways is not counted.
+void ReadPieces(std::string_view text, std::span<const PieceOfPart> pieces, std::size_t from,
+                std::vector<std::string_view>& reading,
+                std::vector<std::vector<std::string_view>>& readings) {
+  if (from == pieces.size()) {
+    if (text.empty()) {
+      readings.push_back(reading);
+    }
+    return;
+  }
+  for (const std::size_t length : pieces[from].lengths) {
+    if (length > text.size() || readings.size() > 1) {
+      break;
+    }
+    if (pieces[from].texts.contains(text.substr(0, length))) {
+      reading.push_back(text.substr(0, length));
+      ReadPieces(text.substr(length), pieces, from + 1, reading, readings);
+      reading.pop_back();
+    }
+  }
+}
+
+// A part whose text is rolled by code (a Dwarf's surname, a Halfling's nickname), or a race with
+// parents: their odds are not one face of a table each, and the races that have them are
+// checked by a test of their own below.
+bool RolledByCode(const RacePart& part) {
+  return part.code != nullptr && part.code->roll != nullptr;
+}
+
+bool HasHooks(const Race& race) {
+  return race.HasParents() || std::any_of(race.parts.begin(), race.parts.end(), RolledByCode);
+}
+
+// Every part of every race that is one roll on a table, for each gender the race has and each
+// region where it has regions (elsewhere the region cycles through every code, and must make no
+// difference), read back from the names' text against the race's own pattern. A region's arm
+// takes the codes no region holds too when it is the Empire, whose tables those codes get: a code
+// that strayed to other tables would show as names the Empire's tables do not hold, or as a gross
+// skew. A table that two parts roll on (a Wood Elf's prefixes) is one tally of both.
+TEST_F(Odds, EveryPartOfATableOfEveryRaceForEachGenderAndRegion) {
   std::uint64_t seed = 3100;
-  for (Arm& arm : arms) {
-    SCOPED_TRACE(arm.what);
-    SeededSource source(++seed);
-    ScopedRandomSource use(source);
-    Unread unread;
-    // Both genders draw surnames from the one list, so each brings half.
-    const std::int64_t surnameDraws = (arm.surnames.DrawsToCatchOneFace(kAlpha, kPower) + 1) / 2;
-    for (GenderIndex gender : {gender::Male, gender::Female}) {
-      RowTally& forenames = gender == gender::Male ? arm.male : arm.female;
-      const std::int64_t draws =
-          std::max(forenames.DrawsToCatchOneFace(kAlpha, kPower), surnameDraws);
-      for (std::int64_t i = 0; i < draws; ++i) {
-        const std::string name =
-            Draw(race::Human, gender, arm.codes[static_cast<std::size_t>(i) % arm.codes.size()]);
-        const std::vector<Split> readings = Readings(name, forenames, arm.surnames, " ");
-        if (readings.size() != 1) {
-          unread.Add(name, readings.empty() ? "no forename and surname" : "two readings");
-          continue;
+  for (const Race* race : AllRaces()) {
+    std::vector<std::vector<RegionCode>> arms;
+    if (race->hasRegions) {
+      for (const Region& region : Regions()) {
+        arms.push_back({region.choice.code});
+        if (region.choice.code == region::Empire) {
+          const std::vector<RegionCode> unheld = testing::RegionCodesNoRegionHolds();
+          arms.back().insert(arms.back().end(), unheld.begin(), unheld.end());
         }
-        forenames.Count(readings.front().first);
-        arm.surnames.Count(readings.front().second);
+      }
+    } else {
+      arms.push_back(AllCodes());
+    }
+    std::vector<GenderIndex> genders;
+    for (const GenderIndex gender : {gender::Male, gender::Female}) {
+      if (race->HasGender(gender)) {
+        genders.push_back(gender);
       }
     }
-    EXPECT_TRUE(unread.None());
-    EXPECT_TRUE(Holds(arm.male.Check(kAlpha))) << "male forenames";
-    EXPECT_TRUE(Holds(arm.female.Check(kAlpha))) << "female forenames";
-    EXPECT_TRUE(Holds(arm.surnames.Check(kAlpha))) << "surnames";
+    if (genders.empty()) {
+      genders.push_back(gender::Male);
+    }
+    for (const std::vector<RegionCode>& codes : arms) {
+      for (const GenderIndex gender : genders) {
+        SCOPED_TRACE(std::string(race->choice.word) + ", gender " + std::to_string(gender) +
+                     ", region " + std::to_string(codes.front()));
+        NamePattern pattern;
+        const std::vector<PieceOfPart> pieces = PiecesOf(*race, gender, codes.front(), pattern);
+        // The tally of each table, and how many parts of a name roll on it.
+        std::map<std::string_view, std::pair<RowTally, std::int64_t>> tallies;
+        for (const RacePart& part : race->parts) {
+          if (!RolledByCode(part)) {
+            const Table& table = TableOf(part, gender, codes.front());
+            tallies.try_emplace(table.name, TallyOf(table), 0).first->second.second += 1;
+          }
+        }
+        std::int64_t draws = 0;
+        for (const auto& [name, tally] : tallies) {
+          draws =
+              std::max(draws, (tally.first.DrawsToCatchOneFace(kAlpha, kPower) + tally.second - 1) /
+                                  tally.second);
+        }
+        SeededSource source(++seed);
+        ScopedRandomSource use(source);
+        Unread unread;
+        std::vector<std::string_view> reading;
+        std::vector<std::vector<std::string_view>> readings;
+        for (std::int64_t i = 0; i < draws; ++i) {
+          const std::string name =
+              Draw(race->choice.code, gender, codes[static_cast<std::size_t>(i) % codes.size()]);
+          readings.clear();
+          ReadPieces(name, pieces, 0, reading, readings);
+          if (readings.size() != 1) {
+            unread.Add(name, readings.empty() ? "not one text of each part" : "two readings");
+            continue;
+          }
+          for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+            const std::size_t part = pieces[piece].part;
+            if (part != kJoin && !RolledByCode(race->parts[part])) {
+              tallies.at(TableOf(race->parts[part], gender, codes.front()).name)
+                  .first.Count(readings.front()[piece]);
+            }
+          }
+        }
+        EXPECT_TRUE(unread.None());
+        for (const auto& [name, tally] : tallies) {
+          EXPECT_TRUE(Holds(tally.first.Check(kAlpha))) << name;
+        }
+      }
+    }
   }
 }
 
@@ -450,16 +551,19 @@ TEST_F(Odds, HalflingForenamesSurnamesAndTheRareNickname) {
   }
 }
 
-// The races whose odds the tests above check, one test each: a race of the
-// program without its test here fails below instead of going unchecked.
-constexpr std::string_view kRacesWithOddsTests[] = {"human", "wood-elf", "dwarf", "halfling"};
+// The races whose names come in part from code, each with its test above: such a race of the
+// program without one fails here by name, instead of its code going unchecked. A race of tables
+// alone needs none: the test of every race's parts checks it.
+constexpr std::string_view kRacesWithOddsTests[] = {"wood-elf", "dwarf", "halfling"};
 
-TEST(OddsOfEveryRace, AreCheckedForEachRaceOfTheProgram) {
+TEST(OddsOfEveryRace, AreCheckedForEachRaceOfTheProgramWithCode) {
   for (const Race* race : AllRaces()) {
-    EXPECT_NE(std::find(std::begin(kRacesWithOddsTests), std::end(kRacesWithOddsTests),
-                        race->choice.word),
-              std::end(kRacesWithOddsTests))
-        << race->choice.word << " has no odds test in tests/names/OddsTest.cpp";
+    if (HasHooks(*race)) {
+      EXPECT_NE(std::find(std::begin(kRacesWithOddsTests), std::end(kRacesWithOddsTests),
+                          race->choice.word),
+                std::end(kRacesWithOddsTests))
+          << race->choice.word << " has no odds test in tests/names/OddsTest.cpp";
+    }
   }
 }
 
