@@ -1312,6 +1312,63 @@ TEST(OwnRaces, WorkWithEveryOptionOfABuiltInRace) {
                             "entries": ["Gro", "Grot", "Snag"]}]})"));
 }
 
+// A part may start a race's surname ("stage": "surname"), which a front end then rolls again on
+// its own. The names stay those of the same race without it, the export keeps it, and a stage
+// that cannot be is said with the file, the race and the part.
+TEST(OwnRaces, ASurnameStageKeepsTheNamesAndReadsBack) {
+  const Scratch scratch;
+  const std::string tables = R"j("tables": [
+    {"name": "ShemForenames", "entries": ["אברהם", "שרה", "رَيحانة"]},
+    {"name": "ShemSuffixes", "entries": ["־אל", "ـي"]},
+    {"name": "ShemHouses", "entries": ["בן דוד", "ابن رشد", "Ibáñez"]}
+  ])j";
+  const auto race = [&](const std::string& name, const std::string& parts) {
+    return scratch.Write(
+        name, "{" + tables + R"j(, "races": [{"name": "Shem", "parts": [)j" + parts + "]}]}");
+  };
+  const std::string plain = race("plain.json", R"j({"table": "ShemForenames", "join": ""},
+      {"table": "ShemSuffixes"}, {"table": "ShemHouses"})j");
+  const std::string staged = race("staged.json", R"j({"table": "ShemForenames", "join": ""},
+      {"table": "ShemSuffixes"}, {"table": "ShemHouses", "stage": "surname"})j");
+  for (const std::string& file : {plain, staged}) {
+    const ToolRun run =
+        RunTool({"--tables", file, "--race", "shem", "-n", "2", "--dice", "3,2,2,1,1,3"});
+    EXPECT_EQ(run.out, "رَيحانةـي ابن رشد\nאברהם־אל Ibáñez\n") << file;
+    EXPECT_EQ(run.err, "");
+  }
+  EXPECT_EQ(RunTool({"--tables", plain, "--race", "shem", "--seed", "5", "-n", "50"}).out,
+            RunTool({"--tables", staged, "--race", "shem", "--seed", "5", "-n", "50"}).out);
+
+  const ToolRun exported = RunTool({"--tables", staged, "tables", "--format", "json"});
+  const Json parts = Json::parse(exported.out)["races"][0]["parts"];
+  EXPECT_FALSE(parts[0].contains("stage"));
+  EXPECT_EQ(parts[2]["stage"], "surname");
+  EXPECT_FALSE(
+      Json::parse(
+          RunTool({"--tables", plain, "tables", "--format", "json"}).out)["races"][0]["parts"][2]
+          .contains("stage"));
+  const std::string again = scratch.Write("again.json", exported.out);
+  EXPECT_EQ(RunTool({"--tables", again, "tables", "--format", "json"}).out, exported.out);
+
+  const MistakeCase cases[] = {
+      {{"--tables", race("word.json", R"j({"table": "ShemForenames"}, {"table": "ShemHouses",
+            "stage": "family"})j")},
+       {"word.json", "race Shem, part 2", "'stage' is \"family\""}},
+      {{"--tables", race("first.json", R"j({"table": "ShemHouses", "stage": "surname"})j")},
+       {"first.json", "race Shem, part 1", "the first part is of the forename"}},
+      {{"--tables", race("after.json", R"j({"table": "ShemForenames"}, {"table": "ShemHouses",
+            "stage": "surname"}, {"table": "ShemSuffixes", "stage": "forename"})j")},
+       {"after.json", "race Shem, part 3", "a part of the forename comes after the surname"}},
+      {{"--tables",
+        race("joined.json", R"j({"table": "ShemForenames", "join": ""}, {"table": "ShemSuffixes",
+            "stage": "surname"})j")},
+       {"joined.json", "race Shem, part 2", "the surname follows the forename after a blank"}},
+  };
+  for (const MistakeCase& c : cases) {
+    ExpectMistake(c);
+  }
+}
+
 // A race's word is a user's text like the names: a spreadsheet must not run it as a formula.
 TEST(OwnRaces, CsvDisarmsTheRaceLikeEveryCell) {
   const Scratch scratch;

@@ -8,6 +8,7 @@
 #include "dice/Dice.h"
 #include "names/Name.h"
 #include "names/NameParts.h"
+#include "names/Race.h"
 #include "support/UnheldCodes.h"
 
 namespace tald {
@@ -251,6 +252,46 @@ TEST_F(NamePartsTest, RerollingOnePartKeepsTheOtherAndItsRolls) {
     EXPECT_EQ(faces, c.faceOrder);
     EXPECT_EQ(dice.Remaining(), 0U);
   }
+}
+
+// A race of a user's whose last part is its surname is rolled, shown and rolled again in its two
+// parts as ours are, with the same dice as its whole name: the page offers both.
+TEST_F(NamePartsTest, ARaceOfYourOwnWithASurnameIsShownAndRolledAgainInItsParts) {
+  const auto table = [](std::string_view name) {
+    const Table* found = FindTable(name);
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  };
+  OwnRace own;
+  own.word = "tilean-elf";
+  own.caption = "Tilean Elf";
+  own.parts = {
+      {table("HalflingFemaleForenameTable"), nullptr, "", RollStage::Forename},
+      {table("WoodElfSuffixTable"), nullptr, " ", RollStage::Forename},
+      {table("TileaSurnames"), nullptr, "", RollStage::Surname},
+  };
+  own.purposes = {"first part", "second part", "third part"};
+  RaceRegistration registration;
+  const Race& race = registration.Add(std::move(own), false, true);
+  EXPECT_EQ(race.partNames[0], "forename");
+  EXPECT_EQ(race.partNames[1], "surname");
+
+  ScriptedRolls dice({85, 4, 44, 1, 85, 9, 1});
+  const ScopedRandomSource use(dice);
+  NameParts name = RollNameParts(race.choice.code, gender::Female, 0);
+  EXPECT_EQ(name.forename, "Willaandar(a)");
+  EXPECT_EQ(name.surname, "D'Alessio");
+  EXPECT_EQ(Shown(name), (std::vector<ShownRoll>{{F, 85, 85, "first part", "Willa"},
+                                                 {F, 100, 4, "second part", "andar(a)"},
+                                                 {S, 117, 44, "third part", "D'Alessio"}}));
+  RerollPart(race.choice.code, gender::Female, 0, S, name);
+  EXPECT_EQ(name.Name(), "Willaandar(a) Adolfo");
+  TRelation mother{gender::Female, "", 0};
+  TRelation father{gender::Male, "", 0};
+  std::string whole;
+  RollRandomName(race.choice.code, gender::Female, 0, mother, father, whole);
+  EXPECT_EQ(whole, "Willaandilas Adolfo");
+  EXPECT_EQ(dice.Remaining(), 0U);
 }
 
 }  // namespace
