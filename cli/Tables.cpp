@@ -5,6 +5,7 @@
 
 #include "cli/formats/Formats.h"
 #include "names/CustomTables.h"
+#include "names/HumanLists.h"
 #include "names/files/JsonDocument.h"
 #include "names/files/UsageError.h"
 

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "dice/Common.h"
-#include "names/HumanLists.h"
+#include "names/NameList.h"
 #include "names/WeightedRow.h"
 
 namespace tald {
