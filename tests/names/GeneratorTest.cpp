@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "names/Name.h"
+#include "names/Race.h"
+#include "names/internal/RaceParts.h"
 #include "support/GeneratorCases.h"
 #include "support/PinnedSeeds.h"
 #include "support/ScriptedDice.h"
@@ -42,6 +44,32 @@ TEST_F(Generators, GiveTheExactNameForExactDice) {
       EXPECT_EQ(call.first, 1);
     }
   }
+}
+
+// A race of tables alone, as one is built in: its forename of the gender's table, a blank, its
+// surname; here made of the Halfling's tables, whose definition has the nickname between them.
+TEST_F(Generators, ARaceOfTablesAloneRollsItsForenameThenItsSurname) {
+  static constexpr Race kPlain = PlainRace<race::Halfling>::Of("Plain", "plain", "");
+  const TRelation none{};
+  const struct {
+    GenderIndex gender;
+    std::vector<std::int64_t> rolls;
+    std::string name;
+    Dice dice;
+  } cases[] = {
+      {gender::Male, {102, 47}, "Winton Winterfoot", {102, 47}},
+      {gender::Female, {85, 31}, "Willa Clickingheels", {85, 47}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedDice dice(c.rolls);
+    std::string name = "left over";
+    GenerateName(kPlain, NameInputs{c.gender, region::Kislev, none, none}, name);
+    EXPECT_EQ(name, c.name);
+    EXPECT_EQ(dice.Dice(), c.dice);
+  }
+  EXPECT_EQ(kPlain.rolls.size(), 2U);
+  EXPECT_EQ(kPlain.rolls[1].stage, RollStage::Surname);
 }
 
 // A code no region holds, the start value 0 among them, is the Empire: each Empire case gives
