@@ -1223,6 +1223,11 @@ TEST(Unique, ABatchTooLargeToHoldIsRefusedAtOnce) {
 // the same word, then one of our tables).
 TEST(OwnRaces, WorkWithEveryOptionOfABuiltInRace) {
   const Args races{"--tables", Fixture("own-races.json")};
+  // Our races' words as a message lists them: "human, wood-elf, ...".
+  std::string ours;
+  for (const std::string& word : Lines(RunTool({"words", "races"}).out)) {
+    ours += (ours.empty() ? "" : ", ") + word;
+  }
   struct Case {
     Args args;
     std::string out;  // exactly
@@ -1268,8 +1273,7 @@ TEST(OwnRaces, WorkWithEveryOptionOfABuiltInRace) {
        "tald-names: --region: only Human names have a region, and --race is orc\n"},
       {{"--race", "elf"},
        "",
-       "tald-names: --race: 'elf' is not a race; use human, wood-elf, dwarf, halfling, orc or "
-       "night-goblin\n"},
+       "tald-names: --race: 'elf' is not a race; use " + ours + ", orc or night-goblin\n"},
       {{"tables", "OrcClans"},
        "OrcClans (weighted, 1D4)\n1-3\tof the Broken Tusk\n4\tBonebiter\n",
        ""},
@@ -1395,7 +1399,9 @@ TEST(OwnRaces, TheLimitAndLongValuesAreSaidWithTheFile) {
   const Scratch scratch;
   std::string many =
       R"({"tables": [{"name": "OgreNames", "entries": ["Brug", "Gôrk"]}], "races": [)";
-  for (int i = 1; i <= 253; ++i) {
+  // One more than the codes a byte holds beside ours.
+  const int ogres = 257 - static_cast<int>(Lines(RunTool({"words", "races"}).out).size());
+  for (int i = 1; i <= ogres; ++i) {
     many += (i > 1 ? ", " : "") + std::string(R"({"name": "Ogre)") + std::to_string(i) +
             R"(", "parts": [{"table": "OgreNames"}]})";
   }
@@ -1409,9 +1415,10 @@ TEST(OwnRaces, TheLimitAndLongValuesAreSaidWithTheFile) {
                                 (fields.empty() ? R"({"table": "OgreNames"})" : fields) + "]}]}")};
   };
   const std::string cut = std::string(99, 'x') + "x…'";
-  ExpectMistake({{"--tables", scratch.Write("many.json", many + "]}")},
-                 {"many.json, race Ogre253: no race code is left; at most 252 races of your own "
-                  "are taken at once"}});
+  ExpectMistake(
+      {{"--tables", scratch.Write("many.json", many + "]}")},
+       {"many.json, race Ogre" + std::to_string(ogres) + ": no race code is left; at most " +
+        std::to_string(ogres - 1) + " races of your own are taken at once"}});
   // A race's name past 100 bytes breaks the rule of names and is not echoed at all.
   ExpectMistake({race("name.json", ""),
                  {"name.json, race 1: the race's name is 1048576 bytes long, more than 100"},

@@ -23,6 +23,7 @@
 #include "app/Main.h"
 #include "dice/Dice.h"
 #include "names/HumanLists.h"
+#include "names/Race.h"
 #include "picker/CPicker.h"
 #include "platform/RadioGroup.h"
 #include "support/Regions.h"
@@ -47,7 +48,6 @@ constexpr std::uint64_t kWalkStream = 0x5851f42d4c957f2dULL;
 
 const char* const kExitQuestion = "Are you sure you want to Exit?";
 const char* const kRefusal = "You must select an item from the list.";
-const char* const kRaces[] = {"Human", "Wood Elf", "Dwarf", "Halfling"};
 const char* const kGenders[] = {"Male", "Female"};
 const char* const kRegions[] = {"The Empire", "Bretonnia", "Estalia",      "Kislev",
                                 "Norsca",     "Tilea",     "The Wasteland"};
@@ -74,6 +74,11 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 template <typename T>
 const char* NameIn(const T& names, int index) {
   return index >= 0 && index < static_cast<int>(std::size(names)) ? names[index] : "?";
+}
+
+std::string RaceName(int code) {
+  const Race* race = RaceOfItem(code);
+  return race == nullptr ? "?" : std::string(race->choice.caption);
 }
 
 std::string NameOf(const QWidget* widget) {
@@ -754,7 +759,7 @@ void MonkeyWalk::Check(int number, int depth) {
   const bool human = SelectedRace == race::Human;
   if (frmMain->RegionGroup->isEnabled() != human) {
     Fail(std::string("the Region group is ") + (human ? "disabled" : "enabled") + " with race " +
-         NameIn(kRaces, SelectedRace));
+         RaceName(SelectedRace));
   }
   const bool pickable = human && SelectedRegion != region::Norsca;
   if (frmMain->btnPick->isEnabled() != pickable) {
@@ -857,7 +862,7 @@ std::string MonkeyWalk::DescribeState() const {
   if (frmMain == nullptr) {
     return "no main window";
   }
-  std::string state = NameIn(kRaces, frmMain->RaceGroup->ItemIndex());
+  std::string state = RaceName(frmMain->RaceGroup->ItemIndex());
   state += "/";
   state += NameIn(kGenders, frmMain->GenderGroup->ItemIndex());
   state += "/";
@@ -1000,7 +1005,7 @@ void MonkeyWalk::InspectPicker() {
   const std::vector<std::string_view>* rows = nullptr;
   if (pickStage_ == PickStage::Idle) {
     if (SelectedRace != race::Human) {
-      Fail("the picker came up for race " + std::string(NameIn(kRaces, SelectedRace)));
+      Fail("the picker came up for race " + std::string(RaceName(SelectedRace)));
     }
     if (caption != "Forename?" || prompt != "Pick the character's forename.") {
       Fail("the picker's first showing reads " + Quoted(caption) + " / " + Quoted(prompt));

@@ -1,9 +1,11 @@
 #include "NameForms.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "names/Catalogue.h"
+#include "names/Race.h"
 #include "support/Regions.h"
 
 namespace tald::testing {
@@ -206,8 +208,50 @@ void NameForms::AddTheFixturesOwnRaces() {
 }
 
 const NameForms::OwnRace* NameForms::OwnRaceOf(RaceIndex race) const {
-  const std::size_t own = std::size_t{race} - 4;
-  return race >= 4 && own < ownRaces_.size() ? &ownRaces_[own] : nullptr;
+  const Race* definition = RaceOf(race);
+  if (definition == nullptr) {
+    return nullptr;
+  }
+  if (definition->own == nullptr) {
+    return FormOfTablesAlone(*definition);
+  }
+  // A file's races come after every race of ours, in the file's order.
+  const auto ours = static_cast<std::size_t>(
+      std::count_if(AllRaces().begin(), AllRaces().end(),
+                    [](const Race* taken) { return taken->own == nullptr; }));
+  const std::size_t own = std::size_t{race} - ours;
+  return own < ownRaces_.size() ? &ownRaces_[own] : nullptr;
+}
+
+// A race of ours beyond the four written out above, made of tables alone, has the form of its
+// parts: any text of each part's table, then the part's join. A race with code of its own has
+// none here and fails as a race the forms do not know.
+const NameForms::OwnRace* NameForms::FormOfTablesAlone(const Race& race) const {
+  if (race.choice.code <= race::Halfling || race.HasParents() || !race.rollOrder.empty()) {
+    return nullptr;
+  }
+  auto [at, added] = builtInForms_.try_emplace(race.choice.code);
+  if (added) {
+    at->second = {race.hasMale, race.hasFemale, {}};
+    for (std::size_t i = 0; i < race.parts.size(); ++i) {
+      const RacePart& part = race.parts[i];
+      if (part.code != nullptr) {
+        builtInForms_.erase(at);
+        return nullptr;
+      }
+      // One text a face, as the file's races are written out.
+      const auto texts = [](const Table& table) {
+        std::vector<std::string> faces;
+        for (std::int32_t face = 1; face <= table.Sides(); ++face) {
+          faces.emplace_back(table.TextOfFace(face));
+        }
+        return faces;
+      };
+      at->second.parts.push_back({texts(*part.male), texts(*part.female),
+                                  i + 1 < race.parts.size() ? std::string(part.join) : " "});
+    }
+  }
+  return &at->second;
 }
 
 bool NameForms::OwnRaceMakes(const OwnRace& race, bool male, std::size_t part,

@@ -10,6 +10,10 @@
 
 #include "dice/Common.h"
 
+namespace tald {
+struct Race;
+}  // namespace tald
+
 namespace tald::testing {
 
 // What a name in the edit box may look like, built straight from the name
@@ -49,7 +53,7 @@ class NameForms {
   // What a Dwarf parent record may hold after the re-roll.
   std::string ParentFault(const TRelation& mother, const TRelation& father) const;
 
-  // Races after ours (codes from 4 on), as a file of tables that the walk keeps in force holds
+  // Races after ours, as a file of tables that the walk keeps in force holds
   // them: each part's table for a man and for a woman (the same for a race without genders),
   // one text a face of its die, and the join that follows it.
   struct OwnPart {
@@ -64,6 +68,7 @@ class NameForms {
   };
   // The two races of tests/cli/fixtures/own-races.json, written out here by hand.
   void AddTheFixturesOwnRaces();
+  // The form of a race after the four, a file's or one of ours of tables alone; null for none.
   const OwnRace* OwnRaceOf(RaceIndex race) const;
 
   // The rows the picker must show, in order, for a region and gender.
@@ -91,6 +96,8 @@ class NameForms {
   static bool OwnRaceMakes(const OwnRace& race, bool male, std::size_t part, std::string_view rest);
 
   std::vector<OwnRace> ownRaces_;
+  const OwnRace* FormOfTablesAlone(const Race& race) const;
+  mutable std::map<RaceIndex, OwnRace> builtInForms_;
   std::map<RegionCode, Region> regions_;  // every region with lists of its own
   Set empireMaleRandom_;
   Set empireFemaleRandom_;

@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 
 #include "ModalHelper.h"
@@ -24,6 +25,7 @@
 #include "app/Main.h"
 #include "app/TablesForm.h"
 #include "dice/Dice.h"
+#include "names/Race.h"
 #include "platform/RadioGroup.h"
 #include "support/ScriptedDice.h"
 
@@ -76,6 +78,18 @@ QByteArray ManyRaces(int count) {
              "\", \"parts\": [{\"table\": \"Clan" + n + "\"}, {\"table\": \"Clan" + n + "\"}]}";
   }
   return "{\"tables\": [" + tables + "],\n\"races\": [" + races + "]}\n";
+}
+
+// The captions of the races built into the program, in the Race group's order.
+QStringList OurRaces() {
+  QStringList captions;
+  for (const Race* race : AllRaces()) {
+    if (race->own == nullptr) {
+      captions.append(QString::fromUtf8(race->choice.caption.data(),
+                                        static_cast<qsizetype>(race->choice.caption.size())));
+    }
+  }
+  return captions;
 }
 
 QStringList Captions(const TRadioGroup* group) {
@@ -311,9 +325,9 @@ class OwnTablesTest : public QObject {
 
   void aRaceOfOnesOwnGreysOutWhatItHasNot() {
     QVERIFY(frmMain->AddTableFile({Place("races.json", Fixture("own-races.json")), {}}));
-    QCOMPARE(Captions(frmMain->RaceGroup),
-             (QStringList{"Human", "Wood Elf", "Dwarf", "Halfling", "Orc", "Night Goblin"}));
-    Choose(frmMain->RaceGroup, 5);
+    QCOMPARE(Captions(frmMain->RaceGroup), OurRaces() + QStringList({"Orc", "Night Goblin"}));
+    const int orc = static_cast<int>(OurRaces().size());
+    Choose(frmMain->RaceGroup, orc + 1);
     QVERIFY(!frmMain->GenderGroup->isEnabled());
     QCOMPARE(frmMain->GenderGroup->toolTip(), QStringLiteral("Night Goblin names have no gender."));
     QCOMPARE(
@@ -322,7 +336,7 @@ class OwnTablesTest : public QObject {
     QVERIFY(!frmMain->RegionGroup->isEnabled());
     QCOMPARE(frmMain->RegionGroup->toolTip(), QStringLiteral("Night Goblin names have no region."));
     QVERIFY(!frmMain->btnPick->isEnabled());  // Pick a Name stays for humans
-    Choose(frmMain->RaceGroup, 4);
+    Choose(frmMain->RaceGroup, orc);
     QVERIFY(frmMain->GenderGroup->isEnabled());
     QVERIFY(frmMain->GenderGroup->toolTip().isEmpty());
     QVERIFY(!frmMain->RegionGroup->isEnabled());
@@ -338,7 +352,7 @@ class OwnTablesTest : public QObject {
         " \"parts\": [{\"table\": \"Sisters\"}]}]}\n";
     const QString path = Place("sisters.json", file);
     QVERIFY(frmMain->AddTableFile({path, {}}));
-    Choose(frmMain->RaceGroup, 4);
+    Choose(frmMain->RaceGroup, static_cast<int>(OurRaces().size()));
     QVERIFY(frmMain->GenderGroup->isEnabled());
     QVERIFY(!frmMain->GenderGroup->Item(0)->isEnabled());
     QCOMPARE(frmMain->GenderGroup->ItemIndex(), 1);
@@ -359,9 +373,10 @@ class OwnTablesTest : public QObject {
     QFETCH(int, races);
     QVERIFY(frmMain->AddTableFile({Place("many.json", ManyRaces(races)), {}}));
     TRadioGroup* group = frmMain->RaceGroup;
-    QCOMPARE(group->Count(), 4 + races);
+    const int ours = static_cast<int>(OurRaces().size());
+    QCOMPARE(group->Count(), ours + races);
     for (int i = 1; i <= races; ++i) {
-      QCOMPARE(group->Item(3 + i)->text(), QStringLiteral("Folk %1").arg(i));
+      QCOMPARE(group->Item(ours - 1 + i)->text(), QStringLiteral("Folk %1").arg(i));
     }
     // The window fits a screen of 1024 x 768 with its frame, and stays as wide.
     QCOMPARE(frmMain->width(), 307);
@@ -383,7 +398,7 @@ class OwnTablesTest : public QObject {
       QVERIFY2(group->contentsRect().contains(shown), qPrintable(item->text()));
       QCOMPARE(QAccessible::queryAccessibleInterface(item)->text(QAccessible::Name), item->text());
     }
-    QCOMPARE(SelectedRace, RaceIndex(3 + races));
+    QCOMPARE(SelectedRace, RaceIndex(ours - 1 + races));
     QCOMPARE(Roll({2, 1}), TaldNames({"--tables", frmMain->TableFiles()[0].path, "--race",
                                       QStringLiteral("folk-%1").arg(races), "--dice", "2,1"}));
   }
@@ -391,11 +406,13 @@ class OwnTablesTest : public QObject {
   void withNoFileTheWindowIsAsDesigned() {
     QVERIFY(frmMain->AddTableFile({Place("many.json", ManyRaces(40)), {}}));
     TakeAllOut();
-    QCOMPARE(frmMain->size(), QSize(307, 195));
-    QCOMPARE(frmMain->RaceGroup->geometry(), QRect(5, 30, 81, 101));
-    QCOMPARE(frmMain->GenderGroup->geometry(), QRect(5, 135, 81, 56));
+    // As designed for four races; a race more of ours adds a row of 20 pixels.
+    const int more = 20 * std::max(0, static_cast<int>(OurRaces().size()) - 4);
+    QCOMPARE(frmMain->size(), QSize(307, 195 + more));
+    QCOMPARE(frmMain->RaceGroup->geometry(), QRect(5, 30, 81, 101 + more));
+    QCOMPARE(frmMain->GenderGroup->geometry(), QRect(5, 135 + more, 81, 56));
     QCOMPARE(frmMain->RaceGroup->findChildren<QScrollArea*>().size(), 0);
-    QCOMPARE(Captions(frmMain->RaceGroup), (QStringList{"Human", "Wood Elf", "Dwarf", "Halfling"}));
+    QCOMPARE(Captions(frmMain->RaceGroup), OurRaces());
   }
 
   void usedNamesAreKeptOutAndAddedTo() {

@@ -86,9 +86,13 @@ fail() {
 }
 
 main="TALD Name Generator"
-wait_for "$main" 307x195 || fail "no main window came up"
+wait_for "$main" '307x[0-9]+' || fail "no main window came up"
 echo "main window $geometry"
 main_geometry=$geometry
+# Designed for four races in 195 pixels; each race more of ours adds a row of 20 to the height,
+# and moves what lies below the Race group down by as much.
+grow=$(($(cut -dx -f2 <<<"${geometry%%+*}") - 195))
+[ "$grow" -ge 0 ] && [ $((grow % 20)) -eq 0 ] || fail "the main window is $geometry, not 307x195 and a row of 20 pixels for each race more"
 
 # About: 215 + 43 across and 135 + 12 down; its OK button at 314 + 37, 205 + 12.
 click 258 147
@@ -135,17 +139,18 @@ for _ in 1 2 3; do
   wait_gone "Add a file of tables" && break
 done
 [ -z "$(window "Add a file of tables")" ] || fail "the file dialog did not take the file"
-wait_for "$main" 307x235 || fail "the races of the file did not come into the Race group"
+wait_for "$main" "307x$((235 + grow))" || fail "the races of the file did not come into the Race group"
 echo "a file of races was added: $geometry"
 # Close: 369 + 40 across and 208 + 10 down.
 geometry=$tables_geometry
 click 409 218
 wait_gone "Your tables" || fail "Your tables did not close"
 
-# Orc, the fifth of six races in 141 pixels, then Random Name, then Add to used names.
-wait_for "$main" 307x235
+# Orc, the first race of the file (the fifth in 141 pixels with our four), then Random Name,
+# then Add to used names.
+wait_for "$main" "307x$((235 + grow))"
 main_geometry=$geometry
-click 20 141
+click 20 $((141 + grow))
 click 258 17
 xdotool mousemove $((left + 100)) $((top + 15)) click 3
 settle 0.5

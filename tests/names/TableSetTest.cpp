@@ -100,18 +100,21 @@ class TableSetTest : public testing::Test {
 TEST_F(TableSetTest, ARefusedChangeSaysWhatTaldNamesSaysAndLeavesWhatWasInForce) {
   // Races of a file past the codes left beside the Troll: those before the last are registered
   // by the time it is refused, and must go with it.
-  std::string ogres =
+  std::string file =
       R"({"tables": [{"name": "OgreNames", "entries": ["Brug", "Gôrk"]}], "races": [)";
-  for (int i = 1; i <= 252; ++i) {
-    ogres += (i > 1 ? ", " : "") + std::string(R"({"name": "Ogre)") + std::to_string(i) +
-             R"(", "parts": [{"table": "OgreNames"}]})";
+  // Every code of a byte is a race's: ours, then the Troll and the ogres.
+  const int ogres = 256 - static_cast<int>(AllRaces().size());
+  for (int i = 1; i <= ogres; ++i) {
+    file += (i > 1 ? ", " : "") + std::string(R"({"name": "Ogre)") + std::to_string(i) +
+            R"(", "parts": [{"table": "OgreNames"}]})";
   }
-  ogres += "]}";
+  file += "]}";
   const RefusedChange cases[] = {
       {"more races than there are codes",
-       [&ogres](TableSet& set) { set.LoadJson("ogres.json", ogres); },
-       "--tables ogres.json, race Ogre252: no race code is left; at most 252 races of your own "
-       "are taken at once"},
+       [&file](TableSet& set) { set.LoadJson("ogres.json", file); },
+       "--tables ogres.json, race Ogre" + std::to_string(ogres) +
+           ": no race code is left; at most " + std::to_string(ogres) +
+           " races of your own are taken at once"},
       {"a blank line in a table's text",
        [](TableSet& set) { set.LoadText("surnames.txt", "EmpireSurnames", "Adler\n\nVogel\n"); },
        "--table surnames.txt, table EmpireSurnames, line 2: the line is blank"},
