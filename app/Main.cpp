@@ -138,6 +138,8 @@ void TfrmMain::FormCreate() {
   Father.Gender = 0;
   // The files in force when the program last ran, after the lists they may replace are filled.
   kept_ = LoadSettings();
+  // Our races may be more than the four the group is designed for.
+  ShowRaces({});
   if (kept_.files.empty()) {
     return;
   }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <algorithm>
 
 #include "ModalHelper.h"
 #include "TextFit.h"
@@ -14,6 +15,7 @@
 #include "app/Main.h"
 #include "names/Catalogue.h"
 #include "names/HumanLists.h"
+#include "names/Race.h"
 #include "picker/CPicker.h"
 #include "platform/RadioGroup.h"
 #include "support/Regions.h"
@@ -26,6 +28,14 @@ using tald::testing::FactOf;
 using tald::testing::ModalAnswers;
 using tald::testing::PressMessageButton;
 using tald::testing::ScriptedDice;
+
+namespace {
+
+// The window is designed for our four races; each race more of ours adds a row of 20 pixels to
+// the Race group, and moves the Gender group down by as much.
+int MoreRaceRows() { return 20 * std::max(0, static_cast<int>(AllRaces().size()) - 4); }
+
+}  // namespace
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -77,7 +87,7 @@ class MainWindowTest : public QObject {
 
   void hasItsDesignedWindow() {
     QCOMPARE(frmMain->windowTitle(), QStringLiteral("TALD Name Generator"));
-    QCOMPARE(frmMain->size(), QSize(307, 195));
+    QCOMPARE(frmMain->size(), QSize(307, 195 + MoreRaceRows()));
     QCOMPARE(frmMain->minimumSize(), frmMain->maximumSize());
     const Qt::WindowFlags flags = frmMain->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -97,10 +107,10 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QWidget*>("control");
     QTest::addColumn<QRect>("bounds");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("RaceGroup") << static_cast<QWidget*>(frmMain->RaceGroup) << QRect(5, 30, 81, 101)
-                               << "Race";
+    QTest::newRow("RaceGroup") << static_cast<QWidget*>(frmMain->RaceGroup)
+                               << QRect(5, 30, 81, 101 + MoreRaceRows()) << "Race";
     QTest::newRow("GenderGroup") << static_cast<QWidget*>(frmMain->GenderGroup)
-                                 << QRect(5, 135, 81, 56) << "Gender";
+                                 << QRect(5, 135 + MoreRaceRows(), 81, 56) << "Gender";
     QTest::newRow("RegionGroup") << static_cast<QWidget*>(frmMain->RegionGroup)
                                  << QRect(95, 30, 111, 161) << "Region";
     QTest::newRow("edtName") << static_cast<QWidget*>(frmMain->edtName) << QRect(5, 5, 201, 21)

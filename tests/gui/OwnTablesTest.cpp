@@ -446,7 +446,7 @@ class OwnTablesTest : public QObject {
                               " \"parts\": [{\"table\": \"Sisters\"}]}]}");
     QVERIFY(frmMain->AddTableFile({all, {}}));
     QVERIFY(AppendUsedName(used, QStringLiteral("Ysolde")).empty());
-    Choose(frmMain->RaceGroup, 4);
+    Choose(frmMain->RaceGroup, static_cast<int>(OurRaces().size()));
     ModalAnswers answers({[](QWidget* box) { PressMessageButton(box, QStringLiteral("OK")); }});
     QCOMPARE(Roll({}), QString());
     QVERIFY(answers.AllAnswered());
