@@ -469,7 +469,7 @@ class OwnTablesTest : public QObject {
     QCOMPARE(frmMain->TableFiles(), inForce);
     QCOMPARE(frmMain->UsedNames(), used);
     QVERIFY(frmMain->KeepUsedOut());
-    QCOMPARE(frmMain->RaceGroup->Count(), 6);
+    QCOMPARE(frmMain->RaceGroup->Count(), static_cast<int>(OurRaces().size()) + 2);
 
     // One gone and one that no longer reads: one message says both, the rest stay in force.
     QVERIFY(QFile::remove(gone));
@@ -482,7 +482,7 @@ class OwnTablesTest : public QObject {
     QTRY_VERIFY(answers.AllAnswered());
     QCOMPARE(answers.Seen()[0].text, message);
     QCOMPARE(frmMain->TableFiles(), (std::vector<TableFile>{{races, {}}}));
-    QCOMPARE(frmMain->RaceGroup->Count(), 6);
+    QCOMPARE(frmMain->RaceGroup->Count(), static_cast<int>(OurRaces().size()) + 2);
     // ... and said once: the settings hold only what is in force.
     ModalAnswers none({}, 200);
     Restart();
