@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cli/formats/Formats.h"
-#include "names/CustomTables.h"
+#include "names/TablesInForce.h"
 #include "names/files/JsonDocument.h"
 #include "names/files/UsageError.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "cli/formats/Formats.h"
-#include "names/CustomTables.h"
 #include "names/Race.h"
+#include "names/TablesInForce.h"
 
 namespace tald::cli {
 

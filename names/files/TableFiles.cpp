@@ -195,7 +195,7 @@ class NameLines {
         continue;
       }
       char32_t c = 0;
-      const std::size_t length = control ? 0 : DecodeUtf8(text, i, c);
+      const std::size_t length = control ? 0 : unicode::DecodeUtf8(text, i, c);
       if (length == 0) {
         throw UsageError(where_ + ": " +
                          (byte == 0 ? "a NUL byte"

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "names/CustomTables.h"
 #include "names/Race.h"
+#include "names/TablesInForce.h"
 #include "names/files/TableTexts.h"
 
 namespace tald {

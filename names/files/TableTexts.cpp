@@ -4,10 +4,12 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "names/NearestName.h"
+#include "names/Numbers.h"
+#include "names/TextRule.h"
 #include "names/Unicode.h"
 #include "names/files/JsonDocument.h"
 #include "names/files/JsonFields.h"
-#include "names/files/Numbers.h"
 #include "names/files/UsageError.h"
 
 namespace tald {
@@ -30,7 +32,7 @@ std::string_view WithoutMark(std::string_view text) {
 std::size_t FirstBadUtf8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     char32_t c = 0;
-    const std::size_t length = DecodeUtf8(text, i, c);
+    const std::size_t length = unicode::DecodeUtf8(text, i, c);
     if (length == 0) {
       return i;
     }

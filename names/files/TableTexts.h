@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "names/CustomTables.h"
+#include "names/TablesInForce.h"
 #include "names/files/OwnRaces.h"
 
 namespace tald {
