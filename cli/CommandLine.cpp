@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "cli/DiceList.h"
-#include "cli/Words.h"
+#include "cli/WordsCommand.h"
 #include "cli/formats/Formats.h"
 #include "names/Numbers.h"
 #include "names/Race.h"

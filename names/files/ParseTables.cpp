@@ -1,4 +1,4 @@
-#include "names/files/TableTexts.h"
+#include "names/files/ParseTables.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -45,13 +45,6 @@ void RequireUtf8(const std::string& where, std::string_view text) {
   if (const std::size_t bad = FirstBadUtf8(text); bad != std::string_view::npos) {
     throw UsageError(where + ": not UTF-8 at " + LineAndColumn(text, bad));
   }
-}
-
-[[noreturn]] void NoTableNamed(const std::string& where, const std::string& name) {
-  const std::string_view nearest = NearestTableName(name);
-  throw UsageError(where + ": there is no table named '" + Echo(name) + "'" +
-                   (nearest.empty() ? "; 'tald-names tables' lists them"
-                                    : "; did you mean " + std::string(nearest) + "?"));
 }
 
 std::string Fault(const std::string& where, const TableFault& fault, std::string_view entry) {
@@ -238,6 +231,13 @@ CustomRow WeightedLine(std::string_view entry) {
 
 }  // namespace
 
+void NoTableNamed(const std::string& where, const std::string& name) {
+  const std::string_view nearest = NearestTableName(name);
+  throw UsageError(where + ": there is no table named '" + Echo(name) + "'" +
+                   (nearest.empty() ? "; 'tald-names tables' lists them"
+                                    : "; did you mean " + std::string(nearest) + "?"));
+}
+
 const Table& TableNamed(const std::string& where, const std::string& name) {
   const Table* table = FindTable(name);
   if (table == nullptr) {
@@ -319,33 +319,6 @@ LoadedTable ReadTableText(const std::string& where, const Table& builtIn, std::s
   }
   // A table of a race of the user's is in force, but is not the catalogue's.
   return {FindTable(builtIn.name), std::move(table), at, std::string(builtIn.name), at};
-}
-
-void ReplaceTables(std::vector<LoadedTable> tables, const TableKeys& raceTables,
-                   TableReplacement& replacement) {
-  for (LoadedTable& loaded : tables) {
-    if (loaded.builtIn == nullptr) {
-      if (!raceTables.contains(unicode::Folded(loaded.name))) {
-        NoTableNamed(loaded.ordinal, loaded.name);
-      }
-      if (FindTableInForce(loaded.name) != nullptr) {
-        throw UsageError(loaded.source + ": " + loaded.name + " is given more than once");
-      }
-      replacement.Add(loaded.name, std::move(loaded.table));
-      continue;
-    }
-    if (replacement.Replaces(*loaded.builtIn)) {
-      throw UsageError(loaded.source + ": " + std::string(loaded.builtIn->name) +
-                       " is given more than once");
-    }
-    replacement.Replace(*loaded.builtIn, std::move(loaded.table));
-  }
-}
-
-void PutInForce(std::vector<LoadedTable> tables, const std::vector<LoadedRace>& races,
-                TableReplacement& replacement, RaceRegistration& registration) {
-  ReplaceTables(std::move(tables), TablesOfRaces(races), replacement);
-  RegisterRaces(races, registration);
 }
 
 }  // namespace tald

@@ -1,4 +1,4 @@
-#include "names/files/TableFiles.h"
+#include "names/files/ReadFromDisk.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,6 +17,7 @@
 
 #include "names/Unicode.h"
 #include "names/files/JsonDocument.h"
+#include "names/files/PutInForce.h"
 #include "names/files/UsageError.h"
 
 // Windows has no exec for a descriptor to leak into, and reads text files in text mode unless told

@@ -1,4 +1,4 @@
-#include "cli/Words.h"
+#include "cli/WordsCommand.h"
 
 #include <string>
 

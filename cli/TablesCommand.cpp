@@ -1,4 +1,4 @@
-#include "cli/Tables.h"
+#include "cli/TablesCommand.h"
 
 #include <string>
 #include <vector>
