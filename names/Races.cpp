@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -89,13 +90,32 @@ void RollParts(const Race& race, std::size_t from, std::size_t to, const NameInp
     }
     return;
   }
-  // Rolled in their own order, each into its place, then written in the name's.
-  thread_local std::vector<std::string> texts;
-  texts.resize(race.parts.size());
+  // Rolled in their own order, each into its place, then written in the name's: a table's text
+  // stays where it is, and only a part rolled by code is made anew.
+  constexpr std::size_t kOnTheStack = 8;
+  std::array<std::string_view, kOnTheStack> few;
+  std::vector<std::string_view> many;
+  if (race.parts.size() > kOnTheStack) {
+    many.resize(race.parts.size());
+  }
+  const std::span<std::string_view> texts =
+      many.empty() ? std::span<std::string_view>(few) : std::span<std::string_view>(many);
+  std::vector<std::string> made;
   for (const std::uint8_t at : race.rollOrder) {
-    if (at >= from && at < to) {
-      texts[at].clear();
-      RollPart(race.parts[at], in, texts[at], results);
+    if (at < from || at >= to) {
+      continue;
+    }
+    const RacePart& part = race.parts[at];
+    if (part.code != nullptr && part.code->roll != nullptr) {
+      // Reserved once, so that no text made moves while the others are viewed.
+      made.reserve(race.parts.size());
+      RollPart(part, in, made.emplace_back(), results);
+      texts[at] = made.back();
+    } else {
+      texts[at] = RollOn(TableOf(part, in.gender, in.region));
+      if (results != nullptr) {
+        results->emplace_back(texts[at]);
+      }
     }
   }
   for (std::size_t i = from; i < to; ++i) {
