@@ -366,6 +366,38 @@ class TablesTest(unittest.TestCase):
         self.assertEqual(self.hash_params()["n"], "8")
         self.assertIn("The tables gave only 8 different names", self.by_id("notice").text)
 
+    # A race of one's own whose last part starts its surname is rolled again one part at a
+    # time, as ours are: the other part and its dice stay, and the names of the seed are
+    # tald-names's.
+    def test_a_race_of_your_own_with_a_surname_rolls_each_part_again(self):
+        shem = {"tables": [{"name": "ShemForenames", "entries": ["אברהם", "שרה", "رَيحانة"]},
+                           {"name": "ShemHouses", "entries": ["בן דוד", "ابن رشد", "Ibáñez"]}],
+                "races": [{"name": "Shem", "parts": [
+                    {"table": "ShemForenames"},
+                    {"table": "ShemHouses", "stage": "surname"}]}]}
+        data = json.dumps(shem, ensure_ascii=False).encode()
+        self.drop("shem.json", data)
+        with tempfile.TemporaryDirectory() as directory:
+            path = pathlib.Path(directory) / "shem.json"
+            path.write_bytes(data)
+            self.assertEqual(self.go("shem", seed=6, n=4),
+                             cli_lines("--tables", str(path),
+                                       *name_arguments("shem", seed=6, n=4)))
+        self.by_id("show-dice").click()
+        item = self.driver.find_elements(By.CSS_SELECTOR, "#batch li.name")[0]
+        dice = ("return [...arguments[0].querySelectorAll('.dice li')]"
+                ".map(l => [l.dataset.part, l.textContent])")
+        for part in ("forename", "surname"):
+            before = self.js(dice, item)
+            button = item.find_element(By.CSS_SELECTOR, "[data-part=%s]" % part)
+            self.assertEqual(button.text, "New " + part)
+            button.click()
+            after = self.js(dice, item)
+            kept = "surname" if part == "forename" else "forename"
+            self.assertEqual([r for r in after if r[0] == kept],
+                             [r for r in before if r[0] == kept])
+            self.assertEqual(len([r for r in after if r[0] == part]), 1)
+
     # A link may ask a race of no genders for a gender: tald-names refuses --gender for it
     # ("Night Goblin names have no gender"), so the command beside its names must not pass it on.
     def test_the_command_beside_a_race_of_no_genders_gives_its_names(self):
