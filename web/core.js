@@ -3,32 +3,52 @@
 "use strict";
 
 const TaldCoreApi = (() => {
-  // The core's WebAssembly, unpacked from the packed base64 the page carries by the browser's
-  // own DecompressionStream, while the rest of the page loads: this script comes before them.
-  // Fed from memory, not from a Blob, whose reads take turns through the browser's other
-  // processes.
-  function unpack() {
-    const text = atob(TaldCoreWasm.packed);
-    const packed = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; i++) {
-      packed[i] = text.charCodeAt(i);
-    }
-    const source = new ReadableStream({
-      start(controller) {
-        controller.enqueue(packed);
-        controller.close();
+  // The core's WebAssembly, from a host: a file of its own, kept by the service worker beside the
+  // page, fetched as soon as this script runs (before the page's body is read) and compiled by
+  // the browser as it arrives, on threads of its own, while the main thread lays out the first
+  // screen. A host that sends it as another type than application/wasm, which the browser's
+  // streaming compiler refuses, still gets it compiled, from its bytes.
+  function fromHost() {
+    return fetch("tald-core.wasm").then((response) => {
+      if (!response.ok) {
+        throw new Error("tald-core.wasm: " + response.status + " " + response.statusText);
       }
+      const type = response.headers.get("Content-Type") || "";
+      return type.split(";")[0].trim() === "application/wasm"
+        ? WebAssembly.compileStreaming(response)
+        : response.arrayBuffer().then((binary) => WebAssembly.compile(binary));
     });
-    return new Response(source.pipeThrough(new DecompressionStream("deflate-raw")))
-      .arrayBuffer();
   }
 
-  // Compiled as soon as it is unpacked, asynchronously: the browser compiles it on threads of its
-  // own while the main thread reads the rest of the page and lays out its first screen.
-  // Unpacked in a task of its own, not in the one that reads the page: a long task keeps the
-  // page from drawing and from answering a tap.
-  const compiledCode = new Promise((resolve) => window.setTimeout(resolve, 0))
-    .then(unpack).then((binary) => WebAssembly.compile(binary));
+  // A page opened from disk may fetch nothing: it loads the same core from the script beside it,
+  // packed, as base64, and unpacks it with the browser's own DecompressionStream, fed from
+  // memory rather than from a Blob, whose reads take turns through the browser's other
+  // processes.
+  function fromDisk() {
+    return new Promise((resolve, reject) => {
+      const script = document.createElement("script");
+      script.src = "tald-core-wasm.js";
+      script.onload = resolve;
+      script.onerror = () => reject(new Error("tald-core-wasm.js could not be read"));
+      document.head.appendChild(script);
+    }).then(() => {
+      const text = atob(TaldCoreWasm.packed);
+      const packed = new Uint8Array(text.length);
+      for (let i = 0; i < text.length; i++) {
+        packed[i] = text.charCodeAt(i);
+      }
+      const source = new ReadableStream({
+        start(controller) {
+          controller.enqueue(packed);
+          controller.close();
+        }
+      });
+      return new Response(source.pipeThrough(new DecompressionStream("deflate-raw")))
+        .arrayBuffer();
+    }).then((binary) => WebAssembly.compile(binary));
+  }
+
+  const compiledCode = location.protocol === "file:" ? fromDisk() : fromHost();
 
   // Instantiated once the page has loaded, by the glue, with the code compiled above.
   function load() {

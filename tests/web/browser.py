@@ -44,12 +44,14 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 class Server:
     """The site folder on 127.0.0.1, on a port of the system's choosing, until stop(); with
-    `max_age`, every answer may be kept that many seconds by the browser's HTTP cache."""
+    `max_age`, every answer may be kept that many seconds by the browser's HTTP cache; `types`
+    maps a file's ending to the Content-Type it is sent as, in place of the usual one."""
 
-    def __init__(self, directory=SITE, max_age=None):
+    def __init__(self, directory=SITE, max_age=None, types=None):
         self.answers = []
-        handler_class = type("Handler", (QuietHandler,), {"answers": self.answers,
-                                                           "max_age": max_age})
+        handler_class = type("Handler", (QuietHandler,), {
+            "answers": self.answers, "max_age": max_age,
+            "extensions_map": {**QuietHandler.extensions_map, **(types or {})}})
         handler = functools.partial(handler_class, directory=str(directory))
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)

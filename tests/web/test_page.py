@@ -159,6 +159,17 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.names(),
                          cli_lines("--gender", "female", "--region", "tilea", "--seed", "42", "-n", "100"))
 
+    def test_a_host_that_sends_the_core_as_another_type_still_gives_the_names(self):
+        for wasm_type in ("application/octet-stream", "text/plain"):
+            with self.subTest(wasm_type=wasm_type):
+                server = Server(types={".wasm": wasm_type})
+                try:
+                    self.browser.open(server.url + "index.html#race=dwarf&seed=7&n=5")
+                    self.assertEqual(self.names(), cli_lines("--race", "dwarf", "--seed", "7",
+                                                             "-n", "5"))
+                finally:
+                    server.stop()
+
     def test_without_a_seed_the_page_draws_one_and_shows_it(self):
         seeds = set()
         for _ in range(3):
@@ -1017,7 +1028,7 @@ class PageTest(unittest.TestCase):
             old = version()
             self.assertRegex(old, "^[0-9a-f]{16}$")
             downloads = [path for path, code in server.answers if code == 200]
-            self.assertEqual(sorted(downloads), sorted(["/index.html", "/sw.js",
+            self.assertEqual(sorted(downloads), sorted(["/index.html", "/tald-core.wasm", "/sw.js",
                                                         "/manifest.webmanifest", "/icon-192.png",
                                                         "/icon-512.png", "/icon-maskable-512.png"]))
             self.assertIsNone(update_said())
@@ -1047,8 +1058,8 @@ class PageTest(unittest.TestCase):
 class SiteFolderTest(unittest.TestCase):
     """build/web/site/ holds what a host serves, and scripts/web.sh serve serves that alone."""
 
-    FILES = {"index.html", "sw.js", "manifest.webmanifest", "robots.txt", "icon-192.png",
-             "icon-512.png", "icon-maskable-512.png"}
+    FILES = {"index.html", "tald-core.wasm", "tald-core-wasm.js", "sw.js", "manifest.webmanifest",
+             "robots.txt", "icon-192.png", "icon-512.png", "icon-maskable-512.png"}
 
     def test_the_site_folder_holds_the_files_a_host_serves_and_nothing_else(self):
         self.assertEqual({p.name for p in SITE.iterdir()}, self.FILES)
