@@ -405,7 +405,7 @@
     if (tapped && fragmentFirst) {
       bringIntoView(fragmentFirst);
     }
-    history.addSoon(added);
+    history.add(added);
     prependHistory(added);
     announce(added.length === 1 ? added[0] : added.length + " names rolled.");
   }
@@ -446,7 +446,7 @@
         element("span", "rerolled", "rerolled, not in the link"));
     }
     showSeed();
-    history.addSoon([name.name]);
+    history.add([name.name]);
     prependHistory([name.name]);
     announce(name.name);
   }
@@ -748,7 +748,7 @@
         $("picked").insertBefore(item, $("picked").firstChild);
         $("picked-box").hidden = false;
         bringIntoView(item);
-        history.addSoon([name]);
+        history.add([name]);
         prependHistory([name]);
         announce(name);
       });
@@ -899,21 +899,32 @@
       }
       TaldPicker.init();
       wire();
-      followAddress(true);
-      showTablesMark();
-      if (restoreError) {
-        notice("Your tables kept on this device could not be read again: " + restoreError);
+      function showFirst() {
+        followAddress(true);
+        showTablesMark();
+        if (restoreError) {
+          notice("Your tables kept on this device could not be read again: " + restoreError);
+        }
+        document.body.dataset.ready = "true";
+        // The history and the favourites after the first names, which are what the page is
+        // for, read without blocking.
+        window.setTimeout(() => {
+          TaldTables.init({ changed: tablesChanged, say: toast });
+          keepOffline();
+          Promise.all([history.load(), favourites.load()]).then(() => {
+            showHistory();
+            showFavourites();
+            performance.mark("tald-lists-shown");
+            document.body.dataset.settled = "true";
+          });
+        }, 0);
       }
-      document.body.dataset.ready = "true";
-      // The history and the favourites after the first names, which are what the page is for.
-      window.setTimeout(() => {
-        showHistory();
-        showFavourites();
-        TaldTables.init({ changed: tablesChanged, say: toast });
-        performance.mark("tald-lists-shown");
-        document.body.dataset.settled = "true";
-        keepOffline();
-      }, 0);
+      // Names that leave out the history's wait for it; the others come first.
+      if ($("exclude-history").checked) {
+        history.load().then(showFirst);
+      } else {
+        showFirst();
+      }
     }, (error) => {
       // A browser too old for the core (WebAssembly, its exceptions, DecompressionStream).
       notice("This browser cannot run the page's name core: " + error.message);

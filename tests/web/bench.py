@@ -148,16 +148,24 @@ def main():
         print("longest main-thread task of the start: " + figures(longest) +
               "; tasks over 50 ms in %d of %d starts" % (sum(t > 50 for t in longest), pairs))
 
-        poisoned = []
+        # Kept where the page keeps it (IndexedDB); and, once, in localStorage, as an earlier
+        # version kept it, from where the page moves it.
+        poisoned, moved = [], []
         for _ in range(pairs):
-            driver.execute_script("localStorage.removeItem('tald-names.history')")
+            browser.lists("clear")
             none = first_name()
+            browser.lists("put", "tald-names.history", POISON)
+            poisoned.append((first_name(), none))
+            browser.lists("clear")
+            none = first_name()
+            browser.lists("clear")
             driver.execute_script("localStorage.setItem('tald-names.history', "
                                   "JSON.stringify(arguments[0]))", POISON)
-            poisoned.append((first_name(), none))
-        driver.execute_script("localStorage.removeItem('tald-names.history')")
+            moved.append((first_name(), none))
+        browser.lists("clear")
         print("first name shown with a history of 100,000 entries, against none: " +
               ratio(poisoned))
+        print("  the same kept in localStorage by an earlier version, moved: " + ratio(moved))
 
         # Your tables kept on the device are read again before the first name.
         tables = OWN_TABLES.read_text(encoding="utf-8")
