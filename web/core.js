@@ -48,7 +48,10 @@ const TaldCoreApi = (() => {
     }).then((binary) => WebAssembly.compile(binary));
   }
 
-  const compiledCode = location.protocol === "file:" ? fromDisk() : fromHost();
+  const compiledCode = (location.protocol === "file:" ? fromDisk() : fromHost()).then((code) => {
+    performance.mark("tald-core-compiled");
+    return code;
+  });
 
   // Instantiated once the page has loaded, by the glue, with the code compiled above.
   function load() {
