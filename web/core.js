@@ -3,27 +3,31 @@
 "use strict";
 
 const TaldCoreApi = (() => {
-  // The core's WebAssembly, from a host: a file of its own, kept by the service worker beside the
-  // page, fetched as soon as this script runs (before the page's body is read) and compiled by
-  // the browser as it arrives, on threads of its own, while the main thread lays out the first
-  // screen. A host that sends it as another type than application/wasm, which the browser's
-  // streaming compiler refuses, still gets it compiled, from its bytes.
+  // The core's WebAssembly comes packed (DEFLATE's raw form), less than half its size, on any
+  // host, whether it compresses what it sends or not; the browser's own DecompressionStream
+  // unpacks it. Compiled from its bytes on the browser's own threads while the main thread lays
+  // out the first screen; not as it streams in, as compileStreaming would: that keeps the
+  // compiled code and, on the next visit, reads it back on the main thread, in one task as long
+  // as the page's first layout.
+  function unpack(packed) {
+    return new Response(packed.pipeThrough(new DecompressionStream("deflate-raw"))).arrayBuffer()
+      .then((binary) => WebAssembly.compile(binary));
+  }
+
+  // From a host: a file of its own, kept by the service worker beside the page, fetched as soon
+  // as this script runs, before the page's body is read.
   function fromHost() {
-    return fetch("tald-core.wasm").then((response) => {
+    return fetch("tald-core.pack").then((response) => {
       if (!response.ok) {
-        throw new Error("tald-core.wasm: " + response.status + " " + response.statusText);
+        throw new Error("tald-core.pack: " + response.status + " " + response.statusText);
       }
-      const type = response.headers.get("Content-Type") || "";
-      return type.split(";")[0].trim() === "application/wasm"
-        ? WebAssembly.compileStreaming(response)
-        : response.arrayBuffer().then((binary) => WebAssembly.compile(binary));
+      return unpack(response.body);
     });
   }
 
-  // A page opened from disk may fetch nothing: it loads the same core from the script beside it,
-  // packed, as base64, and unpacks it with the browser's own DecompressionStream, fed from
-  // memory rather than from a Blob, whose reads take turns through the browser's other
-  // processes.
+  // A page opened from disk may fetch nothing: it loads the same bytes from the script beside
+  // it, as base64, and unpacks them from memory rather than from a Blob, whose reads take turns
+  // through the browser's other processes.
   function fromDisk() {
     return new Promise((resolve, reject) => {
       const script = document.createElement("script");
@@ -37,15 +41,13 @@ const TaldCoreApi = (() => {
       for (let i = 0; i < text.length; i++) {
         packed[i] = text.charCodeAt(i);
       }
-      const source = new ReadableStream({
+      return unpack(new ReadableStream({
         start(controller) {
           controller.enqueue(packed);
           controller.close();
         }
-      });
-      return new Response(source.pipeThrough(new DecompressionStream("deflate-raw")))
-        .arrayBuffer();
-    }).then((binary) => WebAssembly.compile(binary));
+      }));
+    });
   }
 
   const compiledCode = (location.protocol === "file:" ? fromDisk() : fromHost()).then((code) => {

@@ -94,8 +94,8 @@ def main():
     batches = int(sys.argv[2]) if len(sys.argv) > 2 else 30
     page = SITE / "index.html"
     others = sorted(p for p in SITE.iterdir() if p.is_file() and p != page)
-    print("page size: %.1f KB (HTML, CSS and JS in one file), its core %.1f KB" % (
-        page.stat().st_size / 1024, (SITE / "tald-core.wasm").stat().st_size / 1024))
+    print("page size: %.1f KB (HTML, CSS and JS in one file), its core %.1f KB packed" % (
+        page.stat().st_size / 1024, (SITE / "tald-core.pack").stat().st_size / 1024))
     print("besides it in the site folder: %s; %.1f KB in all" % (", ".join(
         "%s %.1f KB" % (p.name, p.stat().st_size / 1024) for p in others),
         sum(p.stat().st_size for p in SITE.iterdir() if p.is_file()) / 1024))

@@ -1070,7 +1070,7 @@ class PageTest(unittest.TestCase):
             old = version()
             self.assertRegex(old, "^[0-9a-f]{16}$")
             downloads = [path for path, code in server.answers if code == 200]
-            self.assertEqual(sorted(downloads), sorted(["/index.html", "/tald-core.wasm", "/sw.js",
+            self.assertEqual(sorted(downloads), sorted(["/index.html", "/tald-core.pack", "/sw.js",
                                                         "/manifest.webmanifest", "/icon-192.png",
                                                         "/icon-512.png", "/icon-maskable-512.png"]))
             self.assertIsNone(update_said())
@@ -1100,7 +1100,7 @@ class PageTest(unittest.TestCase):
 class SiteFolderTest(unittest.TestCase):
     """build/web/site/ holds what a host serves, and scripts/web.sh serve serves that alone."""
 
-    FILES = {"index.html", "tald-core.wasm", "tald-core-wasm.js", "sw.js", "manifest.webmanifest",
+    FILES = {"index.html", "tald-core.pack", "tald-core-wasm.js", "sw.js", "manifest.webmanifest",
              "robots.txt", "icon-192.png", "icon-512.png", "icon-maskable-512.png"}
 
     def test_the_site_folder_holds_the_files_a_host_serves_and_nothing_else(self):

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Writes the page: index.html with the style sheet and every script put in place of the tags
 that load them, so that it opens with a single read, and its Content-Security-Policy letting in
-exactly those inline scripts and styles, by their hashes. Beside it go the core's WebAssembly as
-it is (tald-core.wasm), which the page compiles as it arrives from a host, and the same packed
-(DEFLATE's raw form) as base64 in a script (tald-core-wasm.js), which a page opened from disk,
-where nothing can be fetched, loads and unpacks with the browser's DecompressionStream; then the
-service worker, its version set from the page and its core, the web app manifest and robots.txt.
+exactly those inline scripts and styles, by their hashes. Beside it go the core's WebAssembly packed
+(DEFLATE's raw form) in a file of its own (tald-core.pack), which the page fetches from a host
+and unpacks with the browser's DecompressionStream, and the same as base64 in a script
+(tald-core-wasm.js) for a page opened from disk, where nothing can be fetched; then the service
+worker, its version set from the page and its core, the web app manifest and robots.txt.
 
     inline_page.py SOURCE_FOLDER CORE.js OUTPUT_FOLDER CORE.wasm
 """
@@ -70,8 +70,8 @@ def main():
         sys.exit("index.html: no " + mark)
     page = page.replace(mark, mark.replace("development", version), 1)
     write(out / "index.html", page)
-    (out / "tald-core.wasm.tmp").write_bytes(binary)
-    (out / "tald-core.wasm.tmp").replace(out / "tald-core.wasm")
+    (out / "tald-core.pack.tmp").write_bytes(packed)
+    (out / "tald-core.pack.tmp").replace(out / "tald-core.pack")
     write(out / "tald-core-wasm.js", on_disk)
     write(out / "robots.txt", "User-agent: *\nAllow: /\n")
     worker = (source / "sw.js").read_text(encoding="utf-8")
