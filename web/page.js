@@ -924,10 +924,10 @@
           notice("Your tables kept on this device could not be read again: " + restoreError);
         }
         document.body.dataset.ready = "true";
-        document.body.dataset.drawn = "true";
-        // The history and the favourites after the first names, which are what the page is
-        // for, read without blocking.
+        // The panels under the names, the history and the favourites after the first names,
+        // which are what the page is for; the lists read without blocking.
         window.setTimeout(() => {
+          document.body.dataset.drawn = "true";
           TaldTables.init({ changed: tablesChanged, say: toast });
           keepOffline();
           Promise.all([history.load(), favourites.load()]).then(() => {
