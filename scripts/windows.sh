@@ -414,7 +414,7 @@ if [ "$what" = test ]; then
   # cache: the same bytes for both programs and every file beside them, the zip and the
   # installer. Qt's DLLs come from the one Qt build in the cache, the same by construction.
   echo "== built twice, from two clones of one commit: the same bytes"
-  again=$root/$build/reproduce
+  again=$root/$build-again
   rm -rf "$again"
   git clone -q --no-checkout "$root" "$again/tald-names"
   git -C "$again/tald-names" checkout -q --detach "$(git rev-parse HEAD)"
