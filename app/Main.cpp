@@ -19,7 +19,7 @@
 #include "names/NameCount.h"
 #include "names/NameSieve.h"
 #include "names/Race.h"
-#include "names/files/TableFiles.h"
+#include "names/files/ReadFromDisk.h"
 #include "names/files/UsageError.h"
 #include "picker/CPicker.h"
 #include "platform/Dialogs.h"

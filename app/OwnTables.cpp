@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QSettings>
 
-#include "names/files/TableFiles.h"
+#include "names/files/ReadFromDisk.h"
 #include "names/files/TableSet.h"
 #include "names/files/UsageError.h"
 

@@ -13,7 +13,7 @@
 
 #include "app/Main.h"
 #include "names/Catalogue.h"
-#include "names/CustomTables.h"
+#include "names/TablesInForce.h"
 #include "platform/Font.h"
 
 namespace tald {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "dice/Dice.h"
-#include "names/CustomTables.h"
 #include "names/Name.h"
+#include "names/TablesInForce.h"
 
 namespace tald {
 namespace {

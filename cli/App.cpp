@@ -6,9 +6,9 @@
 
 #include "cli/Batch.h"
 #include "cli/CommandLine.h"
-#include "cli/Tables.h"
-#include "cli/Words.h"
-#include "names/files/TableFiles.h"
+#include "cli/TablesCommand.h"
+#include "cli/WordsCommand.h"
+#include "names/files/ReadFromDisk.h"
 #include "names/files/UsageError.h"
 
 namespace tald::cli {

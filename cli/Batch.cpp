@@ -12,7 +12,7 @@
 #include "names/NameSieve.h"
 #include "names/Race.h"
 #include "names/Unicode.h"
-#include "names/files/TableFiles.h"
+#include "names/files/ReadFromDisk.h"
 #include "names/files/UsageError.h"
 
 namespace tald::cli {

@@ -6,11 +6,11 @@
 #include <optional>
 
 #include "cli/DiceList.h"
-#include "cli/Words.h"
+#include "cli/WordsCommand.h"
 #include "cli/formats/Formats.h"
+#include "names/Numbers.h"
 #include "names/Race.h"
 #include "names/files/JsonDocument.h"
-#include "names/files/Numbers.h"
 #include "names/files/UsageError.h"
 
 namespace tald::cli {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "names/Numbers.h"
 #include "names/files/JsonDocument.h"
-#include "names/files/Numbers.h"
 #include "names/files/UsageError.h"
 
 namespace tald::cli {

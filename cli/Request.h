@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "dice/Common.h"
-#include "names/files/TableFiles.h"
+#include "names/files/ReadFromDisk.h"
 
 namespace tald::cli {
 

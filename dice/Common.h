@@ -27,8 +27,8 @@ inline constexpr GenderIndex Female = 1;
 }  // namespace gender
 
 // Codes of the human regions that code outside the catalogue names; the catalogue holds every
-// region's. A code no region holds (4 among them) is the Empire's, and 0 is what the main
-// window holds before the user first picks a region.
+// region's. A code no region holds is the Empire's, and 0 is what the main window holds before
+// the user first picks a region.
 namespace region {
 inline constexpr RegionCode Empire = 1;
 inline constexpr RegionCode Wasteland = 2;

@@ -238,56 +238,71 @@ bool CanSplit(std::string_view text, std::span<const TextSet* const> parts) {
   return std::find(ends.begin(), ends.end(), text.size()) != ends.end();
 }
 
-NameTotal CountJoined(const JoinSide& first, const JoinSide& second) {
-  const NameTotal pairs = TimesOrMost(first.size, second.size);
-  Steps steps;
-  // The pieces x with which a first part a = a' + x has a proper prefix a' of its own side:
-  // (a, b) and (a', x + b) make one text, where x + b is of the second side.
+namespace {
+
+// The pieces x with which a first part a = a' + x has a proper prefix a' of its own side:
+// (a, b) and (a', x + b) make one text, where x + b is of the second side.
+struct PiecesOfFirsts {
   Numbering pieces;
-  std::vector<std::vector<std::uint32_t>> piecesOf(first.collisionCandidates.size());
-  std::vector<std::size_t> pieceLengths;
+  std::vector<std::vector<std::uint32_t>> ofFirst;  // by the first part's candidate
+  std::vector<std::size_t> lengths;                 // of every piece, each once, shortest first
+};
+
+PiecesOfFirsts PiecesOf(const JoinSide& first, Steps& steps) {
+  PiecesOfFirsts found;
+  found.ofFirst.resize(first.collisionCandidates.size());
   for (std::size_t i = 0; i < first.collisionCandidates.size(); ++i) {
     const std::string_view a = first.collisionCandidates[i];
     const HashedText hashed(a);
     steps.Take(a.size() + 1);
     for (std::size_t cut = 0; cut < a.size(); ++cut) {
       if (first.holds(hashed, 0, cut)) {
-        piecesOf[i].push_back(pieces.Of(a.substr(cut)));
-        pieceLengths.push_back(a.size() - cut);
+        found.ofFirst[i].push_back(found.pieces.Of(a.substr(cut)));
+        found.lengths.push_back(a.size() - cut);
       }
     }
   }
-  if (pieces.Size() == 0) {
-    return pairs;
-  }
-  std::sort(pieceLengths.begin(), pieceLengths.end());
-  pieceLengths.erase(std::unique(pieceLengths.begin(), pieceLengths.end()), pieceLengths.end());
+  std::sort(found.lengths.begin(), found.lengths.end());
+  found.lengths.erase(std::unique(found.lengths.begin(), found.lengths.end()), found.lengths.end());
+  return found;
+}
 
-  // For each piece x, the second parts b with x + b of the second side, numbered.
+// For each piece x, the second parts b with x + b of the second side, numbered.
+struct SecondsAfterPieces {
   Numbering seconds;
-  std::vector<std::vector<std::uint32_t>> after(pieces.Size());
+  std::vector<std::vector<std::uint32_t>> afterPiece;
+};
+
+SecondsAfterPieces SecondsAfter(const PiecesOfFirsts& pieces, const JoinSide& second,
+                                Steps& steps) {
+  SecondsAfterPieces found;
+  found.afterPiece.resize(pieces.pieces.Size());
   for (const std::string& c : second.collisionCandidates) {
     const HashedText hashed(c);
-    for (const std::size_t length : pieceLengths) {
+    for (const std::size_t length : pieces.lengths) {
       if (length > c.size()) {
         break;
       }
       steps.Take(1);
-      const std::uint32_t* piece = pieces.Find(std::string_view(c).substr(0, length));
+      const std::uint32_t* piece = pieces.pieces.Find(std::string_view(c).substr(0, length));
       if (piece != nullptr && second.holds(hashed, length, c.size())) {
-        after[*piece].push_back(seconds.Of(std::string_view(c).substr(length)));
+        found.afterPiece[*piece].push_back(found.seconds.Of(std::string_view(c).substr(length)));
       }
     }
   }
+  return found;
+}
 
-  // A pair (a, b) is made again by a shorter first part when b follows any piece of a. Where a
-  // has several pieces, the b's are counted once, and first parts of the same pieces share
-  // the count.
+// A pair (a, b) is made again by a shorter first part when b follows any piece of a. Where a
+// has several pieces, the b's are counted once, and first parts of the same pieces share the
+// count.
+NameTotal PairsMadeAgain(PiecesOfFirsts& pieces, const SecondsAfterPieces& seconds, Steps& steps) {
+  const auto& after = seconds.afterPiece;
   NameTotal again = 0;
-  std::vector<std::uint32_t> seen(seconds.Size(), 0);
+  std::vector<std::uint32_t> seen(seconds.seconds.Size(), 0);
   std::uint32_t round = 0;
   std::map<std::vector<std::uint32_t>, std::size_t> unions;
-  for (std::vector<std::uint32_t>& own : piecesOf) {
+  for (std::vector<std::uint32_t>& own : pieces.ofFirst) {
     std::erase_if(own, [&after](std::uint32_t piece) { return after[piece].empty(); });
     if (own.empty()) {
       continue;
@@ -313,6 +328,20 @@ NameTotal CountJoined(const JoinSide& first, const JoinSide& second) {
     }
     again += at->second;
   }
+  return again;
+}
+
+}  // namespace
+
+NameTotal CountJoined(const JoinSide& first, const JoinSide& second) {
+  const NameTotal pairs = TimesOrMost(first.size, second.size);
+  Steps steps;
+  PiecesOfFirsts pieces = PiecesOf(first, steps);
+  if (pieces.pieces.Size() == 0) {
+    return pairs;
+  }
+  const SecondsAfterPieces seconds = SecondsAfter(pieces, second, steps);
+  const NameTotal again = PairsMadeAgain(pieces, seconds, steps);
   // Past what can be held, the pairs made twice (some millions at most) leave more than that.
   return pairs == kMostNames ? pairs : pairs - again;
 }

@@ -172,9 +172,8 @@ NameTotal JoinByBlank(BlankSide first, BlankSide second) {
   return CountJoined(left, right);
 }
 
-// The words of pieces that two choices of texts may join into one name, counted through the
-// texts that can make a collision.
-NameTotal CountOverlapping(std::span<const Texts> pieces, std::string_view race) {
+// The pieces of a name parted into its words at the blanks that join them.
+std::deque<Word> WordsOf(std::span<const Texts> pieces) {
   std::deque<Word> words;
   std::vector<Texts> slots;
   for (const Texts& piece : pieces) {
@@ -186,6 +185,34 @@ NameTotal CountOverlapping(std::span<const Texts> pieces, std::string_view race)
     }
   }
   words.emplace_back(std::move(slots));
+  return words;
+}
+
+// Every text the words before the last make, each once, with the blanks that join them.
+std::vector<std::string> HeadsBeforeTheLast(const std::deque<Word>& words) {
+  const std::string what = "names of the first words";
+  std::vector<std::string> heads = words.front().All(what);
+  for (std::size_t i = 1; i + 1 < words.size(); ++i) {
+    const std::vector<std::string> tails = words[i].All(what);
+    if (NameTotal{heads.size()} * tails.size() > kMaxListedTexts) {
+      TooManyToList(NameTotal{heads.size()} * tails.size(), what);
+    }
+    std::vector<std::string> joined;
+    joined.reserve(heads.size() * tails.size());
+    for (const std::string& head : heads) {
+      for (const std::string& tail : tails) {
+        joined.push_back(head + " " + tail);
+      }
+    }
+    heads = Distinct(std::move(joined));
+  }
+  return heads;
+}
+
+// The words of pieces that two choices of texts may join into one name, counted through the
+// texts that can make a collision.
+NameTotal CountOverlapping(std::span<const Texts> pieces, std::string_view race) {
+  const std::deque<Word> words = WordsOf(pieces);
   if (words.size() == 1) {
     return words.front().Size();
   }
@@ -208,22 +235,7 @@ NameTotal CountOverlapping(std::span<const Texts> pieces, std::string_view race)
                 return first.Holds(text, from, to);
               }};
   } else {
-    const std::string what = "names of the first words";
-    heads = first.All(what);
-    for (std::size_t i = 1; i + 1 < words.size(); ++i) {
-      const std::vector<std::string> tails = words[i].All(what);
-      if (NameTotal{heads.size()} * tails.size() > kMaxListedTexts) {
-        TooManyToList(NameTotal{heads.size()} * tails.size(), what);
-      }
-      std::vector<std::string> joined;
-      joined.reserve(heads.size() * tails.size());
-      for (const std::string& head : heads) {
-        for (const std::string& tail : tails) {
-          joined.push_back(head + " " + tail);
-        }
-      }
-      heads = Distinct(std::move(joined));
-    }
+    heads = HeadsBeforeTheLast(words);
     headSet = TextSet(std::span<const std::string>(heads));
     // Each holds a joining blank.
     before = {heads.size(), heads,

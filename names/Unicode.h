@@ -1,9 +1,10 @@
 #pragma once
 
-// What the rules for a name's text need to know of Unicode: the kind of a character and the
-// composed form of a text. Kept to these few functions so that the library under them is
-// one place to change (and to build for every platform).
+// What the rules for a name's text need to know of Unicode: the characters of UTF-8 text, the
+// kind of a character and the composed form of a text. Kept to these few functions so that the
+// library under them is one place to change (and to build for every platform).
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ enum class CharKind {
 };
 
 CharKind KindOf(char32_t c);
+
+// The length of the UTF-8 character that starts at `at` (1 to 4), its code point in `c`; 0 when
+// the bytes there are not well-formed UTF-8.
+std::size_t DecodeUtf8(std::string_view text, std::size_t at, char32_t& c);
 
 // Whether every byte is ASCII, a text that is its own composed form.
 bool IsAscii(std::string_view text);

@@ -11,7 +11,6 @@
 
 #include "cli/Output.h"
 #include "cli/formats/Formats.h"
-#include "names/CustomTables.h"
 #include "names/SeenNames.h"
 #include "names/Unicode.h"
 #include "names/files/UsageError.h"
@@ -163,7 +162,7 @@ std::string FileSafe(std::string_view name) {
   std::string safe;
   for (std::size_t i = 0; i < name.size();) {
     char32_t c = 0;
-    std::size_t length = DecodeUtf8(name, i, c);
+    std::size_t length = unicode::DecodeUtf8(name, i, c);
     const bool kept =
         length != 0 && (unicode::IsLetterOrDigit(c) || c == ' ' || c == '-' || c == '_');
     length = std::max<std::size_t>(length, 1);

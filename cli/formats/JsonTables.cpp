@@ -2,7 +2,7 @@
 // --tables reads back; with every table, the races of the user's in force too, so that the
 // file of a run reads back whole.
 #include "cli/formats/Formats.h"
-#include "names/files/TablesJson.h"
+#include "names/files/ExportTables.h"
 
 namespace tald::cli {
 

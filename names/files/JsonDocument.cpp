@@ -4,7 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "names/CustomTables.h"
+#include "names/CustomTableChecks.h"
+#include "names/Numbers.h"
 #include "names/files/UsageError.h"
 
 namespace tald {

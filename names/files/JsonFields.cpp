@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "names/CustomTables.h"
+#include "names/CustomTableChecks.h"
 #include "names/files/JsonDocument.h"
 #include "names/files/UsageError.h"
 

@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "names/CustomTables.h"
+#include "names/NearestName.h"
+#include "names/TablesInForce.h"
+#include "names/TextRule.h"
 #include "names/Unicode.h"
 #include "names/files/JsonDocument.h"
 #include "names/files/JsonFields.h"

@@ -4,7 +4,8 @@
 #include <unordered_map>
 
 #include "names/Unicode.h"
-#include "names/files/TablesJson.h"
+#include "names/files/ExportTables.h"
+#include "names/files/PutInForce.h"
 #include "names/files/UsageError.h"
 
 namespace tald {

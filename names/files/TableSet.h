@@ -1,17 +1,17 @@
 #pragma once
 
-// The tables and races a user keeps in the page: brought in files, edited one table at a time,
-// taken out again, and all of them in force at once, as tald-names has them in force when given
-// the one file that holds them all (Json).
+// The tables and races a user keeps in the page and the window: brought in files, edited one table
+// at a time, taken out again, and all of them in force at once, as tald-names has them in force
+// when given the one file that holds them all (Json).
 
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "names/CustomTables.h"
 #include "names/Race.h"
-#include "names/files/TableTexts.h"
+#include "names/TablesInForce.h"
+#include "names/files/ParseTables.h"
 
 namespace tald {
 

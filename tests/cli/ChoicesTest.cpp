@@ -8,8 +8,8 @@
 
 #include "cli/DiceList.h"
 #include "cli/formats/Formats.h"
+#include "names/Numbers.h"
 #include "names/Race.h"
-#include "names/files/Numbers.h"
 #include "names/files/UsageError.h"
 
 namespace tald::cli {

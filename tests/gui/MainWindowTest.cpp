@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <vector>
 
 #include "ModalHelper.h"
 #include "about/About.h"
@@ -220,10 +221,12 @@ class MainWindowTest : public QObject {
   }
 
   void regionItemsStoreTheirCodes() {
+    const std::vector<RegionCode> codes = tald::testing::RegionCodesOfItems();
+    QVERIFY(tald::testing::ItemsKeepOurRegionsInOrder(codes));
     Click(frmMain->RaceGroup, 0);
-    for (int item = 6; item >= 0; --item) {
+    for (int item = static_cast<int>(codes.size()) - 1; item >= 0; --item) {
       Click(frmMain->RegionGroup, item);
-      QCOMPARE(SelectedRegion, tald::testing::kRegionOfItem[static_cast<std::size_t>(item)]);
+      QCOMPARE(SelectedRegion, codes[static_cast<std::size_t>(item)]);
     }
   }
 

@@ -634,7 +634,7 @@ void MonkeyWalk::OnProgramExited() {
   }
   ++restarts_;
   EndProgram();
-  for (RegionCode region : kRegionOfItem) {
+  for (RegionCode region : RegionCodesOfItems()) {
     const RegionLists lists = ListsOfRegion(region);
     for (const NameList* list : {&lists.maleForenames, &lists.femaleForenames, &lists.surnames}) {
       for (int position = 1; position <= list->Count(); ++position) {
@@ -704,7 +704,7 @@ void MonkeyWalk::CheckStartState() {
     }
     return true;
   };
-  for (RegionCode region : kRegionOfItem) {
+  for (RegionCode region : RegionCodesOfItems()) {
     const RegionLists lists = ListsOfRegion(region);
     if (!filledFrom(lists.maleForenames, forms_.PickForenames(gender::Male, region)) ||
         !filledFrom(lists.femaleForenames, forms_.PickForenames(gender::Female, region)) ||
@@ -744,7 +744,7 @@ void MonkeyWalk::Check(int number, int depth) {
   }
   // Code 0 until the Region group is first changed, then the item's code.
   const RegionCode region = regionChosen_ && now.region >= 0
-                                ? kRegionOfItem[static_cast<std::size_t>(now.region)]
+                                ? RegionCodesOfItems()[static_cast<std::size_t>(now.region)]
                                 : RegionCode{0};
   if (SelectedRegion != region) {
     Fail("the region code held is " + std::to_string(SelectedRegion) + ", but the groups say " +

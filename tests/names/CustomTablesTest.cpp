@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "names/CustomTables.h"
 #include "names/Name.h"
+#include "names/NearestName.h"
+#include "names/TablesInForce.h"
 #include "names/Unicode.h"
 #include "support/ScriptedDice.h"
 

@@ -1,4 +1,4 @@
-// Walks the eighteen human name lists after they are filled.
+// Walks the human name lists after they are filled.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "names/CustomTables.h"
 #include "names/JoinedTexts.h"
 #include "names/Name.h"
 #include "names/NameCount.h"
+#include "names/TablesInForce.h"
 
 namespace tald {
 namespace {

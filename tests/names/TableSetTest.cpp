@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "names/CustomTables.h"
 #include "names/HumanLists.h"
 #include "names/Race.h"
+#include "names/TablesInForce.h"
 #include "names/files/TableSet.h"
 #include "names/files/UsageError.h"
 

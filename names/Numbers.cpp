@@ -1,6 +1,7 @@
-#include "names/files/Numbers.h"
+#include "names/Numbers.h"
 
 #include <limits>
+#include <string>
 
 namespace tald {
 
@@ -36,6 +37,18 @@ std::optional<std::int64_t> ParseSignedDecimal(std::string_view text) {
   // Negated in unsigned arithmetic, so that the lowest int64 does not overflow on the way.
   return negative ? static_cast<std::int64_t>(0 - *magnitude)
                   : static_cast<std::int64_t>(*magnitude);
+}
+
+std::string GroupedNumber(std::int64_t n) {
+  // 1000000 as "1,000,000": a die's size is read more easily so. The magnitude is taken
+  // unsigned, where the lowest int64_t has one.
+  const std::uint64_t magnitude =
+      n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+  std::string digits = std::to_string(magnitude);
+  for (std::size_t at = digits.size(); at > 3; at -= 3) {
+    digits.insert(at - 3, ",");
+  }
+  return n < 0 ? "-" + digits : digits;
 }
 
 }  // namespace tald

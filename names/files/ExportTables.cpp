@@ -1,4 +1,4 @@
-#include "names/files/TablesJson.h"
+#include "names/files/ExportTables.h"
 
 #include <cstdint>
 #include <string_view>

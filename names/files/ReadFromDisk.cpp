@@ -1,4 +1,4 @@
-#include "names/files/TableFiles.h"
+#include "names/files/ReadFromDisk.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,6 +17,7 @@
 
 #include "names/Unicode.h"
 #include "names/files/JsonDocument.h"
+#include "names/files/PutInForce.h"
 #include "names/files/UsageError.h"
 
 // Windows has no exec for a descriptor to leak into, and reads text files in text mode unless told
@@ -195,7 +196,7 @@ class NameLines {
         continue;
       }
       char32_t c = 0;
-      const std::size_t length = control ? 0 : DecodeUtf8(text, i, c);
+      const std::size_t length = control ? 0 : unicode::DecodeUtf8(text, i, c);
       if (length == 0) {
         throw UsageError(where_ + ": " +
                          (byte == 0 ? "a NUL byte"

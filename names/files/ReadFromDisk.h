@@ -2,7 +2,7 @@
 
 // The files a user brings: tables in place of ours (--tables, --table) and names never to give
 // again (--exclude). Each file is read here, within its limit, and its text is read and checked
-// by names/files/TableTexts.h, the reader the page shares; every mistake is a UsageError that
+// by names/files/ParseTables.h, the reader the page shares; every mistake is a UsageError that
 // names the file, the table, the row or line, and what is wrong. tald-names and the desktop
 // program both read their files here, so both say the same of the same file.
 
@@ -12,7 +12,8 @@
 
 #include "names/NameCount.h"
 #include "names/SeenNames.h"
-#include "names/files/TableTexts.h"
+#include "names/TablesInForce.h"
+#include "names/files/ParseTables.h"
 
 namespace tald {
 

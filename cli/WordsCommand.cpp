@@ -1,10 +1,10 @@
-#include "cli/Words.h"
+#include "cli/WordsCommand.h"
 
 #include <string>
 
 #include "cli/formats/Formats.h"
-#include "names/CustomTables.h"
 #include "names/Race.h"
+#include "names/TablesInForce.h"
 
 namespace tald::cli {
 

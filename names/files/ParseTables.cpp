@@ -1,13 +1,15 @@
-#include "names/files/TableTexts.h"
+#include "names/files/ParseTables.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "names/NearestName.h"
+#include "names/Numbers.h"
+#include "names/TextRule.h"
 #include "names/Unicode.h"
 #include "names/files/JsonDocument.h"
 #include "names/files/JsonFields.h"
-#include "names/files/Numbers.h"
 #include "names/files/UsageError.h"
 
 namespace tald {
@@ -30,7 +32,7 @@ std::string_view WithoutMark(std::string_view text) {
 std::size_t FirstBadUtf8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     char32_t c = 0;
-    const std::size_t length = DecodeUtf8(text, i, c);
+    const std::size_t length = unicode::DecodeUtf8(text, i, c);
     if (length == 0) {
       return i;
     }
@@ -43,13 +45,6 @@ void RequireUtf8(const std::string& where, std::string_view text) {
   if (const std::size_t bad = FirstBadUtf8(text); bad != std::string_view::npos) {
     throw UsageError(where + ": not UTF-8 at " + LineAndColumn(text, bad));
   }
-}
-
-[[noreturn]] void NoTableNamed(const std::string& where, const std::string& name) {
-  const std::string_view nearest = NearestTableName(name);
-  throw UsageError(where + ": there is no table named '" + Echo(name) + "'" +
-                   (nearest.empty() ? "; 'tald-names tables' lists them"
-                                    : "; did you mean " + std::string(nearest) + "?"));
 }
 
 std::string Fault(const std::string& where, const TableFault& fault, std::string_view entry) {
@@ -73,18 +68,92 @@ std::string TableName(const std::string& where, const Json& object) {
   return name;
 }
 
-LoadedTable TableOfJson(const std::string& file, std::size_t ordinal, const Json& object) {
-  const std::string numbered = file + ", table " + std::to_string(ordinal);
-  std::string where = numbered;
+// Where a table is, for the messages about it: by its name once the name is known to be sound,
+// by its place in the file before.
+std::string WhereTableIs(const std::string& file, const std::string& numbered, const Json& object) {
   if (object.is_object() && object.contains("name") && object["name"].is_string()) {
     const std::string named = unicode::Composed(object["name"].get<std::string>());
     if (TextFault(named, "").empty()) {
-      where = file + ", table " + named;
+      return file + ", table " + named;
     }
   }
-  OnlyKeys(where, object, {"name", "kind", "sides", "entries", "rows"});
+  return numbered;
+}
+
+// A "kind" given must be the kind of the table it takes the place of; a table of a race's own
+// may call its texts a list or faces.
+void RequireKindAgrees(const std::string& where, const Json& object, const Table& builtIn,
+                       bool catalogued) {
+  if (!object.contains("kind")) {
+    return;
+  }
+  const std::string kind = Text(where, object["kind"], "kind");
+  const bool agrees = catalogued ? kind == KindName(builtIn.kind)
+                      : builtIn.kind == TableKind::Weighted
+                          ? kind == KindName(TableKind::Weighted)
+                          : kind == KindName(TableKind::List) || kind == KindName(TableKind::Faces);
+  if (!agrees) {
+    throw UsageError(where + ": the kind is '" + Echo(kind) + "', but " +
+                     std::string(builtIn.name) + " is a " + std::string(KindName(builtIn.kind)) +
+                     " table");
+  }
+}
+
+CustomTable TableOfEntries(const std::string& where, const Json& entries, const Table& builtIn) {
+  if (!entries.is_array()) {
+    throw UsageError(where + ": 'entries' must be an array of names");
+  }
+  CustomTable table;
+  table.kind = builtIn.kind == TableKind::Weighted ? TableKind::List : builtIn.kind;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    table.texts.push_back(
+        unicode::Composed(Text(where + ", entry " + std::to_string(i + 1), entries[i], "entry")));
+  }
+  return table;
+}
+
+CustomTable TableOfRows(const std::string& where, const Json& rows) {
+  if (!rows.is_array()) {
+    throw UsageError(where + ": 'rows' must be an array of rows");
+  }
+  CustomTable table;
+  table.kind = TableKind::Weighted;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string at = where + ", row " + std::to_string(i + 1);
+    OnlyKeys(at, rows[i], {"low", "high", "text"});
+    for (const char* field : {"low", "high", "text"}) {
+      if (!rows[i].contains(field)) {
+        throw UsageError(at + ": the row has no '" + field + "'");
+      }
+    }
+    table.rows.push_back({WholeNumber(at, rows[i]["low"], "low"),
+                          WholeNumber(at, rows[i]["high"], "high"),
+                          unicode::Composed(Text(at, rows[i]["text"], "text"))});
+  }
+  return table;
+}
+
+// "sides", which a file need not give, must be the die the table's entries or rows make.
+void RequireSidesAgree(const std::string& where, const Json& object, const CustomTable& table) {
+  if (!object.contains("sides")) {
+    return;
+  }
+  const std::int64_t sides = WholeNumber(where, object["sides"], "sides");
+  const std::int64_t die = table.kind == TableKind::Weighted
+                               ? table.rows.back().high
+                               : static_cast<std::int64_t>(table.texts.size());
+  if (sides != die) {
+    throw UsageError(where + ": 'sides' is " + std::to_string(sides) +
+                     ", but the table's die is 1D" + std::to_string(die));
+  }
+}
+
+LoadedTable TableOfJson(const std::string& file, std::size_t ordinal, const Json& object) {
+  const std::string numbered = file + ", table " + std::to_string(ordinal);
+  OnlyKeys(WhereTableIs(file, numbered, object), object,
+           {"name", "kind", "sides", "entries", "rows"});
   const std::string name = TableName(numbered, object);
-  where = file + ", table " + name;
+  const std::string where = file + ", table " + name;
   if (object.contains("entries") == object.contains("rows")) {
     throw UsageError(where + ": give either 'entries' or 'rows'");
   }
@@ -92,62 +161,13 @@ LoadedTable TableOfJson(const std::string& file, std::size_t ordinal, const Json
   const Table* catalogued = FindTable(name);
   const Table ownKind{name, object.contains("rows") ? TableKind::Weighted : TableKind::Faces};
   const Table& builtIn = catalogued != nullptr ? *catalogued : ownKind;
-  if (object.contains("kind")) {
-    const std::string kind = Text(where, object["kind"], "kind");
-    const bool agrees =
-        catalogued != nullptr ? kind == KindName(builtIn.kind)
-        : builtIn.kind == TableKind::Weighted
-            ? kind == KindName(TableKind::Weighted)
-            : kind == KindName(TableKind::List) || kind == KindName(TableKind::Faces);
-    if (!agrees) {
-      throw UsageError(where + ": the kind is '" + Echo(kind) + "', but " +
-                       std::string(builtIn.name) + " is a " + std::string(KindName(builtIn.kind)) +
-                       " table");
-    }
-  }
-  CustomTable table;
-  if (object.contains("entries")) {
-    const Json& entries = object["entries"];
-    if (!entries.is_array()) {
-      throw UsageError(where + ": 'entries' must be an array of names");
-    }
-    table.kind = builtIn.kind == TableKind::Weighted ? TableKind::List : builtIn.kind;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-      table.texts.push_back(
-          unicode::Composed(Text(where + ", entry " + std::to_string(i + 1), entries[i], "entry")));
-    }
-  } else {
-    const Json& rows = object["rows"];
-    if (!rows.is_array()) {
-      throw UsageError(where + ": 'rows' must be an array of rows");
-    }
-    table.kind = TableKind::Weighted;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      const std::string at = where + ", row " + std::to_string(i + 1);
-      OnlyKeys(at, rows[i], {"low", "high", "text"});
-      for (const char* field : {"low", "high", "text"}) {
-        if (!rows[i].contains(field)) {
-          throw UsageError(at + ": the row has no '" + field + "'");
-        }
-      }
-      table.rows.push_back({WholeNumber(at, rows[i]["low"], "low"),
-                            WholeNumber(at, rows[i]["high"], "high"),
-                            unicode::Composed(Text(at, rows[i]["text"], "text"))});
-    }
-  }
+  RequireKindAgrees(where, object, builtIn, catalogued != nullptr);
+  CustomTable table = object.contains("entries") ? TableOfEntries(where, object["entries"], builtIn)
+                                                 : TableOfRows(where, object["rows"]);
   if (const auto fault = CheckCustomTable(builtIn, table)) {
     throw UsageError(Fault(where, *fault, table.kind == TableKind::Weighted ? "row" : "entry"));
   }
-  if (object.contains("sides")) {
-    const std::int64_t sides = WholeNumber(where, object["sides"], "sides");
-    const std::int64_t die = table.kind == TableKind::Weighted
-                                 ? table.rows.back().high
-                                 : static_cast<std::int64_t>(table.texts.size());
-    if (sides != die) {
-      throw UsageError(where + ": 'sides' is " + std::to_string(sides) +
-                       ", but the table's die is 1D" + std::to_string(die));
-    }
-  }
+  RequireSidesAgree(where, object, table);
   return {catalogued, std::move(table), where, name, numbered};
 }
 
@@ -236,6 +256,13 @@ CustomRow WeightedLine(std::string_view entry) {
 
 }  // namespace
 
+void NoTableNamed(const std::string& where, const std::string& name) {
+  const std::string_view nearest = NearestTableName(name);
+  throw UsageError(where + ": there is no table named '" + Echo(name) + "'" +
+                   (nearest.empty() ? "; 'tald-names tables' lists them"
+                                    : "; did you mean " + std::string(nearest) + "?"));
+}
+
 const Table& TableNamed(const std::string& where, const std::string& name) {
   const Table* table = FindTable(name);
   if (table == nullptr) {
@@ -317,33 +344,6 @@ LoadedTable ReadTableText(const std::string& where, const Table& builtIn, std::s
   }
   // A table of a race of the user's is in force, but is not the catalogue's.
   return {FindTable(builtIn.name), std::move(table), at, std::string(builtIn.name), at};
-}
-
-void ReplaceTables(std::vector<LoadedTable> tables, const TableKeys& raceTables,
-                   TableReplacement& replacement) {
-  for (LoadedTable& loaded : tables) {
-    if (loaded.builtIn == nullptr) {
-      if (!raceTables.contains(unicode::Folded(loaded.name))) {
-        NoTableNamed(loaded.ordinal, loaded.name);
-      }
-      if (FindTableInForce(loaded.name) != nullptr) {
-        throw UsageError(loaded.source + ": " + loaded.name + " is given more than once");
-      }
-      replacement.Add(loaded.name, std::move(loaded.table));
-      continue;
-    }
-    if (replacement.Replaces(*loaded.builtIn)) {
-      throw UsageError(loaded.source + ": " + std::string(loaded.builtIn->name) +
-                       " is given more than once");
-    }
-    replacement.Replace(*loaded.builtIn, std::move(loaded.table));
-  }
-}
-
-void PutInForce(std::vector<LoadedTable> tables, const std::vector<LoadedRace>& races,
-                TableReplacement& replacement, RaceRegistration& registration) {
-  ReplaceTables(std::move(tables), TablesOfRaces(races), replacement);
-  RegisterRaces(races, registration);
 }
 
 }  // namespace tald

@@ -1,10 +1,10 @@
-#include "cli/Tables.h"
+#include "cli/TablesCommand.h"
 
 #include <string>
 #include <vector>
 
 #include "cli/formats/Formats.h"
-#include "names/CustomTables.h"
+#include "names/TablesInForce.h"
 #include "names/files/JsonDocument.h"
 #include "names/files/UsageError.h"
 

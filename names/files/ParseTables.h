@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "names/CustomTables.h"
+#include "names/CustomTableChecks.h"
 #include "names/files/OwnRaces.h"
 
 namespace tald {
@@ -43,19 +43,12 @@ TablesFile ReadTablesJson(const std::string& where, std::string_view text);
 // The catalogue's table of that name, or a UsageError that says which name was meant.
 const Table& TableNamed(const std::string& where, const std::string& name);
 
+// Throws that UsageError for `name`, which is not the catalogue's.
+[[noreturn]] void NoTableNamed(const std::string& where, const std::string& name);
+
 // One table from its text, one entry a line: a name, or "LOW-HIGH NAME" (or "FACE NAME") for
 // a weighted table. `table` is the table in force it takes the place of: the catalogue's, or
 // one added for a race of the user's. `where` starts every message ("--table FILE").
 LoadedTable ReadTableText(const std::string& where, const Table& table, std::string_view text);
-
-// Puts every loaded table in place; naming a table twice, across all files, is a mistake. A
-// table the catalogue does not have is added when a race rolls on it (`raceTables`), and
-// refused as a misspelt name otherwise.
-void ReplaceTables(std::vector<LoadedTable> tables, const TableKeys& raceTables,
-                   TableReplacement& replacement);
-
-// Puts the files' tables in place, then their races after ours.
-void PutInForce(std::vector<LoadedTable> tables, const std::vector<LoadedRace>& races,
-                TableReplacement& replacement, RaceRegistration& registration);
 
 }  // namespace tald
