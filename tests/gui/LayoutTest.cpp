@@ -65,8 +65,9 @@ QSize Needs(const QWidget* control, QString& text) {
     return {metrics.horizontalAdvance(text) + 16, metrics.height()};
   }
   if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
+    // A line of text in its frame, however wide the name in it.
     text = edit->text();
-    return {0, metrics.height() + 4};
+    return {1, metrics.height() + 4};
   }
   return {};
 }
