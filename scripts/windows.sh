@@ -5,10 +5,14 @@
 #   scripts/windows.sh          installs what is missing, builds Qt for Windows once, builds both
 #                               programs and makes dist/tald-name-generator-<version>-win64.zip
 #                               and dist/tald-name-generator-<version>-win64-setup.exe
+#   scripts/windows.sh dist     the same zip and installer with only the two programs built
+#                               (no tests), as a release needs
 #   scripts/windows.sh qt       only builds (or finds) Qt for Windows and prints its folder
 #   scripts/windows.sh test     all of the above, then every Windows test under Wine on Xvfb
 #                               (TALD_LINUX_NAMES=<Linux tald-names> to compare with; without
-#                               it, one is built in build/windows-linux)
+#                               it, one is built in build/windows-linux), with a second
+#                               build of the same commit from a clone in another folder,
+#                               without the compiler cache, which must give the same bytes
 #
 # Qt for Windows is built from Debian's own source package of the installed Qt, once, into
 # ${TALD_CACHE_DIR:-~/.cache/tald-names}/qt-<version>-mingw64-<hash of how it is configured>;
@@ -19,8 +23,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 what=${1:-all}
-case $what in all | qt | test) ;; *)
-  echo "usage: scripts/windows.sh [qt|test]" >&2
+case $what in all | dist | qt | test) ;; *)
+  echo "usage: scripts/windows.sh [dist|qt|test]" >&2
   exit 2
   ;;
 esac
@@ -254,7 +258,11 @@ cmake -S . -B "$build" -G Ninja \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tests/windows/wine-run.sh" \
   -DTALD_WINDOWS_RUNTIME_PATH="$qt_dir/bin" -DTALD_LINUX_NAMES="$linux_names" \
   "${launcher[@]}" >/dev/null
-cmake --build "$build" --parallel "$jobs"
+if [ "$what" = dist ]; then
+  cmake --build "$build" --parallel "$jobs" --target tald-name-generator tald-names
+else
+  cmake --build "$build" --parallel "$jobs"
+fi
 
 # --- the zip and the installer ----------------------------------------------------------------
 package_value() { sed -n "s/^$1=//p" "$build/windows-package.txt"; }
@@ -402,6 +410,36 @@ if [ "$what" = test ]; then
 fi
 
 if [ "$what" = test ]; then
+  # Built again from a clone of the same commit, in another folder and without the compiler
+  # cache: the same bytes for both programs and every file beside them, the zip and the
+  # installer. Qt's DLLs come from the one Qt build in the cache, the same by construction.
+  echo "== built twice, from two clones of one commit: the same bytes"
+  again=$root/$build-again
+  rm -rf "$again"
+  git clone -q --no-checkout "$root" "$again/tald-names"
+  git -C "$again/tald-names" checkout -q --detach "$(git rev-parse HEAD)"
+  # A developer's changes not yet committed go along (CI's tree has none); new files, not yet
+  # added, do not, and would show as a difference.
+  if ! git diff --quiet HEAD; then
+    git diff --binary HEAD | git -C "$again/tald-names" apply
+  fi
+  started=$SECONDS
+  (cd "$again/tald-names" && CCACHE_DISABLE=1 TALD_CACHE_DIR=$cache scripts/windows.sh dist) \
+    >"$again.log" 2>&1 || {
+    tail -40 "$again.log" >&2
+    echo "FAILED: the second build did not finish (log: $again.log)" >&2
+    exit 1
+  }
+  if ! diff -r "$build/stage/$name" "$again/tald-names/$build/stage/$name" >&2 ||
+    ! cmp "dist/$name-SHA256SUMS.txt" "$again/tald-names/dist/$name-SHA256SUMS.txt"; then
+    diff "dist/$name-SHA256SUMS.txt" "$again/tald-names/dist/$name-SHA256SUMS.txt" >&2 || true
+    echo "FAILED: two builds of one commit differ (the second is in $again)" >&2
+    exit 1
+  fi
+  echo "ok: the second build, $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s," \
+    "gave the same bytes"
+  rm -rf "$again" "$again.log"
+
   tests/windows/run-tests.sh "$build" "dist/$name-setup.exe" \
     "$(dirname "$(built tald_window_probe.exe)")"
 fi

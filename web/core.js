@@ -3,32 +3,57 @@
 "use strict";
 
 const TaldCoreApi = (() => {
-  // The core's WebAssembly, unpacked from the packed base64 the page carries by the browser's
-  // own DecompressionStream, while the rest of the page loads: this script comes before them.
-  // Fed from memory, not from a Blob, whose reads take turns through the browser's other
-  // processes.
-  function unpack() {
-    const text = atob(TaldCoreWasm.packed);
-    const packed = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; i++) {
-      packed[i] = text.charCodeAt(i);
-    }
-    const source = new ReadableStream({
-      start(controller) {
-        controller.enqueue(packed);
-        controller.close();
-      }
-    });
-    return new Response(source.pipeThrough(new DecompressionStream("deflate-raw")))
-      .arrayBuffer();
+  // The core's WebAssembly comes packed (DEFLATE's raw form), less than half its size, on any
+  // host, whether it compresses what it sends or not; the browser's own DecompressionStream
+  // unpacks it. Compiled from its bytes on the browser's own threads while the main thread lays
+  // out the first screen; not as it streams in, as compileStreaming would: that keeps the
+  // compiled code and, on the next visit, reads it back on the main thread, in one task as long
+  // as the page's first layout.
+  function unpack(packed) {
+    return new Response(packed.pipeThrough(new DecompressionStream("deflate-raw"))).arrayBuffer()
+      .then((binary) => WebAssembly.compile(binary));
   }
 
-  // Compiled as soon as it is unpacked, asynchronously: the browser compiles it on threads of its
-  // own while the main thread reads the rest of the page and lays out its first screen.
-  // Unpacked in a task of its own, not in the one that reads the page: a long task keeps the
-  // page from drawing and from answering a tap.
-  const compiledCode = new Promise((resolve) => window.setTimeout(resolve, 0))
-    .then(unpack).then((binary) => WebAssembly.compile(binary));
+  // From a host: a file of its own, kept by the service worker beside the page, fetched as soon
+  // as this script runs, before the page's body is read.
+  function fromHost() {
+    return fetch("tald-core.pack").then((response) => {
+      if (!response.ok) {
+        throw new Error("tald-core.pack: " + response.status + " " + response.statusText);
+      }
+      return unpack(response.body);
+    });
+  }
+
+  // A page opened from disk may fetch nothing: it loads the same bytes from the script beside
+  // it, as base64, and unpacks them from memory rather than from a Blob, whose reads take turns
+  // through the browser's other processes.
+  function fromDisk() {
+    return new Promise((resolve, reject) => {
+      const script = document.createElement("script");
+      script.src = "tald-core-wasm.js";
+      script.onload = resolve;
+      script.onerror = () => reject(new Error("tald-core-wasm.js could not be read"));
+      document.head.appendChild(script);
+    }).then(() => {
+      const text = atob(TaldCoreWasm.packed);
+      const packed = new Uint8Array(text.length);
+      for (let i = 0; i < text.length; i++) {
+        packed[i] = text.charCodeAt(i);
+      }
+      return unpack(new ReadableStream({
+        start(controller) {
+          controller.enqueue(packed);
+          controller.close();
+        }
+      }));
+    });
+  }
+
+  const compiledCode = (location.protocol === "file:" ? fromDisk() : fromHost()).then((code) => {
+    performance.mark("tald-core-compiled");
+    return code;
+  });
 
   // Instantiated once the page has loaded, by the glue, with the code compiled above.
   function load() {

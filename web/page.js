@@ -364,6 +364,23 @@
     return count;
   }
 
+  // Room for the first names, held before the core has come, one row a name up to a screen's
+  // worth, so that what stands under them does not move when they come; they take its place.
+  function holdRoom(kept) {
+    const n = new URLSearchParams(location.hash.replace(/^#/, "")).get("n");
+    let count = Number(n !== null ? n : location.hash.length <= 1 && !location.search
+      ? kept.count : 1);
+    count = count >= 1 ? Math.min(Math.round(count), 20) : 1;
+    const fragment = document.createDocumentFragment();
+    for (let i = 0; i < count; i++) {
+      const item = element("li", "waiting");
+      item.setAttribute("aria-hidden", "true");
+      item.appendChild(element("span", "name-line"));
+      fragment.appendChild(item);
+    }
+    $("batch").replaceChildren(fragment);
+  }
+
   // What a batch without repeats, or without the history's names, says when it ran dry.
   function dryNotice(asked) {
     const status = core.sieveStatus();
@@ -405,7 +422,7 @@
     if (tapped && fragmentFirst) {
       bringIntoView(fragmentFirst);
     }
-    history.addSoon(added);
+    history.add(added);
     prependHistory(added);
     announce(added.length === 1 ? added[0] : added.length + " names rolled.");
   }
@@ -446,7 +463,7 @@
         element("span", "rerolled", "rerolled, not in the link"));
     }
     showSeed();
-    history.addSoon([name.name]);
+    history.add([name.name]);
     prependHistory([name.name]);
     announce(name.name);
   }
@@ -748,7 +765,7 @@
         $("picked").insertBefore(item, $("picked").firstChild);
         $("picked-box").hidden = false;
         bringIntoView(item);
-        history.addSoon([name]);
+        history.add([name]);
         prependHistory([name]);
         announce(name);
       });
@@ -888,6 +905,7 @@
     const kept = readOptions();
     $("exclude-history").checked = kept.excludeHistory === true;
     showNewVersion();
+    holdRoom(kept);
     TaldCoreApi.load().then((api) => {
       performance.mark("tald-core-ready");
       core = api;
@@ -899,24 +917,39 @@
       }
       TaldPicker.init();
       wire();
-      followAddress(true);
-      showTablesMark();
-      if (restoreError) {
-        notice("Your tables kept on this device could not be read again: " + restoreError);
+      function showFirst() {
+        followAddress(true);
+        showTablesMark();
+        if (restoreError) {
+          notice("Your tables kept on this device could not be read again: " + restoreError);
+        }
+        document.body.dataset.ready = "true";
+        // The panels under the names, the history and the favourites after the first names,
+        // which are what the page is for; the lists read without blocking.
+        window.setTimeout(() => {
+          document.body.dataset.drawn = "true";
+          TaldTables.init({ changed: tablesChanged, say: toast });
+          keepOffline();
+          Promise.all([history.load(), favourites.load()]).then(() => {
+            showHistory();
+            showFavourites();
+            performance.mark("tald-lists-shown");
+            document.body.dataset.settled = "true";
+          });
+        }, 0);
       }
-      document.body.dataset.ready = "true";
-      // The history and the favourites after the first names, which are what the page is for.
-      window.setTimeout(() => {
-        showHistory();
-        showFavourites();
-        TaldTables.init({ changed: tablesChanged, say: toast });
-        performance.mark("tald-lists-shown");
-        document.body.dataset.settled = "true";
-        keepOffline();
-      }, 0);
+      // The names in a task of their own, after the choices are drawn: one long task would keep
+      // the page from answering a tap for as long. Names that leave out the history wait for it.
+      if ($("exclude-history").checked) {
+        history.load().then(showFirst);
+      } else {
+        window.setTimeout(showFirst, 0);
+      }
     }, (error) => {
       // A browser too old for the core (WebAssembly, its exceptions, DecompressionStream).
       notice("This browser cannot run the page's name core: " + error.message);
+      $("batch").replaceChildren();
+      document.body.dataset.drawn = "true";
     });
   });
 })();

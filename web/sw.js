@@ -6,7 +6,7 @@
 
 const VERSION = "development";
 const CACHE = "tald-names-" + VERSION;
-const FILES = ["index.html", "manifest.webmanifest", "icon-192.png", "icon-512.png",
+const FILES = ["index.html", "tald-core.pack", "manifest.webmanifest", "icon-192.png", "icon-512.png",
   "icon-maskable-512.png"];
 
 // A new version's files come from the host, never from the browser's HTTP cache: many hosts let

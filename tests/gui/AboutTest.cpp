@@ -8,7 +8,6 @@
 #include <QtTest>
 
 #include "ModalHelper.h"
-#include "TextFit.h"
 #include "about/About.h"
 
 using namespace tald;
@@ -79,10 +78,8 @@ class AboutTest : public QObject {
     // Each label sizes itself to its one line, which must not run into the
     // next control or past the window.
     QCOMPARE(label->width(), label->sizeHint().width());
-    if (tald::testing::TextsHaveTheirDesignWidths()) {
-      QVERIFY2(label->width() <= room, qPrintable(label->text()));
-      QVERIFY(frmAbout->rect().contains(label->geometry()));
-    }
+    QVERIFY2(label->width() <= room, qPrintable(label->text()));
+    QVERIFY(frmAbout->rect().contains(label->geometry()));
     QCOMPARE(label->font().bold(), bold);
     if (bold) {
       QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));

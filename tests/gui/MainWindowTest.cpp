@@ -1,3 +1,4 @@
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,7 +11,6 @@
 #include <vector>
 
 #include "ModalHelper.h"
-#include "TextFit.h"
 #include "about/About.h"
 #include "app/Lifetime.h"
 #include "app/Main.h"
@@ -94,13 +94,17 @@ class MainWindowTest : public QObject {
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    // A scalable face at the 11 pixels asked for, never a bitmap strike of another size.
     const QFontInfo font(frmMain->font());
+    QCOMPARE(font.pixelSize(), 11);
+    QVERIFY(QFontDatabase::isSmoothlyScalable(font.family(), font.styleName()));
 #ifdef _WIN32
-    // Windows' own, a bitmap font: its strike for the 11 pixels asked for is 13 pixels high.
-    QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+    // Windows' TrueType "MS Sans Serif", or Arial; under Wine, which has neither, Arial's twin.
+    QVERIFY2(
+        (QStringList{"Microsoft Sans Serif", "Arial", "Liberation Sans"}.contains(font.family())),
+        qPrintable(font.family()));
 #else
     QCOMPARE(font.family(), QStringLiteral("Liberation Sans"));
-    QCOMPARE(font.pixelSize(), 11);
 #endif
   }
 
@@ -136,9 +140,7 @@ class MainWindowTest : public QObject {
       QVERIFY(!button->isDefault());
       // The caption fits inside the button's frame at this font.
       const int text = button->fontMetrics().horizontalAdvance(QString(caption).remove('&'));
-      if (tald::testing::TextsHaveTheirDesignWidths()) {
-        QVERIFY2(text + 8 <= bounds.width(), qPrintable(caption));
-      }
+      QVERIFY2(text + 8 <= bounds.width(), qPrintable(caption));
     } else if (auto* group = qobject_cast<TRadioGroup*>(control)) {
       QCOMPARE(group->title(), caption);
     } else {
@@ -156,9 +158,7 @@ class MainWindowTest : public QObject {
       for (int i = 0; i < items[g].size(); ++i) {
         QRadioButton* item = groups[g]->Item(i);
         QCOMPARE(item->text(), items[g][i]);
-        if (tald::testing::TextsHaveTheirDesignWidths()) {
-          QVERIFY2(item->sizeHint().width() <= item->width(), qPrintable(items[g][i]));
-        }
+        QVERIFY2(item->sizeHint().width() <= item->width(), qPrintable(items[g][i]));
         QVERIFY(groups[g]->rect().contains(item->geometry()));
       }
     }

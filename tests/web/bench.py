@@ -94,8 +94,8 @@ def main():
     batches = int(sys.argv[2]) if len(sys.argv) > 2 else 30
     page = SITE / "index.html"
     others = sorted(p for p in SITE.iterdir() if p.is_file() and p != page)
-    print("page size: %.1f KB (HTML, CSS, JS and wasm in one file; aim: 250 KB at most)" % (
-        page.stat().st_size / 1024))
+    print("page size: %.1f KB (HTML, CSS and JS in one file), its core %.1f KB packed" % (
+        page.stat().st_size / 1024, (SITE / "tald-core.pack").stat().st_size / 1024))
     print("besides it in the site folder: %s; %.1f KB in all" % (", ".join(
         "%s %.1f KB" % (p.name, p.stat().st_size / 1024) for p in others),
         sum(p.stat().st_size for p in SITE.iterdir() if p.is_file()) / 1024))
@@ -148,16 +148,24 @@ def main():
         print("longest main-thread task of the start: " + figures(longest) +
               "; tasks over 50 ms in %d of %d starts" % (sum(t > 50 for t in longest), pairs))
 
-        poisoned = []
+        # Kept where the page keeps it (IndexedDB); and, once, in localStorage, as an earlier
+        # version kept it, from where the page moves it.
+        poisoned, moved = [], []
         for _ in range(pairs):
-            driver.execute_script("localStorage.removeItem('tald-names.history')")
+            browser.lists("clear")
             none = first_name()
+            browser.lists("put", "tald-names.history", POISON)
+            poisoned.append((first_name(), none))
+            browser.lists("clear")
+            none = first_name()
+            browser.lists("clear")
             driver.execute_script("localStorage.setItem('tald-names.history', "
                                   "JSON.stringify(arguments[0]))", POISON)
-            poisoned.append((first_name(), none))
-        driver.execute_script("localStorage.removeItem('tald-names.history')")
+            moved.append((first_name(), none))
+        browser.lists("clear")
         print("first name shown with a history of 100,000 entries, against none: " +
               ratio(poisoned))
+        print("  the same kept in localStorage by an earlier version, moved: " + ratio(moved))
 
         # Your tables kept on the device are read again before the first name.
         tables = OWN_TABLES.read_text(encoding="utf-8")

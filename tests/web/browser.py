@@ -22,6 +22,30 @@ CHROMIUM_FLAGS = [
 ]
 
 
+# The page's lists, read or written as the page keeps them (web/lists.js).
+LISTS = """
+const [mode, key, entries, done] = arguments;
+const request = indexedDB.open("tald-names", 1);
+request.onupgradeneeded = () => request.result.createObjectStore("lists");
+request.onerror = () => done("cannot open: " + request.error);
+request.onsuccess = () => {
+  const db = request.result;
+  const transaction = db.transaction("lists", "readwrite");
+  const store = transaction.objectStore("lists");
+  let answer = null;
+  if (mode === "get") {
+    const read = store.get(key);
+    read.onsuccess = () => { answer = read.result === undefined ? null : read.result; };
+  } else if (mode === "put") {
+    store.put(entries, key);
+  } else {
+    store.clear();
+  }
+  transaction.oncomplete = () => { db.close(); done(answer); };
+};
+"""
+
+
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     """Serves quietly; records each answer's path and status in `answers`, and sends
     Cache-Control: max-age=`max_age` when it is set, as many static hosts do."""
@@ -44,12 +68,14 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 class Server:
     """The site folder on 127.0.0.1, on a port of the system's choosing, until stop(); with
-    `max_age`, every answer may be kept that many seconds by the browser's HTTP cache."""
+    `max_age`, every answer may be kept that many seconds by the browser's HTTP cache; `types`
+    maps a file's ending to the Content-Type it is sent as, in place of the usual one."""
 
-    def __init__(self, directory=SITE, max_age=None):
+    def __init__(self, directory=SITE, max_age=None, types=None):
         self.answers = []
-        handler_class = type("Handler", (QuietHandler,), {"answers": self.answers,
-                                                           "max_age": max_age})
+        handler_class = type("Handler", (QuietHandler,), {
+            "answers": self.answers, "max_age": max_age,
+            "extensions_map": {**QuietHandler.extensions_map, **(types or {})}})
         handler = functools.partial(handler_class, directory=str(directory))
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
@@ -100,6 +126,12 @@ class Browser:
     def color_scheme(self, scheme):
         self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
             "features": [{"name": "prefers-color-scheme", "value": scheme}]})
+
+    def lists(self, mode, key=None, entries=None):
+        """The page's lists as kept in IndexedDB: "get" answers what is kept under `key` (None
+        if nothing), "put" keeps `entries` under it, "clear" forgets every list."""
+        self.driver.set_script_timeout(30)
+        return self.driver.execute_async_script(LISTS, mode, key, entries)
 
     def quit(self):
         self.driver.quit()

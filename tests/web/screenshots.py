@@ -68,10 +68,10 @@ def main():
                     browser.viewport(width, height)
                     browser.color_scheme(scheme)
                     browser.open(server.url + "index.html" + hash_)
-                    browser.driver.execute_script(
-                        "localStorage.clear();"
-                        "localStorage.setItem('tald-names.favourites',"
-                        " JSON.stringify(['Gudrun Alrikasdottir', 'Hodge Hedgehopper']))")
+                    browser.driver.execute_script("localStorage.clear()")
+                    browser.lists("clear")
+                    browser.lists("put", "tald-names.favourites",
+                                  ["Gudrun Alrikasdottir", "Hodge Hedgehopper"])
                     browser.open(server.url + "index.html" + hash_)
                     if dice:
                         browser.driver.find_element(By.ID, "show-dice").click()

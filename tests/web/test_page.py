@@ -55,7 +55,7 @@ class PageTest(unittest.TestCase):
     def setUp(self):
         # By a link: opened without one, the page would take the last test's choices.
         self.open("#race=human")
-        self.driver.execute_script("localStorage.clear()")
+        self.forget_everything()
 
     # ---- helpers ----
 
@@ -111,13 +111,25 @@ class PageTest(unittest.TestCase):
     def toast(self):
         return self.by_id("toast").text if self.by_id("toast").is_displayed() else None
 
+    # The history and the favourites are kept in IndexedDB, the rest in localStorage.
+    LISTS = ("history", "favourites")
+
     def store(self, key, entries):
-        self.js("localStorage.setItem(arguments[0], JSON.stringify(arguments[1]))",
-                "tald-names." + key, entries)
+        if key in self.LISTS:
+            self.browser.lists("put", "tald-names." + key, entries)
+        else:
+            self.js("localStorage.setItem(arguments[0], JSON.stringify(arguments[1]))",
+                    "tald-names." + key, entries)
 
     def stored(self, key):
+        if key in self.LISTS:
+            return self.browser.lists("get", "tald-names." + key)
         return self.js("return JSON.parse(localStorage.getItem(arguments[0]) || 'null')",
                        "tald-names." + key)
+
+    def forget_everything(self):
+        self.js("localStorage.clear()")
+        self.browser.lists("clear")
 
     @staticmethod
     def cli_arguments(race, gender, region, seed, n, human):
@@ -158,6 +170,17 @@ class PageTest(unittest.TestCase):
                           "&seed=42&n=100")
         self.assertEqual(self.names(),
                          cli_lines("--gender", "female", "--region", "tilea", "--seed", "42", "-n", "100"))
+
+    def test_a_host_that_sends_the_core_as_another_type_still_gives_the_names(self):
+        for wasm_type in ("application/octet-stream", "text/plain"):
+            with self.subTest(wasm_type=wasm_type):
+                server = Server(types={".wasm": wasm_type})
+                try:
+                    self.browser.open(server.url + "index.html#race=dwarf&seed=7&n=5")
+                    self.assertEqual(self.names(), cli_lines("--race", "dwarf", "--seed", "7",
+                                                             "-n", "5"))
+                finally:
+                    server.stop()
 
     def test_without_a_seed_the_page_draws_one_and_shows_it(self):
         seeds = set()
@@ -840,7 +863,7 @@ class PageTest(unittest.TestCase):
         self.choose("gender", "female")
         self.assertIn("roll one first", self.by_id("more-why").text)
         # Whatever is greyed, with no names, no favourites and no history, says why.
-        self.js("localStorage.clear()")
+        self.forget_everything()
         self.open("#race=dwarf&seed=1&n=1")
         self.by_id("clear-history").click()
         self.choose("gender", "female")
@@ -917,27 +940,57 @@ class PageTest(unittest.TestCase):
                  ["Anna Fuchs", "Ute Roth"]),
                 ("not a list", {"names": ["Anna"]}, []),
         ):
-            with self.subTest(case=case):
-                self.js("localStorage.setItem('tald-names.history', JSON.stringify(arguments[0]))",
-                        entries)
-                self.open("#seed=1&n=1")
-                # The first name before the history is read and drawn: how long either takes
-                # is the benchmark's to say.
-                marks = self.js("return performance.getEntriesByType('mark').map(m => m.name)")
-                self.assertLess(marks.index("tald-first-name"), marks.index("tald-lists-shown"))
-                shown = self.names("history")
-                self.assertEqual(shown[1:], kept[:1999])
-                self.assertEqual(self.stored("history")[1:], kept[:1999])
-                # Full, the history says that the oldest names give way, and they do.
-                full = self.by_id("history-full")
-                self.assertEqual(full.is_displayed(), len(kept) >= 2000)
-                if len(kept) >= 2000:
-                    self.assertEqual(full.text, "The history is full: it keeps the newest 2,000 "
-                                     "names, and the oldest give way to new ones.")
-                    self.by_id("more").click()
-                    self.wait_for(lambda: self.stored("history")[2:] == kept[:1998])
-                    self.assertEqual(self.names("history")[2:], kept[:1998])
-                self.js("localStorage.clear()")
+            # Kept where the page keeps its lists, or in localStorage, where an earlier version
+            # kept them: moved from there once, and gone from there.
+            for where in ("IndexedDB", "localStorage"):
+                with self.subTest(case=case, where=where):
+                    if where == "IndexedDB":
+                        self.store("history", entries)
+                    else:
+                        self.js("localStorage.setItem('tald-names.history', "
+                                "JSON.stringify(arguments[0]))", entries)
+                    self.open("#seed=1&n=1")
+                    # The first name before the history is read and drawn: how long either
+                    # takes is the benchmark's to say.
+                    marks = self.js("return performance.getEntriesByType('mark').map(m => m.name)")
+                    self.assertLess(marks.index("tald-first-name"), marks.index("tald-lists-shown"))
+                    shown = self.names("history")
+                    self.assertEqual(shown[1:], kept[:1999])
+                    self.wait_for(lambda: self.stored("history")[1:] == kept[:1999])
+                    self.assertIsNone(self.js("return localStorage.getItem('tald-names.history')"))
+                    # Full, the history says that the oldest names give way, and they do.
+                    full = self.by_id("history-full")
+                    self.assertEqual(full.is_displayed(), len(kept) >= 2000)
+                    if len(kept) >= 2000:
+                        self.assertEqual(full.text, "The history is full: it keeps the newest "
+                                         "2,000 names, and the oldest give way to new ones.")
+                        self.by_id("more").click()
+                        self.wait_for(lambda: self.stored("history")[2:] == kept[:1998])
+                        self.assertEqual(self.names("history")[2:], kept[:1998])
+                    self.forget_everything()
+
+    def test_a_history_kept_before_moves_once_beside_the_favourites_and_never_comes_back(self):
+        # As an earlier version of the page left them, accents and right-to-left names too.
+        before = ["Åsa Ødegård", "محمد القرطبي", "Íñigo Ibáñez"]
+        favourites = ["Ségolène Dubois"]
+        self.js("localStorage.setItem('tald-names.history', JSON.stringify(arguments[0]));"
+                "localStorage.setItem('tald-names.favourites', JSON.stringify(arguments[1]))",
+                before, favourites)
+        self.open("#race=dwarf&seed=3&n=2")
+        rolled = cli_lines("--race", "dwarf", "--seed", "3", "-n", "2")[::-1]
+        self.assertEqual(self.names("history"), rolled + before)
+        self.assertEqual(self.names("favourites"), favourites)
+        self.wait_for(lambda: self.stored("history") == rolled + before)
+        self.assertEqual(self.stored("favourites"), favourites)
+        self.assertIsNone(self.js("return localStorage.getItem('tald-names.history')"))
+        self.assertIsNone(self.js("return localStorage.getItem('tald-names.favourites')"))
+        # A list left again in localStorage (by a tab of the old version) does not overwrite
+        # the one moved: what is kept is read from its new place.
+        self.by_id("clear-history").click()
+        self.wait_for(lambda: self.stored("history") == [])
+        self.js("localStorage.setItem('tald-names.history', JSON.stringify(arguments[0]))", before)
+        self.open("#race=dwarf&seed=3&n=1")
+        self.assertEqual(self.names("history"), rolled[-1:])
 
     # ---- installable and offline ----
 
@@ -1017,7 +1070,7 @@ class PageTest(unittest.TestCase):
             old = version()
             self.assertRegex(old, "^[0-9a-f]{16}$")
             downloads = [path for path, code in server.answers if code == 200]
-            self.assertEqual(sorted(downloads), sorted(["/index.html", "/sw.js",
+            self.assertEqual(sorted(downloads), sorted(["/index.html", "/tald-core.pack", "/sw.js",
                                                         "/manifest.webmanifest", "/icon-192.png",
                                                         "/icon-512.png", "/icon-maskable-512.png"]))
             self.assertIsNone(update_said())
@@ -1047,8 +1100,8 @@ class PageTest(unittest.TestCase):
 class SiteFolderTest(unittest.TestCase):
     """build/web/site/ holds what a host serves, and scripts/web.sh serve serves that alone."""
 
-    FILES = {"index.html", "sw.js", "manifest.webmanifest", "robots.txt", "icon-192.png",
-             "icon-512.png", "icon-maskable-512.png"}
+    FILES = {"index.html", "tald-core.pack", "tald-core-wasm.js", "sw.js", "manifest.webmanifest",
+             "robots.txt", "icon-192.png", "icon-512.png", "icon-maskable-512.png"}
 
     def test_the_site_folder_holds_the_files_a_host_serves_and_nothing_else(self):
         self.assertEqual({p.name for p in SITE.iterdir()}, self.FILES)

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the page as one file: the style sheet and every script put in place of the tags that
-load them, the compiled core among them, so that it opens from disk, or from a host, with a
-single read. The core's WebAssembly goes in packed (DEFLATE's raw form), as base64 in a script of
-its own (tald-core-wasm.js), which the page unpacks with the browser's DecompressionStream. Its Content-Security-Policy then lets in exactly those inline scripts and styles,
-by their hashes. Beside it go the service worker, its version set from the page, the web app
-manifest and robots.txt.
+"""Writes the page: index.html with the style sheet and every script put in place of the tags
+that load them, so that it opens with a single read, and its Content-Security-Policy letting in
+exactly those inline scripts and styles, by their hashes. Beside it go the core's WebAssembly packed
+(DEFLATE's raw form) in a file of its own (tald-core.pack), which the page fetches from a host
+and unpacks with the browser's DecompressionStream, and the same as base64 in a script
+(tald-core-wasm.js) for a page opened from disk, where nothing can be fetched; then the service
+worker, its version set from the page and its core, the web app manifest and robots.txt.
 
     inline_page.py SOURCE_FOLDER CORE.js OUTPUT_FOLDER CORE.wasm
 """
@@ -26,14 +27,14 @@ def write(path, text):
 def main():
     source, core, out, wasm = (pathlib.Path(a) for a in sys.argv[1:5])
 
+    binary = wasm.read_bytes()
+    packer = zlib.compressobj(9, zlib.DEFLATED, -15, 9)
+    packed = packer.compress(binary) + packer.flush()
+    on_disk = ('"use strict";\n// The core, compiled and packed, for the page opened from disk; '
+               'core.js unpacks it.\nconst TaldCoreWasm = { size: %d, packed: "%s" };\n'
+               % (len(binary), base64.b64encode(packed).decode()))
+
     def read(name):
-        if name == "tald-core-wasm.js":
-            binary = wasm.read_bytes()
-            packer = zlib.compressobj(9, zlib.DEFLATED, -15, 9)
-            packed = packer.compress(binary) + packer.flush()
-            return ('"use strict";\n// The core, compiled and packed; core.js unpacks it.\n'
-                    'const TaldCoreWasm = { size: %d, packed: "%s" };\n'
-                    % (len(binary), base64.b64encode(packed).decode()))
         path = core if name == core.name else source / name
         text = path.read_text(encoding="utf-8")
         if re.search(r"</(script|style)", text, re.I):
@@ -57,15 +58,21 @@ def main():
         old = "%s-src 'self'" % tag
         if old not in page:
             sys.exit("index.html: its Content-Security-Policy has no " + old)
-        page = page.replace(old, "%s-src %s" % (tag, " ".join(hashes[tag])), 1)
+        # Scripts keep 'self' beside the hashes, for the core's script a page opened from disk
+        # loads; the styles are all inline.
+        kept = ["'self'"] if tag == "script" else []
+        page = page.replace(old, "%s-src %s" % (tag, " ".join(kept + hashes[tag])), 1)
     # A new page, a new worker: the browser fetches the worker again on each visit, and one whose
     # text has changed keeps the new page. The page knows its version too, to say when it is new.
-    version = hashlib.sha256(page.encode("utf-8")).hexdigest()[:16]
+    version = hashlib.sha256(page.encode("utf-8") + binary).hexdigest()[:16]
     mark = '<meta name="tald-version" content="development">'
     if mark not in page:
         sys.exit("index.html: no " + mark)
     page = page.replace(mark, mark.replace("development", version), 1)
     write(out / "index.html", page)
+    (out / "tald-core.pack.tmp").write_bytes(packed)
+    (out / "tald-core.pack.tmp").replace(out / "tald-core.pack")
+    write(out / "tald-core-wasm.js", on_disk)
     write(out / "robots.txt", "User-agent: *\nAllow: /\n")
     worker = (source / "sw.js").read_text(encoding="utf-8")
     if 'const VERSION = "development";' not in worker:
