@@ -261,8 +261,11 @@ void RegisterRaces(const std::vector<LoadedRace>& races, RaceRegistration& regis
       }
       const std::string_view ordinal = Ordinal(i);
       // Its join is one of the two the file may give, which last as long as the program.
-      own.parts.push_back({&male, &female, part.join.empty() ? "" : " ",
-                           part.surname ? RollStage::Surname : RollStage::Forename});
+      own.parts.push_back({&male,
+                           &female,
+                           part.join.empty() ? "" : " ",
+                           part.surname ? RollStage::Surname : RollStage::Forename,
+                           {}});
       own.purposes.push_back(
           (ordinal.empty() ? "part " + std::to_string(i + 1) : std::string(ordinal) + " part") +
           " (" + tables + ")");
@@ -270,9 +273,9 @@ void RegisterRaces(const std::vector<LoadedRace>& races, RaceRegistration& regis
     try {
       registration.Add(std::move(own), race.hasMale, race.hasFemale);
     } catch (const std::length_error&) {
-      const auto own = std::count_if(AllRaces().begin(), AllRaces().end(),
-                                     [](const Race* taken) { return taken->own != nullptr; });
-      throw UsageError(race.where + ": no race code is left; at most " + std::to_string(own) +
+      const auto taken = std::count_if(AllRaces().begin(), AllRaces().end(),
+                                       [](const Race* defined) { return defined->own != nullptr; });
+      throw UsageError(race.where + ": no race code is left; at most " + std::to_string(taken) +
                        " races of your own are taken at once");
     }
   }

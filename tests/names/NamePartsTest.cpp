@@ -266,9 +266,9 @@ TEST_F(NamePartsTest, ARaceOfYourOwnWithASurnameIsShownAndRolledAgainInItsParts)
   own.word = "tilean-elf";
   own.caption = "Tilean Elf";
   own.parts = {
-      {table("HalflingFemaleForenameTable"), nullptr, "", RollStage::Forename},
-      {table("WoodElfSuffixTable"), nullptr, " ", RollStage::Forename},
-      {table("TileaSurnames"), nullptr, "", RollStage::Surname},
+      {table("HalflingFemaleForenameTable"), nullptr, "", RollStage::Forename, {}},
+      {table("WoodElfSuffixTable"), nullptr, " ", RollStage::Forename, {}},
+      {table("TileaSurnames"), nullptr, "", RollStage::Surname, {}},
   };
   own.purposes = {"first part", "second part", "third part"};
   RaceRegistration registration;
