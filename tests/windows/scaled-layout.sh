@@ -14,7 +14,18 @@ for setting in 120:1.25 144:1.5 192:2; do
   dpi=${setting%%:*} scale=${setting#*:}
   echo "== LogPixels $dpi, a scale of $scale"
   set_dpi "$dpi"
-  # The window tests' way through wine-run.sh; the scale that the screen must have.
-  QT_QPA_PLATFORM=windows TALD_SCALE=$scale "$wine_run" "$tests" || status=1
+  # The window tests' way through wine-run.sh; the scale that the screen must have. Wine, just
+  # after LogPixels changed, now and then ends the program before Qt Test writes a line: a run
+  # that leaves no totals at all is started once more, while a run that tested and failed fails.
+  for attempt in 1 2; do
+    result=0
+    log=$(QT_QPA_PLATFORM=windows TALD_SCALE=$scale "$wine_run" "$tests" 2>&1) || result=$?
+    printf '%s\n' "$log"
+    if [ "$result" -eq 0 ] || grep -q '^Totals:' <<<"$log"; then
+      break
+    fi
+    echo "   (no test ran: exit status $result)"
+  done
+  [ "$result" -eq 0 ] || status=1
 done
 exit $status
