@@ -15,14 +15,27 @@ const TaldCoreApi = (() => {
   }
 
   // From a host: a file of its own, kept by the service worker beside the page, fetched as soon
-  // as this script runs, before the page's body is read.
+  // as this script runs, before the page's body is read. The worker keeps it unpacked as well,
+  // and a page it serves takes that; failing that (a worker of an older version, which did not
+  // keep it), the packed file.
   function fromHost() {
-    return fetch("tald-core.pack").then((response) => {
-      if (!response.ok) {
-        throw new Error("tald-core.pack: " + response.status + " " + response.statusText);
+    function packed() {
+      return fetch("tald-core.pack").then((response) => {
+        if (!response.ok) {
+          throw new Error("tald-core.pack: " + response.status + " " + response.statusText);
+        }
+        return unpack(response.body);
+      });
+    }
+    if (!navigator.serviceWorker || !navigator.serviceWorker.controller) {
+      return packed();
+    }
+    return fetch("tald-core.wasm").then((response) => {
+      if (!response.ok || response.headers.get("Content-Type") !== "application/wasm") {
+        throw new Error("not kept unpacked");
       }
-      return unpack(response.body);
-    });
+      return response.arrayBuffer().then((binary) => WebAssembly.compile(binary));
+    }).catch(packed);
   }
 
   // A page opened from disk may fetch nothing: it loads the same bytes from the script beside

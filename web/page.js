@@ -410,6 +410,8 @@
     if (!firstShown && added.length > 0) {
       firstShown = true;
       performance.mark("tald-first-name");
+      // When it is painted, which is when the user sees it: the benchmark's measure.
+      fragmentFirst.querySelector(".text").setAttribute("elementtiming", "tald-first-name");
     }
     if (added.some((name) => name.includes("("))) {
       $("brackets").hidden = false;
@@ -897,6 +899,12 @@
     }
   }
 
+  // Runs `then` in a task after the next frame is painted: requestAnimationFrame's callback
+  // comes just before that frame, a timeout set in it after.
+  function afterPaint(then) {
+    window.requestAnimationFrame(() => window.setTimeout(then, 0));
+  }
+
   document.addEventListener("DOMContentLoaded", () => {
     performance.mark("tald-page-ready");
     // Open on a screen wide enough for the choices beside the names; a phone shows the line
@@ -924,9 +932,10 @@
           notice("Your tables kept on this device could not be read again: " + restoreError);
         }
         document.body.dataset.ready = "true";
-        // The panels under the names, the history and the favourites after the first names,
-        // which are what the page is for; the lists read without blocking.
-        window.setTimeout(() => {
+        // The panels under the names, the history and the favourites once the first names,
+        // which are what the page is for, are painted: a task before that frame would hold
+        // them back by as long as it takes. The lists read without blocking.
+        afterPaint(() => {
           document.body.dataset.drawn = "true";
           TaldTables.init({ changed: tablesChanged, say: toast });
           keepOffline();
@@ -936,7 +945,7 @@
             performance.mark("tald-lists-shown");
             document.body.dataset.settled = "true";
           });
-        }, 0);
+        });
       }
       // The names in a task of their own, after the choices are drawn: one long task would keep
       // the page from answering a tap for as long. Names that leave out the history wait for it.

@@ -9,6 +9,20 @@ const CACHE = "tald-names-" + VERSION;
 const FILES = ["index.html", "tald-core.pack", "manifest.webmanifest", "icon-192.png", "icon-512.png",
   "icon-maskable-512.png"];
 
+// The core comes packed, and is kept unpacked beside it too, under a name no host serves: the
+// page it serves is spared unpacking it on its main thread on every visit. A page this worker
+// does not serve asks for the packed one.
+const CORE = "tald-core.pack";
+const UNPACKED = "tald-core.wasm";
+
+function keepCore(cache, response) {
+  const packed = response.clone();
+  return new Response(response.body.pipeThrough(new DecompressionStream("deflate-raw")))
+    .arrayBuffer()
+    .then((binary) => Promise.all([cache.put(CORE, packed), cache.put(UNPACKED, new Response(
+      binary, { headers: { "Content-Type": "application/wasm" } }))]));
+}
+
 // A new version's files come from the host, never from the browser's HTTP cache: many hosts let
 // it keep a file for minutes (Cache-Control: max-age), and a worker that kept what it holds would
 // keep the old page until the next release. On the first visit nothing older is kept, and the
@@ -25,7 +39,7 @@ self.addEventListener("install", (event) => {
       if (!response.ok) {
         throw new Error(file + ": " + response.status);
       }
-      return cache.put(file, response);
+      return file === CORE ? keepCore(cache, response) : cache.put(file, response);
     });
     return Promise.all(FILES.map(keep));
   }).then(() => self.skipWaiting()));

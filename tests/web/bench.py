@@ -3,7 +3,9 @@ they hold on a busy machine: each figure is of pairs of loads taken in turn, the
 is held against, one right after the other, and the ratio is the median of the pairs' ratios.
 
 - the first name shown after navigation, once the page is in the service worker's cache, against
-  an empty page's load from the same server (aim: 1.3 x at most);
+  an empty page's load from the same server (aim: 1.3 x at most); and the first name painted
+  against the empty page's text painted, which is what a user sees of either; and, against the
+  same, the core alone, with no page around it: the least any page of names from it can take;
 - the same with a history of 100,000 entries kept, against none (aim: 1.2 x at most);
 - the first name with a file of your own tables kept on the device, against none;
 - the longest main-thread task of the start, up to the history and favourites shown (aim: none
@@ -31,7 +33,8 @@ document.getElementById(arguments[0]).click();
 requestAnimationFrame(() => setTimeout(() => done(performance.now() - t0), 0));
 """
 
-# Every task of the main thread longer than 50 ms, from the navigation on.
+# Every task of the main thread longer than 50 ms, from the navigation on; and when each element
+# marked with elementtiming was first painted.
 LONG_TASKS = """
 window.taldLongTasks = [];
 new PerformanceObserver((list) => {
@@ -39,6 +42,42 @@ new PerformanceObserver((list) => {
     window.taldLongTasks.push([entry.startTime, entry.duration]);
   }
 }).observe({ type: "longtask" });
+window.taldPainted = {};
+new PerformanceObserver((list) => {
+  for (const entry of list.getEntries()) {
+    window.taldPainted[entry.identifier] = entry.renderTime || entry.loadTime;
+  }
+}).observe({ type: "element", buffered: true });
+"""
+
+# When the element marked `arguments[0]` was painted, once it has been.
+PAINTED = """
+const [mark, done] = arguments;
+(function wait() {
+  if (mark in window.taldPainted) {
+    done(window.taldPainted[mark]);
+  } else {
+    setTimeout(wait, 10);
+  }
+})();
+"""
+
+# The core and nothing else: its script and its glue as the page has them, and one name rolled
+# and shown, the least any page of names from this core can do before its first name.
+CORE_ALONE = """<!doctype html><html lang=en><head><meta charset=utf-8><title>the core alone</title>
+<script>%s</script><script>%s</script></head><body><ol id=batch></ol><script>
+TaldCoreApi.load().then((api) => {
+  const choices = api.choices();
+  api.startBatch(String(1 + Math.floor(Math.random() * 1e9)), "1");
+  const name = api.nextNames(choices.races[0].code, choices.genders[0].code,
+    choices.regions[0].code, 1)[0];
+  const item = document.createElement("li");
+  item.textContent = name.name;
+  item.setAttribute("elementtiming", "tald-first-name");
+  document.getElementById("batch").appendChild(item);
+  performance.mark("tald-first-name");
+});
+</script>
 """
 
 # A file dropped on the page, the one given or one of `count` one-entry tables and a race over
@@ -106,7 +145,11 @@ def main():
     for file in SITE.iterdir():
         shutil.copy(file, folder)
     with open(os.path.join(folder, "empty.html"), "w", encoding="utf-8") as empty:
-        empty.write("<!doctype html><html lang=en><title>empty</title><p>empty")
+        empty.write("<!doctype html><html lang=en><title>empty</title><p elementtiming=empty>empty")
+    with open(os.path.join(folder, "core.html"), "w", encoding="utf-8") as alone:
+        alone.write(CORE_ALONE % ((ROOT / "web" / "core.js").read_text(encoding="utf-8"),
+                                  (ROOT / "build" / "web" / "web" / "tald-core.js").read_text(
+                                      encoding="utf-8")))
     server = Server(folder)
     browser = Browser()
     driver = browser.driver
@@ -114,17 +157,28 @@ def main():
         driver.execute_cdp_cmd("Page.enable", {})
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": LONG_TASKS})
 
+        # An empty page's load, and when its text was painted.
         def empty_page():
             browser.open_plain(server.url + "empty.html")
-            return driver.execute_script(
-                "return performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd")
+            return (driver.execute_script(
+                "return performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd"),
+                driver.execute_async_script(PAINTED, "empty"))
 
         seeds = iter(range(1, 1 << 30))
 
-        def first_name(extra=""):
+        # When the first name was put on the page, and when it was painted.
+        def first_shown(extra=""):
             browser.open(server.url + "index.html#seed=%d&n=1%s" % (next(seeds), extra))
-            return driver.execute_script(
-                "return performance.getEntriesByName('tald-first-name')[0].startTime")
+            return (driver.execute_script(
+                "return performance.getEntriesByName('tald-first-name')[0].startTime"),
+                driver.execute_async_script(PAINTED, "tald-first-name"))
+
+        def first_name(extra=""):
+            return first_shown(extra)[0]
+
+        def core_alone():
+            browser.open_plain(server.url + "core.html")
+            return driver.execute_async_script(PAINTED, "tald-first-name")
 
         def longest_task():
             return driver.execute_script(
@@ -139,12 +193,18 @@ def main():
             "const done = arguments[0]; navigator.serviceWorker.ready.then(() => done())")
         first_name()
 
-        start, longest = [], []
+        start, painted, longest, alone = [], [], [], []
         for _ in range(pairs):
-            empty = empty_page()
-            start.append((first_name(), empty))
+            empty, empty_painted = empty_page()
+            shown, shown_painted = first_shown()
+            start.append((shown, empty))
+            painted.append((shown_painted, empty_painted))
             longest.append(longest_task())
+            alone.append((core_alone(), empty_painted))
         print("first name shown, against an empty page's load: " + ratio(start))
+        print("first name painted, against an empty page's text painted: " + ratio(painted))
+        print("  the core alone, its first name painted (the least a page of this core takes), "
+              "against the same: " + ratio(alone))
         print("longest main-thread task of the start: " + figures(longest) +
               "; tasks over 50 ms in %d of %d starts" % (sum(t > 50 for t in longest), pairs))
 

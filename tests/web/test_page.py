@@ -1032,12 +1032,26 @@ class PageTest(unittest.TestCase):
                 "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
             server.stop()
             server = None
+            expected = cli_lines("--race", "wood-elf", "--gender", "female", "--seed", "99",
+                                 "-n", "20")
+
+            def shown():
+                return browser.driver.execute_script(
+                    "return [[...document.querySelectorAll('#batch [data-name]')]"
+                    ".map(e => e.dataset.name), performance.getEntriesByType('resource')"
+                    ".map(r => r.name.split('/').pop()).filter(n => n.startsWith('tald-core'))]")
+
+            # The worker hands the page its core unpacked.
             for address in (url, url.replace("index.html", "")):
                 browser.open(address)
-                self.assertEqual(
-                    browser.driver.execute_script("return [...document.querySelectorAll("
-                                                  "'#batch [data-name]')].map(e => e.dataset.name)"),
-                    cli_lines("--race", "wood-elf", "--gender", "female", "--seed", "99", "-n", "20"))
+                self.assertEqual(shown(), [expected, ["tald-core.wasm"]])
+            # A worker that did not keep it so, as an older one, gives the packed one.
+            self.assertTrue(browser.driver.execute_async_script(
+                "const done = arguments[0]; caches.keys().then((keys) => Promise.all(keys.map("
+                "(key) => caches.open(key).then((cache) => cache.delete('tald-core.wasm')))))"
+                ".then((gone) => done(gone.includes(true)))"))
+            browser.open(url)
+            self.assertEqual(shown(), [expected, ["tald-core.wasm", "tald-core.pack"]])
         finally:
             browser.quit()
             if server:
