@@ -900,9 +900,14 @@
   }
 
   // Runs `then` in a task after the next frame is painted: requestAnimationFrame's callback
-  // comes just before that frame, a timeout set in it after.
+  // comes just before that frame, a timeout set in it after. A page opened out of sight (a tab
+  // in the background) paints no frame until it is shown: it goes on at once.
   function afterPaint(then) {
-    window.requestAnimationFrame(() => window.setTimeout(then, 0));
+    if (document.hidden) {
+      window.setTimeout(then, 0);
+    } else {
+      window.requestAnimationFrame(() => window.setTimeout(then, 0));
+    }
   }
 
   document.addEventListener("DOMContentLoaded", () => {
