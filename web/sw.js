@@ -6,14 +6,13 @@
 
 const VERSION = "development";
 const CACHE = "tald-names-" + VERSION;
-const FILES = ["index.html", "tald-core.pack", "manifest.webmanifest", "icon-192.png", "icon-512.png",
-  "icon-maskable-512.png"];
-
 // The core comes packed, and is kept unpacked beside it too, under a name no host serves: the
 // page it serves is spared unpacking it on its main thread on every visit. A page this worker
 // does not serve asks for the packed one.
 const CORE = "tald-core.pack";
 const UNPACKED = "tald-core.wasm";
+const FILES = ["index.html", CORE, "manifest.webmanifest", "icon-192.png", "icon-512.png",
+  "icon-maskable-512.png"];
 
 function keepCore(cache, response) {
   const packed = response.clone();
