@@ -2,7 +2,7 @@
 # Checks that the C++ sources are formatted as .clang-format says (clang-format from
 # scripts/packages.txt), and names each file that is not, with the change it needs.
 #
-#   scripts/check-format.sh            every C++ file git tracks
+#   scripts/check-format.sh            every C++ file git tracks, and new ones not yet added
 #   scripts/check-format.sh --fix      formats them in place
 #
 # The name tables' data (names/lists/, names/tables/) is left out: its rows are laid out by
@@ -23,7 +23,10 @@ if ! command -v clang-format > /dev/null; then
   exit 1
 fi
 
-mapfile -t files < <(git ls-files '*.cpp' '*.h' | grep -v -e '^names/lists/' -e '^names/tables/')
+# --others --exclude-standard: a new file is checked before it is added, not after the commit
+# that forgot to format it (files git ignores, such as the build folders', are left out).
+mapfile -t files < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h' |
+  grep -v -e '^names/lists/' -e '^names/tables/')
 
 if [[ $mode == fix ]]; then
   clang-format -i "${files[@]}"
