@@ -19,6 +19,7 @@
 #include "RunTool.h"
 #include "cli/formats/Foundry.h"
 #include "names/Catalogue.h"
+#include "support/DifferentNames.h"
 #include "support/TableFacts.h"
 
 namespace tald {
@@ -780,7 +781,8 @@ TEST(Exclude, TheToolsOwnOutputIsNeverPrintedAgain) {
   const ToolRun session = RunTool({"--region", "norsca", "-n", "20", "--seed", "2"});
   const std::string used = scratch.Write("used.txt", session.out);
   const std::set<std::string> usedNames = LineSet(session.out);
-  const std::string left = std::to_string(1936 - usedNames.size());
+  const std::size_t every = testing::NorscanMen();
+  const std::string left = std::to_string(every - usedNames.size());
 
   const ToolRun rest =
       RunTool({"--region", "norsca", "--exclude", used, "-n", left, "--unique", "--seed", "3"});
@@ -792,7 +794,7 @@ TEST(Exclude, TheToolsOwnOutputIsNeverPrintedAgain) {
   }
   // One more than are left fails at once.
   ExpectMistake({{"--region", "norsca", "--exclude", used, "-n",
-                  std::to_string(1937 - usedNames.size()), "--unique"},
+                  std::to_string(every + 1 - usedNames.size()), "--unique"},
                  {"--unique: the tables gave only " + left + " different names that are not in",
                   "used.txt", "every one they can make"}});
 
@@ -805,7 +807,9 @@ TEST(Exclude, TheToolsOwnOutputIsNeverPrintedAgain) {
   }
 
   // Half the names left out: one try in two is made again, tens of thousands in the batch.
-  const ToolRun halfRun = RunTool({"--region", "norsca", "-n", "968", "--unique", "--seed", "6"});
+  const std::string halfCount = std::to_string(every / 2);
+  const ToolRun halfRun =
+      RunTool({"--region", "norsca", "-n", halfCount, "--unique", "--seed", "6"});
   const std::string half = scratch.Write("half.txt", halfRun.out);
   const std::set<std::string> halfNames = LineSet(halfRun.out);
   const ToolRun others =
@@ -813,17 +817,19 @@ TEST(Exclude, TheToolsOwnOutputIsNeverPrintedAgain) {
   EXPECT_EQ(others.status, 0) << others.err;
   EXPECT_EQ(Lines(others.out).size(), 50000U);
   const std::set<std::string> otherNames = LineSet(others.out);
-  EXPECT_EQ(otherNames.size(), 968U);
+  EXPECT_EQ(otherNames.size(), every - every / 2);
   for (const std::string& name : otherNames) {
     EXPECT_EQ(halfNames.count(name), 0U) << name;
   }
 
   // Every name the tables make is in the file: nothing to roll.
   const std::string everyone = scratch.Write(
-      "all.txt", RunTool({"--region", "norsca", "-n", "1936", "--unique", "--seed", "9"}).out);
-  ExpectMistake(
-      {{"--region", "norsca", "--exclude", everyone},
-       {"--exclude: every one of the 1936 different names the tables can make is in", "all.txt"}});
+      "all.txt",
+      RunTool({"--region", "norsca", "-n", std::to_string(every), "--unique", "--seed", "9"}).out);
+  ExpectMistake({{"--region", "norsca", "--exclude", everyone},
+                 {"--exclude: every one of the " + std::to_string(every) +
+                      " different names the tables can make is in",
+                  "all.txt"}});
   // The same file leaves every other region's names alone.
   EXPECT_EQ(RunTool({"--region", "norsca", "--gender", "female", "--exclude", everyone, "-n", "5"})
                 .status,
@@ -836,7 +842,8 @@ TEST(Exclude, AnExcludedNameIsRolledAgain) {
   const Args norsca{"--region", "norsca", "--exclude", rolf};
   EXPECT_EQ(RunTool(With(norsca, {"--dice", "8,1,8,2"})).out, "Rolf Albers\n");
   EXPECT_EQ(RunTool(With(norsca, {"--dice", "8,1,8,2", "--rolls"})).err,
-            "Dice roll of 1D8 = 8\nDice roll of 1D242 = 2\n");
+            "Dice roll of 1D8 = 8\nDice roll of 1D" +
+                std::to_string(testing::SidesOf("EmpireSurnames")) + " = 2\n");
   ExpectMistake({With(norsca, {"--dice", "8,1"}),
                  {"needs one more roll: 1D8 for the forename", "('Rolf Adorf' is in ",
                   "rolf.txt, so it was rolled again)"}});
@@ -1064,7 +1071,8 @@ std::string EveryEmpireManBut(const std::string& left) {
 
 TEST(Exclude, TheLastRareNameLeftIsFound) {
   const Scratch scratch;
-  // Eckhard is one face of 1D1000 and Adorf one of 242: one try in 242,000 makes him.
+  // Eckhard is one face of 1D1000 and Adorf one of the Empire's surnames: one try in a thousand
+  // times their number makes him.
   const std::string used = scratch.Write("used.txt", EveryEmpireManBut("Eckhard Adorf"));
   for (const Args& args : {Args{"--exclude", used, "--seed", "1"},
                            Args{"--exclude", used, "--seed", "2", "--unique"}}) {

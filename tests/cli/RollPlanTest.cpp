@@ -8,6 +8,7 @@
 #include "cli/RollPlan.h"
 #include "names/Name.h"
 #include "support/ScriptedDice.h"
+#include "support/TableFacts.h"
 
 namespace tald::cli {
 namespace {
@@ -39,8 +40,9 @@ TEST(RollPlan, NamesARollForEveryDieTheLongestNameOfEachRaceRolls) {
 }
 
 TEST(RollPlan, TellsWhichRollAndWhichNameFailed) {
-  EXPECT_EQ(DescribeMissingRoll(race::Human, 1, 242, 1, 1),
-            "--dice: needs one more roll: 1D242 for the surname");
+  constexpr int kSurnames = testing::SidesOf("EmpireSurnames");
+  EXPECT_EQ(DescribeMissingRoll(race::Human, 1, kSurnames, 1, 1),
+            "--dice: needs one more roll: 1D" + std::to_string(kSurnames) + " for the surname");
   EXPECT_EQ(DescribeMissingRoll(race::Dwarf, 5, 100, 3, 4),
             "--dice: needs one more roll: 1D100 for the surname choice of name 3");
   EXPECT_EQ(DescribeBadFace(race::WoodElf, 0, 1200, 100, 1, 1),

@@ -16,6 +16,7 @@
 #include "names/Catalogue.h"
 #include "names/Name.h"
 #include "names/Race.h"
+#include "support/DifferentNames.h"
 #include "support/GeneratorCases.h"
 #include "support/PinnedSeeds.h"
 #include "support/TableFacts.h"
@@ -25,11 +26,18 @@ namespace {
 
 using testing::GeneratorCase;
 using testing::Joined;
+using testing::Joins;
 using testing::Lines;
+using testing::NorscanMen;
 using testing::RunTool;
+using testing::SidesOf;
+using testing::TextsOf;
 using testing::ToolRun;
 using testing::ToolStreams;
 using Args = std::vector<std::string>;
+
+// The die of the Empire's surnames, which Norsca's names take too, as the messages write it.
+const std::string kEmpireSurnameDie = "1D" + std::to_string(SidesOf("EmpireSurnames"));
 
 // RFC 4180: fields split at commas, quoted fields may hold commas, line breaks and doubled
 // quotes. Returns no rows for malformed input.
@@ -226,7 +234,7 @@ TEST(Tool, RollsGoToStandardErrorInTheDiceMessagesWords) {
   const ToolRun run = RunTool({"--dice", "8,1", "--region", "norsca", "--rolls"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "Rolf Adorf\n");
-  EXPECT_EQ(run.err, "Dice roll of 1D8 = 8\nDice roll of 1D242 = 1\n");
+  EXPECT_EQ(run.err, "Dice roll of 1D8 = 8\nDice roll of " + kEmpireSurnameDie + " = 1\n");
 
   const ToolRun seeded = RunTool({"--race", "wood-elf", "-n", "3", "--seed", "5", "--rolls"});
   EXPECT_EQ(Lines(seeded.err).size(), 12U);
@@ -241,6 +249,21 @@ struct ErrorCase {
 };
 
 TEST(Tool, MistakesGiveOneLineAndStatusTwoAndNoNames) {
+  // What the tables can make, counted here name by name.
+  const std::string norscanMen = std::to_string(NorscanMen());
+  const std::size_t halflingWomen =
+      Joins(Joins(TextsOf("HalflingFemaleForenameTable"), " ", {"", "\"Scrumper\" "}), "",
+            TextsOf("HalflingSurnameTable"))
+          .size();
+  const testing::Texts elfWords =
+      Joins(TextsOf("WoodElfPrefixTable"), "", TextsOf("WoodElfSuffixTable"));
+  for (const std::string& word : elfWords) {
+    ASSERT_EQ(word.find(' '), std::string::npos) << word;
+  }
+  // Two words parted by a blank that neither holds: each pair of words is a name of its own.
+  const std::size_t elves = elfWords.size() * elfWords.size();
+  const std::size_t wastelandMen =
+      Joins(TextsOf("WastelandMaleForenames"), " ", TextsOf("WastelandSurnames")).size();
   const ErrorCase cases[] = {
       // The words offered are the program's own, in its order ("human, wood-elf, dwarf or
       // halfling"), so that a race, region or format added keeps these messages right.
@@ -264,9 +287,11 @@ TEST(Tool, MistakesGiveOneLineAndStatusTwoAndNoNames) {
       // A value echoed back keeps the message on one line.
       {{"--race", "x\nStatus: ok"}, "'x\\nStatus: ok' is not a race"},
       {{"--gender", "\t\x1b[31mred\r"}, "'\\t\\x1b[31mred\\r' is not a gender"},
-      {{"--dice", "8", "--region", "norsca"}, "needs one more roll: 1D242 for the surname"},
+      {{"--dice", "8", "--region", "norsca"},
+       "needs one more roll: " + kEmpireSurnameDie + " for the surname"},
       {{"--dice", "1200,1"}, "roll 1200 is not a face of 1D1000 for the forename (1 to 1000)"},
-      {{"--dice", "8,0", "--region", "norsca"}, "roll 0 is not a face of 1D242 for the surname"},
+      {{"--dice", "8,0", "--region", "norsca"},
+       "roll 0 is not a face of " + kEmpireSurnameDie + " for the surname"},
       {{"--dice", "8,1,5", "--region", "norsca"},
        "1 roll left over (the name used 2 of the 3 given)"},
       {{"--dice", "8,1,5,6", "--region", "norsca", "-n", "1"}, "2 rolls left over"},
@@ -292,18 +317,23 @@ TEST(Tool, MistakesGiveOneLineAndStatusTwoAndNoNames) {
        "needs one more roll: 1D1000 for the surname's forename"},
       // The first name could be made, but the batch as a whole cannot: nothing is printed.
       {{"--dice", "8,1,8", "--region", "norsca", "-n", "2", "--rolls"},
-       "needs one more roll: 1D242 for the surname of name 2"},
+       "needs one more roll: " + kEmpireSurnameDie + " for the surname of name 2"},
       {{"--dice", "1,1", "--seed", "3"}, "excludes"},
       {{"--dice", "1,1", "--unique"}, "excludes"},
       {{"--region", "norsca", "-n", "2000", "--unique"},
-       "the tables gave only 1936 different names"},
+       "the tables gave only " + norscanMen + " different names"},
       // More than the tables can make is refused before a name is rolled.
-      {{"--race", "halfling", "--gender", "female", "-n", "7991", "--unique"},
-       "the tables gave only 7990 different names, every one they can make, fewer than the 7991"},
+      {{"--race", "halfling", "--gender", "female", "-n", std::to_string(halflingWomen + 1),
+        "--unique"},
+       "the tables gave only " + std::to_string(halflingWomen) +
+           " different names, every one they can make, fewer than the " +
+           std::to_string(halflingWomen + 1)},
       {{"--race", "wood-elf", "-n", "10000000", "--unique", "--seed", "1"},
-       "the tables gave only 4100625 different names, every one they can make"},
-      {{"--region", "wasteland", "-n", "59891", "--unique"},
-       "the tables gave only 59890 different names, every one they can make"},
+       "the tables gave only " + std::to_string(elves) +
+           " different names, every one they can make"},
+      {{"--region", "wasteland", "-n", std::to_string(wastelandMen + 1), "--unique"},
+       "the tables gave only " + std::to_string(wastelandMen) +
+           " different names, every one they can make"},
       {{"tables", "NoSuchTable"}, "there is no table or list named 'NoSuchTable'"},
       {{"tables", "EmpireSurnames", "Extra"}, "there is no table or list named 'Extra'"},
       {{"tables", "--format", "csv"},
@@ -331,12 +361,14 @@ TEST(Tool, MistakesGiveOneLineAndStatusTwoAndNoNames) {
 }
 
 TEST(Tool, UniqueNamesAreAllDifferentAndCanUseUpTheTables) {
-  // Norsca has 8 male forenames and the Empire's 242 surnames: 1936 names in all.
-  const ToolRun all = RunTool({"--region", "norsca", "-n", "1936", "--unique", "--seed", "9"});
+  // Norsca's male forenames, each with each of the Empire's surnames.
+  const std::size_t every = NorscanMen();
+  const ToolRun all =
+      RunTool({"--region", "norsca", "-n", std::to_string(every), "--unique", "--seed", "9"});
   EXPECT_EQ(all.status, 0) << all.err;
   const std::vector<std::string> lines = Lines(all.out);
-  EXPECT_EQ(lines.size(), 1936U);
-  EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), 1936U);
+  EXPECT_EQ(lines.size(), every);
+  EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), every);
 }
 
 // The rolls shown are those of the names written, not of the tries --unique turned down: given

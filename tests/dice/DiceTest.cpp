@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "dice/Dice.h"
 #include "support/ScriptedDice.h"
+#include "support/TableFacts.h"
 
 namespace tald {
 namespace {
@@ -141,8 +143,13 @@ TEST(RollDice, OneDieOfAThousandIsFair) {
 TEST(RollDice, ReachesEveryFaceOfEveryDieTheProgramRolls) {
   SeededSource source(99);
   ScopedRandomSource use(source);
-  for (std::int32_t sides : {4,  8,  17, 25, 47,  49,  50,  54,  62,  63,  73,  76,
-                             77, 85, 86, 87, 100, 101, 102, 114, 117, 242, 530, 1000}) {
+  // The die of every table, and those the races roll by rule: a Dwarf parent's mark (1D4), a
+  // Halfling's nickname (1D50), a Dwarf's surname choice (1D100).
+  std::set<std::int32_t> dice = {4, 50, 100};
+  for (const testing::TableFact& fact : testing::kTableFacts) {
+    dice.insert(fact.sides);
+  }
+  for (const std::int32_t sides : dice) {
     std::vector<bool> seen(static_cast<std::size_t>(sides) + 1, false);
     for (int i = 0; i < sides * 40; ++i) {
       const std::int32_t face = RollDice(1, sides);

@@ -29,6 +29,7 @@ using tald::testing::FactOf;
 using tald::testing::ModalAnswers;
 using tald::testing::PressMessageButton;
 using tald::testing::ScriptedDice;
+using tald::testing::SidesOf;
 
 namespace {
 
@@ -68,15 +69,15 @@ class MainWindowTest : public QObject {
       QVERIFY(button->isEnabled());
     }
     QVERIFY(frmMain->edtName->text().isEmpty());
-    QCOMPARE((*FindTable("EmpireSurnames")->list)[242],
-             std::string("Zischer"));  // the lists are filled
+    QCOMPARE((*FindTable("EmpireSurnames")->list)[SidesOf("EmpireSurnames")],
+             std::string("Zischer"));  // the lists are filled, to the last
   }
 
   void aNameBeforeAnyRegionClickUsesTheEmpire() {
     ScriptedDice dice{1000, 1};
     Click(frmMain->btnRandom);
     QCOMPARE(frmMain->edtName->text(), QStringLiteral("Wolmar Adorf"));
-    QCOMPARE(dice.Dice(), (std::vector<std::int32_t>{1000, 242}));
+    QCOMPARE(dice.Dice(), (std::vector<std::int32_t>{1000, SidesOf("EmpireSurnames")}));
   }
 
   void isCentredOnTheScreenWhenCreated() {

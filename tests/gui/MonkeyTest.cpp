@@ -21,6 +21,7 @@
 #include "MonkeyWalk.h"
 #include "NameForms.h"
 #include "app/OwnTables.h"
+#include "support/TableFacts.h"
 #include "support/UnheldCodes.h"
 
 using namespace tald;
@@ -151,7 +152,10 @@ class MonkeyTest : public QObject {
     };
     row("kislev woman", 0, 1, 5, "25:25 101:1", "Zhanna Antonov", true);
     row("kislev on the empire's die", 0, 1, 5, "1000:25 101:1", "Zhanna Antonov", false);
-    row("norscan", 0, 0, 6, "8:8 242:1", "Rolf Adorf", true);
+    // Norsca's names take the Empire's surnames.
+    const QByteArray norscan =
+        "8:8 " + QByteArray::number(testing::SidesOf("EmpireSurnames")) + ":1";
+    row("norscan", 0, 0, 6, norscan.constData(), "Rolf Adorf", true);
     row("norscan without his surname roll", 0, 0, 6, "8:8", "Rolf Adorf", false);
     row("wood elf", 1, 0, 0, "100:13 100:13 100:13 100:13", "Ca(l)ane Ca(l)ane", true);
     row("dwarf, fresh surname", 2, 0, 0, "1000:1 4:1 1000:54 4:1 1000:1 100:50 1000:1",

@@ -11,6 +11,7 @@
 #include "names/TablesInForce.h"
 #include "names/Unicode.h"
 #include "support/ScriptedDice.h"
+#include "support/TableFacts.h"
 
 namespace tald {
 namespace {
@@ -219,10 +220,11 @@ TEST(TableReplacement, TheGeneratorsRollOnItWhileItLasts) {
     EXPECT_THROW(replacement.Replace(*FindTable("KislevSurnames"), Texts({""})),
                  std::invalid_argument);
   }
-  // The catalogue's own tables are back.
-  EXPECT_EQ(norscan({8, 242}), "Rolf Zischer");
-  EXPECT_EQ(surnames.Sides(), 242);
-  EXPECT_EQ(ListsOfRegion(region::Empire).surnames.Count(), 242);
+  // The catalogue's own tables are back, whole.
+  constexpr int kSurnames = testing::SidesOf("EmpireSurnames");
+  EXPECT_EQ(norscan({8, kSurnames}), "Rolf Zischer");
+  EXPECT_EQ(surnames.Sides(), kSurnames);
+  EXPECT_EQ(ListsOfRegion(region::Empire).surnames.Count(), kSurnames);
   EXPECT_EQ(elfSuffixes.Sides(), 100);
   ReleaseNameLists();
 }

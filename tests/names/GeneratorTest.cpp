@@ -11,6 +11,7 @@
 #include "support/GeneratorCases.h"
 #include "support/PinnedSeeds.h"
 #include "support/ScriptedDice.h"
+#include "support/TableFacts.h"
 #include "support/UnheldCodes.h"
 
 namespace tald {
@@ -164,7 +165,7 @@ TEST_F(Generators, DispatchCallsTheRaceGeneratorOnceAndOnlyForKnownRaces) {
     Dice dice;
   };
   const Case cases[] = {
-      {race::Human, {1, 1}, "Adam Adorf", {1000, 242}},
+      {race::Human, {1, 1}, "Adam Adorf", {1000, testing::SidesOf("EmpireSurnames")}},
       {race::WoodElf, {13, 13, 13, 13}, "Ca(l)ane Ca(l)ane", {100, 100, 100, 100}},
       {race::Dwarf, {1}, "Alaric Grimsson", {1000}},
       {race::Halfling, {83, 2, 2}, "Lee Burrfoot", {102, 50, 47}},

@@ -9,6 +9,7 @@
 #include "names/Name.h"
 #include "names/NameParts.h"
 #include "names/Race.h"
+#include "support/TableFacts.h"
 #include "support/UnheldCodes.h"
 
 namespace tald {
@@ -64,7 +65,8 @@ TEST_F(NamePartsTest, EachRollIsShownWithWhatItWasForAndWhatItGave) {
        {8, 1},
        "Rolf",
        "Adorf",
-       {{F, 8, 8, "forename", "Rolf"}, {S, 242, 1, "surname", "Adorf"}}},
+       {{F, 8, 8, "forename", "Rolf"},
+        {S, testing::SidesOf("EmpireSurnames"), 1, "surname", "Adorf"}}},
       {race::Human,
        gender::Male,
        region::Estalia,

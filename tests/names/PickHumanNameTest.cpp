@@ -8,6 +8,7 @@
 #include "names/Catalogue.h"
 #include "names/Name.h"
 #include "support/Regions.h"
+#include "support/TableFacts.h"
 #include "support/UnheldCodes.h"
 
 namespace tald {
@@ -125,7 +126,7 @@ TEST_F(PickHumanNameFlow, OtherRacesGetNothingAndSeeNoDialog) {
 
 // A showing that comes back without a row of the list chosen (the application quitting under
 // the dialog) ends the flow with the empty name, at either stage, and no position outside the
-// list is read. The Empire has 109 male forenames and 242 surnames.
+// list is read.
 TEST_F(PickHumanNameFlow, AShowingWithoutARowOfTheListEndsTheFlowEmpty) {
   struct Case {
     const char* what;
@@ -135,8 +136,9 @@ TEST_F(PickHumanNameFlow, AShowingWithoutARowOfTheListEndsTheFlowEmpty) {
   const Case cases[] = {
       {"no forename", {-1}, 1},
       {"no surname", {3, -1}, 2},
-      {"a forename row past the end", {109}, 1},
-      {"a surname row past the end", {0, 242}, 2},
+      // Rows count from 0: the list's length is the row past its end.
+      {"a forename row past the end", {testing::SidesOf("EmpireMaleForenames")}, 1},
+      {"a surname row past the end", {0, testing::SidesOf("EmpireSurnames")}, 2},
       {"a surname row far past the end", {0, 100000}, 2},
   };
   for (const Case& c : cases) {

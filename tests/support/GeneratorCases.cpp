@@ -1,30 +1,34 @@
 #include "support/GeneratorCases.h"
 
+#include "support/TableFacts.h"
+
 namespace tald::testing {
 
 namespace {
 
 constexpr GenderIndex M = gender::Male;
 constexpr GenderIndex F = gender::Female;
+// The die of the surnames of the Empire and Norsca.
+constexpr std::int32_t kEmpireSurnames = SidesOf("EmpireSurnames");
 
 const GeneratorCase kCases[] = {
     // Humans roll a forename, then a surname from the region's list.
-    {race::Human, M, region::Norsca, {8, 1}, "Rolf Adorf", {8, 242}},
-    {race::Human, F, region::Norsca, {17, 242}, "Frida Zischer", {17, 242}},
+    {race::Human, M, region::Norsca, {8, 1}, "Rolf Adorf", {8, kEmpireSurnames}},
+    {race::Human, F, region::Norsca, {17, 242}, "Frida Zischer", {17, kEmpireSurnames}},
     {race::Human, M, region::Estalia, {41, 1}, "José \"Pepe\" Aguilar", {76, 47}},
     {race::Human, M, region::Estalia, {20, 1}, "Eleuterio \"Lute\" Aguilar", {76, 47}},
     {race::Human, F, region::Estalia, {62, 24}, "Úrsula Íñigo", {62, 47}},
     {race::Human, M, region::Wasteland, {1, 3}, "Adriaan van Aalst", {114, 530}},
     {race::Human, F, region::Wasteland, {77, 433}, "Wilma 't veld", {77, 530}},
-    {race::Human, M, region::Empire, {1, 1}, "Adam Adorf", {1000, 242}},
-    {race::Human, M, region::Empire, {14, 1}, "Adolf Adorf", {1000, 242}},
-    {race::Human, M, region::Empire, {15, 1}, "Adolphus Adorf", {1000, 242}},
-    {race::Human, M, region::Empire, {249, 1}, "Eckhard Adorf", {1000, 242}},
-    {race::Human, M, region::Empire, {250, 1}, "Eckhardt Adorf", {1000, 242}},
-    {race::Human, M, region::Empire, {1000, 242}, "Wolmar Zischer", {1000, 242}},
-    {race::Human, F, region::Empire, {90, 210}, "Anna Vogler", {1000, 242}},
-    {race::Human, F, region::Empire, {91, 211}, "Astrid von Aschendorf", {1000, 242}},
-    {race::Human, F, region::Empire, {1000, 242}, "Mina Zischer", {1000, 242}},
+    {race::Human, M, region::Empire, {1, 1}, "Adam Adorf", {1000, kEmpireSurnames}},
+    {race::Human, M, region::Empire, {14, 1}, "Adolf Adorf", {1000, kEmpireSurnames}},
+    {race::Human, M, region::Empire, {15, 1}, "Adolphus Adorf", {1000, kEmpireSurnames}},
+    {race::Human, M, region::Empire, {249, 1}, "Eckhard Adorf", {1000, kEmpireSurnames}},
+    {race::Human, M, region::Empire, {250, 1}, "Eckhardt Adorf", {1000, kEmpireSurnames}},
+    {race::Human, M, region::Empire, {1000, 242}, "Wolmar Zischer", {1000, kEmpireSurnames}},
+    {race::Human, F, region::Empire, {90, 210}, "Anna Vogler", {1000, kEmpireSurnames}},
+    {race::Human, F, region::Empire, {91, 211}, "Astrid von Aschendorf", {1000, kEmpireSurnames}},
+    {race::Human, F, region::Empire, {1000, 242}, "Mina Zischer", {1000, kEmpireSurnames}},
     {race::Human, M, region::Bretonnia, {63, 29}, "Yves De Bray", {63, 86}},
     {race::Human, F, region::Bretonnia, {22, 57}, "Chérie L'Herbier", {87, 86}},
     {race::Human, M, region::Kislev, {49, 101}, "Yvevgeni Zubkov", {49, 101}},
@@ -35,7 +39,7 @@ const GeneratorCase kCases[] = {
     // each Empire case under each of them (tests/support/UnheldCodes.h).
     // Any gender but 0 is female.
     {race::Human, 2, region::Kislev, {25, 1}, "Zhanna Antonov", {25, 101}},
-    {race::Human, 255, region::Norsca, {4, 1}, "Briget Adorf", {17, 242}},
+    {race::Human, 255, region::Norsca, {4, 1}, "Briget Adorf", {17, kEmpireSurnames}},
 
     // Wood Elves: two words, each a suffix roll before a prefix roll.
     {race::WoodElf, M, 0, {4, 20, 13, 13}, "Eldi(r)andar(a) Ca(l)ane", {100, 100, 100, 100}},

@@ -59,4 +59,14 @@ constexpr const TableFact* FactOf(std::string_view name) {
   return found == std::end(kTableFacts) ? nullptr : found;
 }
 
+// The die rolled on the table of that name, for a test that writes dice, counts or messages of
+// it: the figure is the one above, and a name with no facts does not compile.
+consteval int SidesOf(std::string_view name) {
+  const TableFact* fact = FactOf(name);
+  if (fact == nullptr) {
+    throw "no facts of this table in tests/support/TableFacts.h";
+  }
+  return fact->sides;
+}
+
 }  // namespace tald::testing
