@@ -9,9 +9,19 @@
 
 #include "ModalHelper.h"
 #include "about/About.h"
+#include "names/Catalogue.h"
+#include "names/Race.h"
 
 using namespace tald;
 using tald::testing::ModalAnswers;
+
+namespace {
+
+QString Caption(const Choice& choice) {
+  return QString::fromUtf8(choice.caption.data(), static_cast<qsizetype>(choice.caption.size()));
+}
+
+}  // namespace
 
 class AboutTest : public QObject {
   Q_OBJECT
@@ -114,16 +124,52 @@ class AboutTest : public QObject {
     for (int i = 42; i < 46; ++i) {
       QVERIFY(lines[i].startsWith("  - "));
     }
-    // The region lines follow the Region group's order.
-    const QStringList random = {"The Empire", "Bretonnia", "Estalia",      "Kislev",
-                                "Norsca",     "Tilea",     "The Wasteland"};
-    QStringList seen;
-    for (int i = 2; i < 18; ++i) {
-      if (lines[i].startsWith("    ") && !lines[i].startsWith("      ")) {
-        seen << lines[i].trimmed();
+    // A block for each race, and under Random Name a line for each region, under Pick a Name
+    // one for each region offered there, in the program's order: a race or region the program
+    // gains without its sources here fails, and the message names it.
+    QStringList races;
+    for (const QString& line : lines) {
+      if (line.endsWith(':') && !line.startsWith(' ')) {
+        races << line.chopped(1);
       }
     }
-    QCOMPARE(seen, random);
+    QStringList programRaces;
+    for (const Choice& race : RaceChoices()) {
+      programRaces << Caption(race);
+    }
+    for (const QString& race : programRaces) {
+      QVERIFY2(races.contains(race), qPrintable("no sources of the race " + race));
+    }
+    QCOMPARE(races, programRaces);
+    const auto regionsUnder = [&lines](int from, int to) {
+      QStringList seen;
+      for (int i = from; i < to; ++i) {
+        if (lines[i].startsWith("    ") && !lines[i].startsWith("      ")) {
+          seen << lines[i].trimmed();
+        }
+      }
+      return seen;
+    };
+    QStringList random;
+    QStringList picked;
+    for (const Region& region : Regions()) {
+      random << Caption(region.choice);
+      if (region.pickable) {
+        picked << Caption(region.choice);
+      }
+    }
+    const QStringList randomSeen = regionsUnder(2, 18);
+    const QStringList pickedSeen = regionsUnder(20, 32);
+    for (const QString& region : random) {
+      QVERIFY2(randomSeen.contains(region),
+               qPrintable("no sources of Random Name in the region " + region));
+    }
+    for (const QString& region : picked) {
+      QVERIFY2(pickedSeen.contains(region),
+               qPrintable("no sources of Pick a Name in the region " + region));
+    }
+    QCOMPARE(randomSeen, random);
+    QCOMPARE(pickedSeen, picked);
     // Typing changes nothing.
     memo->setFocus();
     QTest::keyClicks(memo, "x");
