@@ -4,6 +4,9 @@
 # shell completions of the packaged tald-names.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# As a test, the build takes the 4 of ctest's -j that the test is given (PROCESSORS), not the
+# whole machine; CMAKE_BUILD_PARALLEL_LEVEL sets another number.
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-4}
 "$root/scripts/package.sh" >/dev/null 2>&1 || { echo "FAIL: scripts/package.sh"; "$root/scripts/package.sh"; exit 1; }
 deb=$(ls "$root"/dist/tald-name-generator_*.deb)
 work=$(mktemp -d)

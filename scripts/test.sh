@@ -16,7 +16,12 @@ for preset in dev asan; do
   echo "== $preset"
   cmake --preset "$preset"
   cmake --build --preset "$preset"
-  ctest --preset "$preset" --output-on-failure
+  # The dev preset's test run is the quick set; CI runs the slow tests too.
+  if [ "$preset" = dev ]; then
+    ctest --preset dev-all --output-on-failure
+  else
+    ctest --preset "$preset" --output-on-failure
+  fi
   if [ "$preset" = dev ]; then
     # On a new machine, building Qt for Windows is the longest step by far. It starts here, at
     # the lowest priority, on the core that memcheck (one thread) and the page's tests leave
