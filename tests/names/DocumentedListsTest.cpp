@@ -95,11 +95,11 @@ TEST(DocumentedLists, AreTheProgramsOwn) {
     ASSERT_FALSE(items.empty()) << "no list in brackets";
     const std::vector<std::string> captions = list.captions();
     for (const std::string& caption : captions) {
-      EXPECT_NE(std::find(items.begin(), items.end(), caption), items.end())
+      EXPECT_TRUE(std::find(items.begin(), items.end(), caption) != items.end())
           << list.document << " does not name the " << list.kind << " '" << caption << "'";
     }
     for (const std::string& item : items) {
-      EXPECT_NE(std::find(captions.begin(), captions.end(), item), captions.end())
+      EXPECT_TRUE(std::find(captions.begin(), captions.end(), item) != captions.end())
           << list.document << " names '" << item << "', which is no " << list.kind
           << " of the program";
     }
