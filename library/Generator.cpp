@@ -205,6 +205,19 @@ void Generator::NextText(const Selection& selection, std::string& text) {
   MakeRandomName(race, selection.gender_, selection.region_, state_->mother, state_->father, text);
 }
 
+void Generator::AppendTexts(const Selection& selection, std::size_t count, std::string& lines) {
+  const tald::Race& race = RaceInForce(selection.race_);
+  facade::FillListsOnce();
+  const ScopedRandomSource use(state_->Source());
+  std::string name;
+  for (std::size_t i = 0; i < count; ++i) {
+    MakeRandomName(race, selection.gender_, selection.region_, state_->mother, state_->father,
+                   name);
+    lines += name;
+    lines += '\n';
+  }
+}
+
 std::string Write(std::string_view format, const std::vector<Name>& names) {
   const cli::NameFormat* writer = cli::FindNameFormat(format);
   if (writer == nullptr) {

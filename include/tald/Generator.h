@@ -77,9 +77,11 @@ class Generator {
   // The next `count` names.
   std::vector<Name> Names(const Selection& selection, std::size_t count);
 
-  // The next name's text alone, into `text`, by the loop tald-names runs for plain names: the
-  // same dice as Next, and no more work than the program's.
+  // The next name's text alone, into `text`: the same dice as Next, without the rolls.
   void NextText(const Selection& selection, std::string& text);
+  // The next `count` names' texts, each followed by a line break, appended to `lines`: the loop
+  // tald-names runs for plain names, and as fast.
+  void AppendTexts(const Selection& selection, std::size_t count, std::string& lines);
 
  private:
   struct State;

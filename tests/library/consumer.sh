@@ -43,23 +43,25 @@ same() {
 }
 
 own=$here/fixtures/own-tables.json
-# The rolls of every name in JSON for two seeds, and the other writers for a third.
-for run in "1 json" "2026 json" "42 text" "42 csv"; do
-  read -r seed format <<<"$run"
-  {
-    for gender in male female; do
-      while read -r region; do
-        same --race human --gender "$gender" --region "$region" --seed "$seed" -n 6 \
-          --format "$format"
-      done < <("$tool" words regions)
-      for race in wood-elf dwarf halfling; do
-        same --race "$race" --gender "$gender" --seed "$seed" -n 6 --format "$format"
-      done
-      same --tables "$own" --race sea-elf --gender "$gender" --seed "$seed" -n 6 --format "$format"
-      same --tables "$own" --race human --gender "$gender" --region kislev --seed "$seed" -n 6 \
-        --format "$format"
+# Every selection's names with their rolls (JSON) for two seeds.
+for seed in 1 2026; do
+  for gender in male female; do
+    while read -r region; do
+      same --race human --gender "$gender" --region "$region" --seed "$seed" -n 6 --format json
+    done < <("$tool" words regions)
+    for race in wood-elf dwarf halfling; do
+      same --race "$race" --gender "$gender" --seed "$seed" -n 6 --format json
     done
-  }
+    same --tables "$own" --race sea-elf --gender "$gender" --seed "$seed" -n 6 --format json
+    same --tables "$own" --race human --gender "$gender" --region kislev --seed "$seed" -n 6 \
+      --format json
+  done
+done
+# The other writers: a race with parents' columns, and accented names of your own.
+for format in text csv; do
+  same --race dwarf --seed 42 -n 6 --format "$format"
+  same --tables "$own" --race sea-elf --seed 42 -n 6 --format "$format"
+  same --tables "$own" --race human --region kislev --seed 42 -n 6 --format "$format"
 done
 for seed in 1 42; do
   # The fast loop of plain names gives what the names with their rolls give.
