@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian package (scripts/package.sh) and checks it: its file list, the desktop
-# entry and AppStream validators, lintian (no errors, no warnings), the manual pages, and the
-# shell completions of the packaged tald-names.
+# Builds the Debian packages (scripts/package.sh) and checks them: the program's file list, the
+# desktop entry and AppStream validators, lintian (no errors, no warnings), the manual pages, and
+# the shell completions of the packaged tald-names; the -dev package's file list and lintian, and
+# a program built against its extracted tree with pkg-config that makes the packaged
+# tald-names's names.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # As a test, the build takes the 4 of ctest's -j that the test is given (PROCESSORS), not the
@@ -33,7 +35,9 @@ usr/share/man/man1/tald-name-generator.1.gz
 usr/share/man/man1/tald-names.1.gz
 usr/share/metainfo/example.tald_names.generator.metainfo.xml
 usr/share/zsh/vendor-completions/_tald-names"
-files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {sub(/^\.\//, "", $6); print $6}' | sort)
+# The files a package holds, one a line, without the folders.
+contents() { dpkg-deb -c "$1" | awk '$1 !~ /^d/ {sub(/^\.\//, "", $6); print $6}' | sort; }
+files=$(contents "$deb")
 [ "$files" = "$expected" ] || fail "the package's files differ: $(diff <(echo "$expected") <(echo "$files") | grep '^[<>]' | tr '\n' ' ')"
 
 fields=$(dpkg-deb -f "$deb")
@@ -92,5 +96,42 @@ CASES
 [ "$(complete_bash tald-names --re | tr '\n' ' ')" = "--region " ] || fail "bash: options"
 zsh -n "$work/root/usr/share/zsh/vendor-completions/_tald-names" || fail "zsh: syntax"
 
-[ "$failed" = 0 ] && echo "the package $(basename "$deb") passed its checks"
+# The library's -dev package.
+dev=$(ls "$root"/dist/libtald-names-dev_*.deb)
+lib=usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+expected="usr/include/tald/Error.h
+usr/include/tald/Generator.h
+usr/include/tald/Name.h
+usr/include/tald/Names.h
+usr/include/tald/Tables.h
+usr/include/tald/Version.h
+usr/include/tald/Words.h
+$lib/cmake/TaldNames/TaldNamesConfig.cmake
+$lib/cmake/TaldNames/TaldNamesConfigVersion.cmake
+$lib/cmake/TaldNames/TaldNamesTargets-release.cmake
+$lib/cmake/TaldNames/TaldNamesTargets.cmake
+$lib/libtald-names.a
+$lib/pkgconfig/tald-names.pc
+usr/share/doc/libtald-names-dev/changelog.gz
+usr/share/doc/libtald-names-dev/copyright"
+files=$(contents "$dev")
+[ "$files" = "$expected" ] ||
+  fail "the -dev package's files differ: $(diff <(echo "$expected") <(echo "$files") | grep '^[<>]' | tr '\n' ' ')"
+fields=$(dpkg-deb -f "$dev")
+grep -q '^Section: libdevel$' <<<"$fields" || fail "the -dev package's section is not libdevel"
+grep -q '^Depends:.*\blibutf8proc-dev\b' <<<"$fields" || fail "the -dev package lacks libutf8proc-dev"
+tags=$(lintian --allow-root "$dev" 2>&1 || true)
+echo "$tags" | grep -E '^[EW]: ' && fail "lintian reports errors or warnings of the -dev package"
+dpkg-deb -x "$dev" "$work/dev"
+# shellcheck disable=SC2046 # the flags are words of their own
+c++ -std=c++17 "$root/tests/library/consumer/main.cpp" -o "$work/consumer" \
+  $(PKG_CONFIG_PATH="$work/dev/$lib/pkgconfig" pkg-config --cflags --libs tald-names) ||
+  fail "a program does not build against the -dev package"
+for args in "--seed 7 -n 50 --race dwarf --format json" "--seed 7 -n 50 --race human --region tilea"; do
+  # shellcheck disable=SC2086 # the arguments are words of their own
+  [ "$("$work/consumer" $args)" = "$(tald-names $args)" ] ||
+    fail "the -dev package's names differ from the packaged tald-names's: $args"
+done
+
+[ "$failed" = 0 ] && echo "the packages $(basename "$deb") and $(basename "$dev") passed their checks"
 exit "$failed"
