@@ -14,6 +14,7 @@
 #include "app/Main.h"
 #include "names/Catalogue.h"
 #include "names/TablesInForce.h"
+#include "platform/Dialogs.h"
 #include "platform/Font.h"
 
 namespace tald {
@@ -98,7 +99,8 @@ void TfrmTables::Refresh() {
     lbFiles->addItem(file.table.isEmpty()
                          ? file.path
                          : file.path + QStringLiteral(" (in place of ") + file.table + ')');
-    lbFiles->item(lbFiles->count() - 1)->setToolTip(lbFiles->item(lbFiles->count() - 1)->text());
+    lbFiles->item(lbFiles->count() - 1)
+        ->setToolTip(platform::PlainToolTip(lbFiles->item(lbFiles->count() - 1)->text()));
   }
   btnRemove->setEnabled(lbFiles->currentRow() >= 0);
   edtUsed->setText(main_.UsedNames());
