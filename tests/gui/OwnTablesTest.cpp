@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
@@ -729,6 +730,16 @@ class OwnTablesTest : public QObject {
     frmMain->AddToUsedNames();
     QCOMPARE(ReadAll(used), names + "Wolmar Albers" + kLineEnd);
     QCOMPARE(Roll({1000, 1, 1000, 2, 1000, 3}), QStringLiteral("Wolmar Andra"));
+  }
+
+  // Add a file… and Choose… open where the user's files are, never in the program's folder.
+  void theFileDialogsOpenWhereTheUsersFilesAre() {
+    TfrmTables form(*frmMain);
+    QCOMPARE(form.StartFolder(),
+             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QString races = Place("races.json", Fixture("own-races.json"));
+    QVERIFY(frmMain->AddTableFile({races, {}}));
+    QCOMPARE(form.StartFolder(), QFileInfo(races).absolutePath());
   }
 
   void aListNamedAfterItsTableTakesItsPlace() {
