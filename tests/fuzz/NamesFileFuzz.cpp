@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "MemoryFile.h"
@@ -27,7 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const tald::Race& race = *races[pick % races.size()];
   const auto gender = static_cast<tald::GenderIndex>((pick >> 4U) & 1U);
   const tald::RegionCode region = regions[(pick >> 5U) % regions.size()].code;
-  const tald::MakeableNames tables(race.choice.code, gender, region);
+  // Built once for each selection: our tables stay in force, and building is most of the time.
+  static std::map<int, std::unique_ptr<tald::MakeableNames>> built;
+  std::unique_ptr<tald::MakeableNames>& made =
+      built[race.choice.code * 512 + gender * 256 + region];
+  if (!made) {
+    made = std::make_unique<tald::MakeableNames>(race.choice.code, gender, region);
+  }
+  const tald::MakeableNames& tables = *made;
   const std::string& path = tald::fuzz::MemoryFile::Written(data, size).Path();
   try {
     const tald::ExcludedNames excluded = tald::ReadNameFile(path, tables);
