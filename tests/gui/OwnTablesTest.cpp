@@ -594,6 +594,29 @@ class OwnTablesTest : public QObject {
   }
 #endif
 
+  // Settings that cannot be written (a file where their folder should be) are said, once, and
+  // what was put in force stays for the run.
+  void settingsThatCannotBeKeptAreSaid() {
+    const QString folder = settings_.path() + QStringLiteral("/TALD");
+    QDir(folder).removeRecursively();
+    WriteFile(folder, "not a folder");
+    Restart();
+    {
+      ModalAnswers answers = OneMessage();
+      QVERIFY(frmMain->AddTableFile({Place("races.json", Fixture("own-races.json")), {}}));
+      QTRY_VERIFY(answers.AllAnswered());
+      QVERIFY(answers.Seen()[0].text.contains(QStringLiteral("could not be written")));
+      QVERIFY(answers.Seen()[0].text.contains(QStringLiteral("not kept for the next run")));
+    }
+    ModalAnswers none({}, 200);
+    frmMain->SetKeepUsedOut(true);
+    QTest::qWait(100);
+    QCOMPARE(none.Seen().size(), std::size_t{0});
+    QCOMPARE(frmMain->RaceGroup->Count(), static_cast<int>(OurRaces().size()) + 2);
+    QFile::remove(folder);
+    Restart();
+  }
+
   // A count out of all reason is bounded, and thousands of files gone are said in a box that
   // fits the screen: the first ten, then how many more.
   void manyFilesGoneAreSaidInAShortList() {
