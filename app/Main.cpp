@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -18,6 +20,7 @@
 #include "names/Name.h"
 #include "names/NameCount.h"
 #include "names/NameSieve.h"
+#include "names/Numbers.h"
 #include "names/Race.h"
 #include "names/files/ReadFromDisk.h"
 #include "names/files/UsageError.h"
@@ -64,6 +67,26 @@ QString Caption(const Race& race) {
 constexpr int kDesignedRaces = 4;
 constexpr int kMostRaceRows = 24;
 constexpr int kRaceRowHeight = 20;
+
+// A list of messages, a line each, cut so that the box fits on a screen: the first ten, each
+// cut at 500 characters, then how many more.
+std::string ListOf(const std::vector<std::string>& messages, const std::string& what) {
+  constexpr std::size_t kShown = 10;
+  constexpr qsizetype kLongest = 500;
+  std::string text;
+  for (std::size_t i = 0; i < messages.size() && i < kShown; ++i) {
+    QString line = QString::fromStdString(messages[i]);
+    if (line.size() > kLongest) {
+      line = line.left(kLongest) + QStringLiteral("…");
+    }
+    text += "\n" + line.toStdString();
+  }
+  if (messages.size() > kShown) {
+    text += "\n… and " + GroupedNumber(static_cast<std::int64_t>(messages.size() - kShown)) +
+            " more " + what;
+  }
+  return text;
+}
 
 }  // namespace
 
@@ -137,9 +160,13 @@ void TfrmMain::FormCreate() {
   Mother.Gender = 1;
   Father.Gender = 0;
   // The files in force when the program last ran, after the lists they may replace are filled.
-  kept_ = LoadSettings();
+  std::string problem;
+  kept_ = LoadSettings(problem);
   // Our races may be more than the four the group is designed for.
   ShowRaces({});
+  if (!problem.empty()) {
+    SaySettingsProblem(problem);
+  }
   if (kept_.files.empty()) {
     return;
   }
@@ -150,17 +177,27 @@ void TfrmMain::FormCreate() {
   }
   RememberSettings();
   // Said once, once the window is up; the files that read stay in force.
-  std::string text = messages.size() == 1 ? "A file of your tables no longer reads and is left out:"
-                                          : "Files of your tables no longer read and are left out:";
-  for (const std::string& message : messages) {
-    text += "\n" + message;
-  }
+  const std::string text =
+      (messages.size() == 1 ? "A file of your tables no longer reads and is left out:"
+                            : "Files of your tables no longer read and are left out:") +
+      ListOf(messages, "files");
   QTimer::singleShot(0, this, [text] { ShowMessage(QString::fromStdString(text)); });
+}
+
+void TfrmMain::SaySettingsProblem(const std::string& problem) {
+  // Once a run for each: every change would say it again.
+  if (std::find(settingsSaid_.begin(), settingsSaid_.end(), problem) != settingsSaid_.end()) {
+    return;
+  }
+  settingsSaid_.push_back(problem);
+  QTimer::singleShot(0, this, [problem] { ShowMessage(QString::fromStdString(problem)); });
 }
 
 void TfrmMain::RememberSettings() {
   kept_.files = ownTables_.Files();
-  SaveSettings(kept_);
+  if (const std::string problem = SaveSettings(kept_); !problem.empty()) {
+    SaySettingsProblem(problem);
+  }
 }
 
 bool TfrmMain::ChangeTables(const std::function<void()>& change) {
@@ -173,6 +210,7 @@ bool TfrmMain::ChangeTables(const std::function<void()>& change) {
     ShowMessage(QString::fromStdString(error.Message()));
     return false;
   }
+  usedRead_.reset();  // what the tables can make, and so what of the used names counts, changed
   RememberSettings();
   ShowRaces(word);
   return true;
@@ -188,6 +226,7 @@ bool TfrmMain::RemoveTableFile(std::size_t index) {
 
 void TfrmMain::SetUsedNames(const QString& path) {
   kept_.usedNames = path;
+  usedRead_.reset();
   RememberSettings();
 }
 
@@ -200,9 +239,21 @@ void TfrmMain::AddToUsedNames() {
   if (kept_.usedNames.isEmpty() || edtName->text().isEmpty()) {
     return;
   }
+  const FileStamp before = StampOf(kept_.usedNames);
   if (const std::string failed = AppendUsedName(kept_.usedNames, edtName->text());
       !failed.empty()) {
     ShowMessage(QString::fromStdString(failed));
+    return;
+  }
+  // The names read stay good with this one counted in, unless another program changed the file
+  // since they were read.
+  if (usedRead_ && usedRead_->stamp == before &&
+      usedRead_->IsFor(SelectedRace, SelectedGender, SelectedRegion)) {
+    const std::string name = edtName->text().toStdString();
+    ExcludeName(name, MakeableNames(SelectedRace, SelectedGender, SelectedRegion), usedRead_->used);
+    usedRead_->stamp = StampOf(kept_.usedNames);
+  } else {
+    usedRead_.reset();
   }
 }
 
@@ -272,7 +323,8 @@ void TfrmMain::ShowRaces(const std::string& word) {
   // reads it whole anyway).
   for (int item = kDesignedRaces; item < count; ++item) {
     QRadioButton* button = RaceGroup->Item(item);
-    button->setToolTip(button->sizeHint().width() > button->width() ? button->text() : QString());
+    button->setToolTip(
+        PlainToolTip(button->sizeHint().width() > button->width() ? button->text() : QString()));
   }
   const Race* kept = word.empty() ? nullptr : FindRace(word);
   RaceGroup->SetItemIndex(kept != nullptr ? kept->choice.code : 0);
@@ -297,10 +349,10 @@ void TfrmMain::ShowChoicesOf(const Race* race) {
     GenderGroup->SetItemIndex(only);
     SelectedGender = only;
   }
-  GenderGroup->setToolTip(genders);
+  GenderGroup->setToolTip(PlainToolTip(genders));
   GenderGroup->setAccessibleDescription(genders);
   const QString regions = own ? caption + QStringLiteral(" names have no region.") : QString();
-  RegionGroup->setToolTip(regions);
+  RegionGroup->setToolTip(PlainToolTip(regions));
   RegionGroup->setAccessibleDescription(regions);
 }
 
@@ -360,23 +412,40 @@ void TfrmMain::btnRandomClick() {
   edtName->setText(QString::fromStdString(name));
 }
 
+TfrmMain::FileStamp TfrmMain::StampOf(const QString& path) {
+  const QFileInfo file(path);
+  return {file.exists(), file.size(), file.lastModified()};
+}
+
+bool TfrmMain::UsedRead::IsFor(RaceIndex r, GenderIndex g, RegionCode c) const {
+  return race == r && gender == g && region == c;
+}
+
 void TfrmMain::RollNotUsed(std::string& name) {
-  // Read again for each name, as tald-names --exclude reads it for each run: names that
-  // tald-names or the page added since count at once. A file not made yet holds no names.
+  // Read again whenever it changed, as tald-names --exclude reads it for each run: names that
+  // tald-names or the page added since count at once. Not read for each name: a campaign's file
+  // may hold millions. A file not made yet holds no names.
   const std::string path = kept_.usedNames.toStdString();
-  ExcludedNames used;
-  NameTotal all = 0;
-  try {
-    if (QFileInfo::exists(kept_.usedNames)) {
-      used = ReadNameFile(path, MakeableNames(SelectedRace, SelectedGender, SelectedRegion));
+  const FileStamp stamp = StampOf(kept_.usedNames);
+  if (!usedRead_ || !(usedRead_->stamp == stamp) ||
+      !usedRead_->IsFor(SelectedRace, SelectedGender, SelectedRegion)) {
+    usedRead_.reset();
+    UsedRead read{stamp, SelectedRace, SelectedGender, SelectedRegion, {}, 0};
+    try {
+      if (stamp.exists) {
+        read.used = ReadNameFile(path, MakeableNames(SelectedRace, SelectedGender, SelectedRegion));
+      }
+      read.all = CountRandomNames(SelectedRace, SelectedGender, SelectedRegion);
+    } catch (const UsageError& error) {
+      ShowMessage(QString::fromStdString(error.Message()));
+      return;
+    } catch (const CountTooLarge&) {
+      read.all = 0;  // uncounted: the sieve gives up once tries stop bringing names
     }
-    all = CountRandomNames(SelectedRace, SelectedGender, SelectedRegion);
-  } catch (const UsageError& error) {
-    ShowMessage(QString::fromStdString(error.Message()));
-    return;
-  } catch (const CountTooLarge&) {
-    all = 0;  // uncounted: the sieve gives up once tries stop bringing names
+    usedRead_ = std::move(read);
   }
+  const ExcludedNames& used = usedRead_->used;
+  const NameTotal all = usedRead_->all;
   if (all != 0 && used.makeable >= all) {
     ShowMessage(QString::fromStdString("--exclude: every one of the " + ToDecimal(all) +
                                        (all == 1 ? " different name" : " different names") +

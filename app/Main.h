@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QDateTime>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/OwnTables.h"
 #include "dice/Common.h"
+#include "names/JoinedTexts.h"
+#include "names/files/ReadFromDisk.h"
 #include "platform/Forms.h"
 
 class QLineEdit;
@@ -79,10 +83,33 @@ class TfrmMain : public platform::TForm {
   // Greys out the choices the race has not, and says why, for a race of the user's.
   void ShowChoicesOf(const Race* race);
   void RememberSettings();
+  // Says why the settings cannot be read or kept, once a run.
+  void SaySettingsProblem(const std::string& problem);
   void RollNotUsed(std::string& name);
+
+  // The used-names file as it was when read: read again only when it changed.
+  struct FileStamp {
+    bool exists = false;
+    qint64 size = -1;
+    QDateTime modified;
+    bool operator==(const FileStamp&) const = default;
+  };
+  static FileStamp StampOf(const QString& path);
+  // Its names for one selection and the tables in force.
+  struct UsedRead {
+    FileStamp stamp;
+    RaceIndex race;
+    GenderIndex gender;
+    RegionCode region;
+    ExcludedNames used;
+    NameTotal all = 0;  // how many names the selection makes, 0 when too many to count
+    bool IsFor(RaceIndex r, GenderIndex g, RegionCode c) const;
+  };
 
   OwnTables ownTables_;
   KeptSettings kept_;
+  std::optional<UsedRead> usedRead_;
+  std::vector<std::string> settingsSaid_;
   TfrmTables* frmTables_ = nullptr;
 };
 

@@ -62,11 +62,16 @@ struct KeptSettings {
   QString usedNames;         // the file of used names, empty for none
   bool keepUsedOut = false;  // roll again a name that is in it
 };
-KeptSettings LoadSettings();
-void SaveSettings(const KeptSettings& settings);
+// What the settings file holds; `problem` says in words why it could not be read (a pipe in
+// its place, a file far too large), empty when it could.
+KeptSettings LoadSettings(std::string& problem);
+// A message when they could not be kept, empty when they were.
+std::string SaveSettings(const KeptSettings& settings);
 
 // The names of the used-names file, as tald-names --exclude reads it, appended to: `name` on a
-// line of its own, in the platform's line ends. A message, empty when it went well.
+// line of its own, in the platform's line ends, at the end whatever the platform, whole or not
+// at all. A name that would not read back as itself (a line break, a control character) is
+// refused. A message in words (the disk is full, …), empty when it went well.
 std::string AppendUsedName(const QString& path, const QString& name);
 
 }  // namespace tald

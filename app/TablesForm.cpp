@@ -10,10 +10,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include "app/Main.h"
 #include "names/Catalogue.h"
 #include "names/TablesInForce.h"
+#include "platform/Dialogs.h"
 #include "platform/Font.h"
 
 namespace tald {
@@ -37,6 +39,20 @@ QStringList TableNames() {
 }
 
 }  // namespace
+
+QString TfrmTables::StartFolder() const {
+  // Where the user's files are. A dialog given no folder opens in the working folder, which on
+  // Windows is the program's own (its licences and plug-ins).
+  if (!lastFolder_.isEmpty() && QDir(lastFolder_).exists()) {
+    return lastFolder_;
+  }
+  const std::vector<TableFile>& files = main_.TableFiles();
+  const QString last = !files.empty() ? files.back().path : main_.UsedNames();
+  if (!last.isEmpty() && QFileInfo(last).dir().exists()) {
+    return QFileInfo(last).absolutePath();
+  }
+  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
 
 QString TableNamedByFile(const QString& path) {
   const Table* table = FindTableInForce(QFileInfo(path).completeBaseName().toStdString());
@@ -76,7 +92,9 @@ TfrmTables::TfrmTables(TfrmMain& main) : TForm(&main), main_(main) {
   grid->addWidget(chkKeepOut, 6, 0);
   grid->addWidget(btnClose, 6, 1);
   grid->setRowStretch(3, 1);
-  setFixedSize(460, 240);
+  // As designed, or as large as its controls need where a display scale makes their text
+  // wider: squeezed into the designed size, the buttons' column ran past the right edge.
+  setFixedSize(QSize(460, 240).expandedTo(grid->minimumSize()));
 
   connect(btnAdd, &QPushButton::clicked, this, &TfrmTables::btnAddClick);
   connect(btnRemove, &QPushButton::clicked, this, &TfrmTables::btnRemoveClick);
@@ -98,7 +116,8 @@ void TfrmTables::Refresh() {
     lbFiles->addItem(file.table.isEmpty()
                          ? file.path
                          : file.path + QStringLiteral(" (in place of ") + file.table + ')');
-    lbFiles->item(lbFiles->count() - 1)->setToolTip(lbFiles->item(lbFiles->count() - 1)->text());
+    lbFiles->item(lbFiles->count() - 1)
+        ->setToolTip(platform::PlainToolTip(lbFiles->item(lbFiles->count() - 1)->text()));
   }
   btnRemove->setEnabled(lbFiles->currentRow() >= 0);
   edtUsed->setText(main_.UsedNames());
@@ -108,11 +127,12 @@ void TfrmTables::Refresh() {
 
 void TfrmTables::btnAddClick() {
   const QString path =
-      QFileDialog::getOpenFileName(this, QStringLiteral("Add a file of tables"), QString(),
+      QFileDialog::getOpenFileName(this, QStringLiteral("Add a file of tables"), StartFolder(),
                                    QStringLiteral("Tables (*.json *.txt);;All files (*)"));
   if (path.isEmpty()) {
     return;
   }
+  lastFolder_ = QFileInfo(path).absolutePath();
   TableFile file{QDir::toNativeSeparators(path), {}};
   if (!path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive)) {
     // A list an entry a line, for the table it is named after or one the user names.
@@ -145,11 +165,13 @@ void TfrmTables::btnRemoveClick() {
 void TfrmTables::btnUsedClick() {
   // The file need not be there yet: the first name added makes it.
   const QString path = QFileDialog::getSaveFileName(
-      this, QStringLiteral("The campaign's used names"), main_.UsedNames(),
+      this, QStringLiteral("The campaign's used names"),
+      main_.UsedNames().isEmpty() ? StartFolder() : main_.UsedNames(),
       QStringLiteral("Names (*.txt);;All files (*)"), nullptr, QFileDialog::DontConfirmOverwrite);
   if (path.isEmpty()) {
     return;
   }
+  lastFolder_ = QFileInfo(path).absolutePath();
   main_.SetUsedNames(QDir::toNativeSeparators(path));
   Refresh();
 }

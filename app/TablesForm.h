@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "platform/Forms.h"
 
 class QCheckBox;
@@ -29,6 +31,9 @@ class TfrmTables : public platform::TForm {
 
   // What the list and the used names show, from the main window.
   void Refresh();
+  // Where Add a file… and Choose… open: the folder last chosen in them, else that of the last
+  // file in force or of the used names, else the user's documents.
+  QString StartFolder() const;
 
  private:
   void btnAddClick();
@@ -36,6 +41,7 @@ class TfrmTables : public platform::TForm {
   void btnUsedClick();
 
   TfrmMain& main_;
+  QString lastFolder_;
 };
 
 // The table a text file takes the place of when it is added: the table in force it is named

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include "platform/Forms.h"
 
@@ -10,6 +11,7 @@ namespace tald::platform {
 
 int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons, int /*helpContext*/) {
   QMessageBox box(QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
   box.setText(text);
   if (type == mtConfirmation) {
     box.setWindowTitle(QStringLiteral("Confirm"));
@@ -36,11 +38,16 @@ int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons, in
 void ShowMessage(const QString& text) {
   QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(QApplication::applicationName());
+  box.setTextFormat(Qt::PlainText);
   box.setText(text);
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
   box.exec();
+}
+
+QString PlainToolTip(const QString& text) {
+  return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
 }
 
 }  // namespace tald::platform

@@ -217,5 +217,5 @@ status=0
 awk -v status="$status" '
   /Elapsed \(wall clock\)/ { n = split($NF, t, ":"); s = 0; for (i = 1; i <= n; i++) s = s * 60 + t[i] }
   /Maximum resident set size/ { kb = $NF }
-  END { printf "  %-54s %6.2f s %20.1f MB  status %d  (goal: stop at 1 GiB)\n", "a pipe without end (yes)", s, kb / 1024, status }
+  END { printf "  %-54s %6.2f s %20.1f MB  status %d  (goal: refused at once)\n", "a pipe without end (yes)", s, kb / 1024, status }
 ' "$report"

@@ -316,6 +316,8 @@ if [ ! -f "$qt_source" ]; then
   # The times of Debian's upload, so that every machine makes the same zip.
   find "$work/src" -exec touch -h \
     -d "@$(dpkg-parsechangelog -l "$work/unpacked/debian/changelog" -S Timestamp)" {} +
+  find "$work/src" -type d -exec chmod 755 {} +
+  find "$work/src" -type f -exec chmod 644 {} +
   (cd "$work/src" && find . -mindepth 1 | LC_ALL=C sort | TZ=UTC zip -qX -@ "$work/source.zip")
   mv "$work/source.zip" "$qt_source"
   rm -rf "$work"
@@ -354,6 +356,10 @@ package() {
   sed -i "s/@QT_VERSION@/$qt_version/; s/@QT_SOURCE@/$name-qt-source.zip/" \
     "$stage/licenses/README.txt"
   find "$stage_root" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+  # The zip keeps each entry's Unix mode, which cp and mkdir took from the builder's umask: one
+  # mode for every folder and one for every file, whoever builds.
+  find "$stage_root" -type d -exec chmod 755 {} +
+  find "$stage_root" -type f -exec chmod 644 {} +
 
   rm -f "$dist/$name.zip" "$dist/$name-setup.exe" "$dist/$name-qt-source.zip"
   (cd "$stage_root" && find "$name" | LC_ALL=C sort | TZ=UTC zip -qX -@ "$dist/$name.zip")

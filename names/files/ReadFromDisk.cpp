@@ -34,39 +34,104 @@ namespace tald {
 
 namespace {
 
+#ifdef _WIN32
 // Windows opens a file by its narrow name in the ANSI code page, which cannot spell every name
 // (a folder "Läufer Ñ" on a machine set for another language): the UTF-8 name is turned into
-// Windows' own UTF-16 there.
-int OpenForReading(const std::string& path) {
-#ifdef _WIN32
+// Windows' own UTF-16 there. Empty for a name that is no UTF-8, which is then opened narrow.
+std::wstring Wide(const std::string& path) {
   const int length = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(),
                                            static_cast<int>(path.size()), nullptr, 0);
+  std::wstring wide;
   if (length > 0) {
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    wide.assign(static_cast<std::size_t>(length), L'\0');
     ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), static_cast<int>(path.size()),
                           wide.data(), length);
-    return ::_wopen(wide.c_str(), O_RDONLY | O_BINARY);
+  }
+  return wide;
+}
+using FileStatus = struct _stat64;
+int StatusOf(const std::string& path, FileStatus& status) {
+  const std::wstring wide = Wide(path);
+  return wide.empty() ? ::_stat64(path.c_str(), &status) : ::_wstat64(wide.c_str(), &status);
+}
+int StatusOf(int fd, FileStatus& status) { return ::_fstat64(fd, &status); }
+#else
+using FileStatus = struct stat;
+int StatusOf(const std::string& path, FileStatus& status) { return ::stat(path.c_str(), &status); }
+int StatusOf(int fd, FileStatus& status) { return ::fstat(fd, &status); }
+#endif
+
+// A file that is no regular file, said in the words a user knows it by, with what to do.
+UsageError NotARegularFile(const std::string& where, const FileStatus& status) {
+  const auto mode = status.st_mode & S_IFMT;
+  if (mode == S_IFDIR) {
+    return UsageError(where + ": is a folder, not a file; give the path of a file in it");
+  }
+  if (mode == S_IFIFO) {
+    return UsageError(where +
+                      ": is a pipe (FIFO), not a file, and is not read; save what it gives in a "
+                      "file and give that file");
+  }
+  const char* kind = mode == S_IFCHR ? "a device" : "not a regular file";
+#ifdef S_IFBLK
+  if (mode == S_IFBLK) {
+    kind = "a device";
   }
 #endif
-  return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_BINARY);
+#ifdef S_IFSOCK
+  if (mode == S_IFSOCK) {
+    kind = "a socket";
+  }
+#endif
+  return UsageError(where + ": is " + std::string(kind) +
+                    ", not a file, and is not read; give the path of a file of text");
 }
 
-// Hands each piece of a file to `take` as it is read, and refuses a file that is missing,
-// unreadable or larger than `limit`: a regular file by its size before it is read, anything
-// else (a pipe, a device) once `limit` bytes have come, so that none is read past it.
-template <typename Take>
-void ReadPieces(const std::string& option, const std::string& path, std::size_t limit, Take take) {
-  const int fd = OpenForReading(path);
+// A pipe, a device or a socket would have open() or read() wait, perhaps for ever, for whatever
+// is on its other side: only a regular file is read, and anything else is refused before it is
+// opened. It is opened without waiting and looked at again once open, in case it was swapped
+// for something else in between.
+int OpenForReading(const std::string& option, const std::string& path) {
+  FileStatus status{};
+  if (StatusOf(path, status) != 0) {
+    throw UsageError(option + " " + path + ": " + std::strerror(errno));
+  }
+  if ((status.st_mode & S_IFMT) != S_IFREG) {
+    throw NotARegularFile(option + " " + path, status);
+  }
+#ifdef _WIN32
+  const std::wstring wide = Wide(path);
+  const int fd = wide.empty() ? ::_open(path.c_str(), O_RDONLY | O_BINARY)
+                              : ::_wopen(wide.c_str(), O_RDONLY | O_BINARY);
+#else
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+#endif
   if (fd < 0) {
     throw UsageError(option + " " + path + ": " + std::strerror(errno));
   }
+  if (StatusOf(fd, status) != 0 || (status.st_mode & S_IFMT) != S_IFREG) {
+    const int error = errno;
+    ::close(fd);
+    if ((status.st_mode & S_IFMT) != S_IFREG) {
+      throw NotARegularFile(option + " " + path, status);
+    }
+    throw UsageError(option + " " + path + ": " + std::strerror(error));
+  }
+  return fd;
+}
+
+// Hands each piece of a file to `take` as it is read, and refuses a file that is missing,
+// unreadable, no regular file or larger than `limit`: by its size before it is read, and again
+// once `limit` bytes have come, for a file that grows while it is read.
+template <typename Take>
+void ReadPieces(const std::string& option, const std::string& path, std::size_t limit, Take take) {
+  const int fd = OpenForReading(option, path);
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
-  struct stat status {};
-  if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-      static_cast<std::uint64_t>(status.st_size) > limit) {
+  FileStatus status{};
+  if (StatusOf(fd, status) == 0 && static_cast<std::uint64_t>(status.st_size) > limit) {
     throw UsageError(FileTooLarge(option + " " + path, limit));
   }
   std::vector<char> buffer(std::size_t{1} << 20);
@@ -257,6 +322,20 @@ LoadedTable ReadTableFile(const std::string& spec) {
   return ReadTableText(where, builtIn, ReadWholeFile("--table", path));
 }
 
+void ExcludeName(std::string_view line, const MakeableNames& tables, ExcludedNames& excluded) {
+  std::string composed;
+  std::string_view name = line;
+  if (!unicode::IsAscii(line)) {
+    composed = unicode::Composed(line);
+    name = composed;
+  }
+  // A name listed twice (two runs' output appended to one file) is counted out once, and
+  // only names the tables can make are kept: no other is ever rolled.
+  if (tables.CanMake(name) && excluded.names.Insert(name)) {
+    ++excluded.makeable;
+  }
+}
+
 ExcludedNames ReadNameFile(const std::string& path, const MakeableNames& tables) {
   const std::string where = "--exclude " + path;
   ExcludedNames excluded;
@@ -268,22 +347,30 @@ ExcludedNames ReadNameFile(const std::string& path, const MakeableNames& tables)
     if (line.empty() || line.size() > longestLine) {
       return;
     }
-    std::string composed;
-    std::string_view name = line;
-    if (!unicode::IsAscii(line)) {
-      composed = unicode::Composed(line);
-      name = composed;
-    }
-    // A name listed twice (two runs' output appended to one file) is counted out once, and
-    // only names the tables can make are kept: no other is ever rolled.
-    if (tables.CanMake(name) && excluded.names.Insert(name)) {
-      ++excluded.makeable;
-    }
+    ExcludeName(line, tables, excluded);
   });
   ReadPieces("--exclude", path, kMaxNameFileBytes,
              [&lines](std::string_view piece) { lines.Read(piece); });
   lines.End();
   return excluded;
+}
+
+bool ReadsBackAsName(std::string_view name) {
+  if (name.empty()) {
+    return false;
+  }
+  // Read as the first line of a file, the hardest place: a byte order mark there is dropped.
+  std::vector<std::string> read;
+  const std::string where;
+  NameLines lines(where, name.size(), [&read](std::string_view line) { read.emplace_back(line); });
+  try {
+    lines.Read(name);
+    lines.Read("\n");
+    lines.End();
+  } catch (const UsageError&) {
+    return false;
+  }
+  return read.size() == 1 && read.front() == name;
 }
 
 void LoadTables(const TableSources& sources, TableReplacement& replacement,

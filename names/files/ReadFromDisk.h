@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "names/NameCount.h"
@@ -23,8 +24,9 @@ struct TableSources {
   std::vector<std::string> textTables;  // --table NAME=FILE
 };
 
-// The whole of a file, its bytes as they are, within `limit`; a file missing, unreadable or too
-// large is refused as "OPTION FILE: why". `path` is UTF-8 on every platform.
+// The whole of a file, its bytes as they are, within `limit`; a file missing, unreadable, too
+// large or no regular file (a folder, a pipe, a device: refused before it is opened, so that
+// nothing waits on it) is refused as "OPTION FILE: why". `path` is UTF-8 on every platform.
 std::string ReadWholeFile(const std::string& option, const std::string& path,
                           std::size_t limit = kMaxFileBytes);
 
@@ -45,6 +47,11 @@ struct ExcludedNames {
   std::uint64_t makeable = 0;  // how many different ones of them `tables` can make
 };
 ExcludedNames ReadNameFile(const std::string& path, const MakeableNames& tables);
+// Counts one line of such a file in, as ReadNameFile does each: for a name just added to it.
+void ExcludeName(std::string_view line, const MakeableNames& tables, ExcludedNames& excluded);
+// Whether `name`, written on a line of its own, reads back from such a file as itself: no line
+// break, no control byte, UTF-8, no byte order mark in front.
+bool ReadsBackAsName(std::string_view name);
 
 // Reads every file of --tables, then every --table, and puts them all in place, then the
 // files' races after ours.

@@ -1,10 +1,14 @@
 // The tald-names binary with a user's own files: tables in place of ours (--tables, --table),
 // names never to give again (--exclude), and the tables as roll tables for a virtual tabletop.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -102,7 +106,7 @@ TEST(OwnTables, EachMistakeInAFileIsOneLineThatSaysWhereAndWhat) {
       {{"--tables", Fixture("missing.json")}, {"--tables", "missing.json", "No such file"}},
       {{"--table", "EmpireSurnames=" + Fixture("missing.txt")},
        {"--table", "missing.txt", "No such file"}},
-      {{"--tables", TALD_CLI_FIXTURES}, {"--tables", "fixtures", "Is a directory"}},
+      {{"--tables", TALD_CLI_FIXTURES}, {"--tables", "fixtures", "is a folder, not a file"}},
       {json("not-json.json"), {"not-json.json", "not JSON at line 2, column 50"}},
       {json("not-utf8.json"), {"not-utf8.json", "not UTF-8 at line 1, column 55"}},
       {json("unknown-table.json"),
@@ -169,6 +173,38 @@ TEST(OwnTables, EachMistakeInAFileIsOneLineThatSaysWhereAndWhat) {
   for (const MistakeCase& c : cases) {
     ExpectMistake(c);
   }
+}
+
+// A pipe, a device or a socket would have the tool wait for its other side, perhaps for ever: each
+// is refused before it is opened, for every option that reads a file. A wait here would show as
+// the test's timeout.
+TEST(OwnTables, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
+  const Scratch scratch;
+  const std::string fifo = scratch.Path("Gebrauchte Namen ñ.fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string socket = scratch.Path("names.sock");
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socket.c_str());
+  ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  const struct {
+    std::string path;
+    std::string says;
+  } files[] = {
+      {fifo, "is a pipe (FIFO), not a file, and is not read; save what it gives in a file"},
+      {"/dev/zero", "is a device, not a file"},
+      {"/dev/stdin", "is a device, not a file"},  // the tests' standard input is /dev/null
+      {socket, "is a socket, not a file"},
+  };
+  for (const auto& file : files) {
+    ExpectMistake({{"--tables", file.path}, {"--tables " + file.path + ": " + file.says}});
+    ExpectMistake(
+        {{"--table", "KislevSurnames=" + file.path}, {"--table " + file.path, file.says}});
+    ExpectMistake({{"--exclude", file.path}, {"--exclude " + file.path, file.says}});
+  }
+  ::close(fd);
 }
 
 TEST(OwnTables, AFileOverSixteenMebibytesIsRefused) {
@@ -899,7 +935,6 @@ TEST(Exclude, AFileThatIsNotTextIsRefusedWithItsLineAndColumn) {
        {"utf16.txt", "not UTF-8 at line 1, column 1"}},
       {exclude("nul.txt", std::string("Rolf\0Adorf\n", 11)),
        {"nul.txt", "a NUL byte at line 1, column 5"}},
-      {{"--exclude", "/dev/zero"}, {"/dev/zero", "a NUL byte at line 1, column 1"}},
   };
   for (const MistakeCase& c : cases) {
     ExpectMistake(c);

@@ -1,6 +1,6 @@
 // Fuzzes the search for the version section: arbitrary bytes as the file that the version
 // calls read, then the walk over whatever block they find in it. The file is an in-memory one
-// reached through /proc/self/fd, so the calls run their real open/stat/pread path.
+// reached through /proc/self/fd (MemoryFile.h), so the calls run their real open/stat/pread path.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "MemoryFile.h"
 #include "VersionQueries.h"
 
 namespace {
@@ -22,46 +23,10 @@ using namespace tald::platform;
   std::abort();
 }
 
-// The in-memory file, opened once and rewritten for every input.
-struct MemoryFile {
-  int fd = -1;
-  std::string path;
-};
-
-const MemoryFile& TheFile() {
-  static const MemoryFile file = [] {
-    const int fd = ::memfd_create("tald-version-fuzz", MFD_CLOEXEC);
-    if (fd < 0) {
-      std::perror("memfd_create");
-      std::exit(1);
-    }
-    return MemoryFile{fd, "/proc/self/fd/" + std::to_string(fd)};
-  }();
-  return file;
-}
-
-void WriteFile(const std::uint8_t* data, std::size_t size) {
-  const int fd = TheFile().fd;
-  if (::ftruncate(fd, 0) != 0) {
-    std::perror("ftruncate");
-    std::exit(1);
-  }
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t wrote = ::pwrite(fd, data + done, size - done, static_cast<off_t>(done));
-    if (wrote <= 0) {
-      std::perror("pwrite");
-      std::exit(1);
-    }
-    done += static_cast<std::size_t>(wrote);
-  }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  WriteFile(data, size);
-  const char* path = TheFile().path.c_str();
+  const char* path = tald::fuzz::MemoryFile::Written(data, size).Path().c_str();
   DWORD handle = 99;
   const DWORD need = GetFileVersionInfoSizeA(path, &handle);
   if (handle != 0) {

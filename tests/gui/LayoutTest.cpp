@@ -1,4 +1,4 @@
-// The three windows at the display's scale: every caption, item and label fits its control,
+// The windows at the display's scale: every caption, item and label fits its control,
 // and no control runs into another or out of its window. CTest runs it at 100 %, 125 %, 150 %
 // and 200 % (QT_SCALE_FACTOR); under Wine, tests/windows/scaled-layout.sh runs it at each
 // LogPixels. TALD_SCALE, when set, is the scale that the screen must have, so that a setting
@@ -18,6 +18,7 @@
 #include "about/About.h"
 #include "app/Lifetime.h"
 #include "app/Main.h"
+#include "app/TablesForm.h"
 #include "picker/CPicker.h"
 #include "platform/RadioGroup.h"
 
@@ -161,6 +162,20 @@ class LayoutTest : public QObject {
       QTest::mouseClick(frmAbout->btnOK, Qt::LeftButton);
     }});
     QTest::mouseClick(frmMain->btnAbout, Qt::LeftButton);
+    QVERIFY(answers.AllAnswered());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+  }
+
+  // Your tables: its buttons whole, right border and all, at every scale.
+  void yourTablesFits() {
+    QStringList faults;
+    ModalAnswers answers({[&](QWidget* window) {
+      faults = Crowding(window);
+      auto* form = qobject_cast<TfrmTables*>(window);
+      QVERIFY(form != nullptr);
+      form->btnClose->click();
+    }});
+    frmMain->ShowTables();
     QVERIFY(answers.AllAnswered());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
   }

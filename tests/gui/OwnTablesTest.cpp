@@ -10,15 +10,23 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
 #include <functional>
+
+#ifndef _WIN32
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "ModalHelper.h"
 #include "app/Lifetime.h"
@@ -26,6 +34,7 @@
 #include "app/TablesForm.h"
 #include "dice/Dice.h"
 #include "names/Race.h"
+#include "platform/Dialogs.h"
 #include "platform/RadioGroup.h"
 #include "support/ScriptedDice.h"
 
@@ -124,6 +133,27 @@ void WithNameMenu(const std::function<void(QMenu*)>& inside,
   }
   QVERIFY(ran);
 }
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// Answers one message box with OK, and checks it shows its text as typed, never as markup.
+ModalAnswers OneMessage() {
+  return ModalAnswers({[](QWidget* box) {
+    const auto* message = qobject_cast<QMessageBox*>(box);
+    QVERIFY(message != nullptr);
+    QCOMPARE(message->textFormat(), Qt::PlainText);
+    PressMessageButton(box, QStringLiteral("OK"));
+  }});
+}
+
+#ifdef _WIN32
+const QByteArray kLineEnd = "\r\n";
+#else
+const QByteArray kLineEnd = "\n";
+#endif
 
 QAction* ActionOf(QMenu* menu, const QString& text) {
   for (QAction* action : menu->actions()) {
@@ -489,6 +519,250 @@ class OwnTablesTest : public QObject {
     QTest::qWait(100);
     QCOMPARE(none.Seen().size(), std::size_t{0});
     QCOMPARE(frmMain->TableFiles().size(), std::size_t{1});
+  }
+
+  void markupInAMessageOrATipIsShownAsTyped() {
+    const QString orc = Place("orc.json",
+                              "{\"tables\": [{\"name\": \"Tusks\", \"entries\": [\"Ruk\"]}],"
+                              " \"races\": [{\"name\": \"<b>Orc</b>\", \"parts\": "
+                              "[{\"table\": \"Tusks\"}]}]}");
+    QVERIFY(frmMain->AddTableFile({orc, {}}));
+    Choose(frmMain->RaceGroup, static_cast<int>(OurRaces().size()));
+    QCOMPARE(frmMain->RaceGroup->Item(static_cast<int>(OurRaces().size()))->text(),
+             QStringLiteral("<b>Orc</b>"));
+    QCOMPARE(frmMain->GenderGroup->toolTip(),
+             Qt::convertFromPlainText(QStringLiteral("<b>Orc</b> names have no gender."),
+                                      Qt::WhiteSpaceNormal));
+    // A file whose name is a picture's markup: the message names it as it is.
+    const QString picture = folder_ + QStringLiteral("/<img src=\"orc.png\">.json");
+    ModalAnswers answers = OneMessage();
+    QVERIFY(!frmMain->AddTableFile({picture, {}}));
+    QVERIFY(answers.AllAnswered());
+    QVERIFY(answers.Seen()[0].text.contains(QStringLiteral("<img src=\"orc.png\">.json")));
+  }
+
+#ifndef _WIN32
+  // A pipe in place of a file of tables or of the used names is refused at once, in words; a
+  // wait would show as the test's timeout.
+  void aPipeIsRefusedWithoutWaiting() {
+    const QString fifo = folder_ + QStringLiteral("/Namen ñ.fifo");
+    QDir().mkpath(folder_);
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    for (const TableFile& file : {TableFile{fifo, {}}, TableFile { fifo, "KislevSurnames" }}) {
+      ModalAnswers answers = OneMessage();
+      QVERIFY(!frmMain->AddTableFile(file));
+      QVERIFY(answers.AllAnswered());
+      QVERIFY(answers.Seen()[0].text.contains(QStringLiteral("is a pipe (FIFO), not a file")));
+    }
+    frmMain->SetUsedNames(fifo);
+    frmMain->SetKeepUsedOut(true);
+    {
+      ModalAnswers answers = OneMessage();
+      QCOMPARE(Roll({}), QString());
+      QVERIFY(answers.AllAnswered());
+      QVERIFY(answers.Seen()[0].text.contains(QStringLiteral("is a pipe (FIFO), not a file")));
+    }
+    frmMain->edtName->setText(QStringLiteral("Wolmar Adorf"));
+    ModalAnswers answers = OneMessage();
+    frmMain->AddToUsedNames();
+    QVERIFY(answers.AllAnswered());
+    QVERIFY(answers.Seen()[0].text.contains(QStringLiteral("is not a regular file")));
+    QFile::remove(fifo);
+  }
+
+  // QSettings reads its file as it is made: a pipe there must not hold up the start, and is said
+  // once, with the tables still put in force for the run.
+  void aSettingsFileThatIsAPipeIsSaidAndNotWaitedOn() {
+    const QString ini = settings_.path() + QStringLiteral("/TALD/TALD Name Generator.ini");
+    QDir().mkpath(QFileInfo(ini).path());
+    QFile::remove(ini);
+    QVERIFY(::mkfifo(QFile::encodeName(ini).constData(), 0600) == 0);
+    {
+      ModalAnswers answers = OneMessage();
+      Restart();
+      QTRY_VERIFY(answers.AllAnswered());
+      QVERIFY(answers.Seen()[0].text.contains(QStringLiteral("is not a regular file")));
+      QVERIFY(answers.Seen()[0].text.contains(QStringLiteral("not kept for the next run")));
+    }
+    ModalAnswers none({}, 200);
+    QVERIFY(frmMain->AddTableFile({Place("races.json", Fixture("own-races.json")), {}}));
+    QTest::qWait(100);
+    QCOMPARE(none.Seen().size(), std::size_t{0});
+    QCOMPARE(frmMain->RaceGroup->Count(), static_cast<int>(OurRaces().size()) + 2);
+    QFile::remove(ini);
+    Restart();
+  }
+#endif
+
+  // Settings that cannot be written (a file where their folder should be) are said, once, and
+  // what was put in force stays for the run.
+  void settingsThatCannotBeKeptAreSaid() {
+    const QString folder = settings_.path() + QStringLiteral("/TALD");
+    QDir(folder).removeRecursively();
+    WriteFile(folder, "not a folder");
+    Restart();
+    {
+      ModalAnswers answers = OneMessage();
+      QVERIFY(frmMain->AddTableFile({Place("races.json", Fixture("own-races.json")), {}}));
+      QTRY_VERIFY(answers.AllAnswered());
+      QVERIFY(answers.Seen()[0].text.contains(QStringLiteral("could not be written")));
+      QVERIFY(answers.Seen()[0].text.contains(QStringLiteral("not kept for the next run")));
+    }
+    ModalAnswers none({}, 200);
+    frmMain->SetKeepUsedOut(true);
+    QTest::qWait(100);
+    QCOMPARE(none.Seen().size(), std::size_t{0});
+    QCOMPARE(frmMain->RaceGroup->Count(), static_cast<int>(OurRaces().size()) + 2);
+    QFile::remove(folder);
+    Restart();
+  }
+
+  // A count out of all reason is bounded, and thousands of files gone are said in a box that
+  // fits the screen: the first ten, then how many more.
+  void manyFilesGoneAreSaidInAShortList() {
+    const QString ini = settings_.path() + QStringLiteral("/TALD/TALD Name Generator.ini");
+    QByteArray text = "[tables]\nsize=10000000\n";
+    for (int i = 1; i <= 5000; ++i) {
+      text += QByteArray::number(i) +
+              "\\path=" + QFile::encodeName(folder_ + QStringLiteral("/gone %1.json").arg(i)) +
+              "\n";
+    }
+    WriteFile(ini, text);
+    ModalAnswers answers = OneMessage();
+    Restart();
+    QTRY_VERIFY(answers.AllAnswered());
+    const QStringList lines = answers.Seen()[0].text.split('\n');
+    QCOMPARE(lines.size(), 12);
+    QCOMPARE(lines.front(),
+             QStringLiteral("Files of your tables no longer read and are left out:"));
+    QVERIFY(lines[1].contains(QStringLiteral("gone 1.json")));
+    QCOMPARE(lines.back(), QStringLiteral("… and 990 more files"));
+    QCOMPARE(frmMain->TableFiles().size(), std::size_t{0});
+  }
+
+  void usedNamesAreAppendedWholeAtTheEnd_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("after");
+    const QString name = QStringLiteral("Ærnulf Ärger");
+    const QByteArray line = name.toUtf8() + kLineEnd;
+    QTest::newRow("no file yet") << QByteArray() << name << line;
+    QTest::newRow("Notepad's last line without its end")
+        << QByteArray("Rolf Adorf\r\nRuk of the Broken Tusk") << name
+        << "Rolf Adorf\r\nRuk of the Broken Tusk" + kLineEnd + line;
+    QTest::newRow("a byte order mark alone")
+        << QByteArray("\xEF\xBB\xBF") << name << "\xEF\xBB\xBF" + line;
+    QTest::newRow("CR LF") << QByteArray("Rolf Adorf\r\n") << name << "Rolf Adorf\r\n" + line;
+    QTest::newRow("a CR alone") << QByteArray("Rolf Adorf\r") << name << "Rolf Adorf\r" + line;
+    QTest::newRow("right to left") << QByteArray("Rolf Adorf\n") << QStringLiteral("دانيال")
+                                   << "Rolf Adorf\n" + QStringLiteral("دانيال").toUtf8() + kLineEnd;
+  }
+
+  void usedNamesAreAppendedWholeAtTheEnd() {
+    QFETCH(QByteArray, before);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, after);
+    const QString used = folder_ + QStringLiteral("/used Größe.txt");
+    QFile::remove(used);
+    if (!before.isEmpty()) {
+      WriteFile(used, before);
+    }
+    QDir().mkpath(folder_);
+    QCOMPARE(AppendUsedName(used, name), std::string());
+    QCOMPARE(ReadAll(used), after);
+    // A second name goes after it, whole, on the next line.
+    QCOMPARE(AppendUsedName(used, QStringLiteral("Wolmar Adorf")), std::string());
+    QCOMPARE(ReadAll(used), after + "Wolmar Adorf" + kLineEnd);
+  }
+
+  // What --exclude could not read back as the name (a line break, an ESC pasted with it, a byte
+  // order mark in front) is refused, and the file is left as it was.
+  void aNameThatWouldNotReadBackIsRefused() {
+    const QString used = Place("used.txt", "Rolf Adorf\n");
+    for (const QString& name :
+         {QStringLiteral("Ann \x1b[31mKrüger"), QStringLiteral("Rolf\nAdorf"),
+          QStringLiteral("Rolf\rAdorf"), QString(QChar(0xFEFF)) + QStringLiteral("Rolf")}) {
+      const std::string message = AppendUsedName(used, name);
+      QVERIFY2(message.find("a line break or a control character") != std::string::npos,
+               message.c_str());
+    }
+    QCOMPARE(ReadAll(used), QByteArray("Rolf Adorf\n"));
+    frmMain->SetUsedNames(used);
+    frmMain->edtName->setText(QStringLiteral("Ann \x1b[31mKrüger"));
+    ModalAnswers answers = OneMessage();
+    frmMain->AddToUsedNames();
+    QVERIFY(answers.AllAnswered());
+    QVERIFY(answers.Seen()[0].text.contains(QStringLiteral("take it out of the name box")));
+    QCOMPARE(ReadAll(used), QByteArray("Rolf Adorf\n"));
+  }
+
+#ifndef _WIN32
+  // A disk full half-way through a name: no half name is left ("Christ"), and it is said in
+  // words. A small disk of its own, where the program is let mount one (as root).
+  void aFullDiskLeavesTheFileAsItWas() {
+    const QString disk = files_.path() + QStringLiteral("/small disk");
+    QDir().mkpath(disk);
+    if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=8k") != 0) {
+      QSKIP("no small disk of its own can be mounted here (only as root)");
+    }
+    const QString used = disk + QStringLiteral("/used.txt");
+    // The file ends six bytes before its page does, and the other page is taken.
+    const QByteArray names = QByteArray(4089, 'a') + '\n';
+    WriteFile(used, names);
+    {
+      QFile filler(disk + QStringLiteral("/filler"));
+      QVERIFY(filler.open(QIODevice::WriteOnly));
+      while (filler.write(QByteArray(512, 'x')) == 512 && filler.flush()) {
+      }
+    }
+    const std::string message = AppendUsedName(used, QStringLiteral("Christa Ärger"));
+    const QByteArray after = ReadAll(used);
+    ::umount(QFile::encodeName(disk).constData());
+    QVERIFY2(message.find("the disk is full") != std::string::npos, message.c_str());
+    QVERIFY(message.find("Unknown error") == std::string::npos);
+    QCOMPARE(after, names);
+  }
+#endif
+
+  // The used names are read when the file changed, not for every name.
+  void theUsedNamesAreReadAgainOnlyWhenTheFileChanged() {
+    const QByteArray names = "\xEF\xBB\xBFWolmar Adorf\r\n";
+    const QString used = Place("used names.txt", names);
+    frmMain->SetUsedNames(used);
+    frmMain->SetKeepUsedOut(true);
+    QCOMPARE(Roll({1000, 1, 1000, 2}), QStringLiteral("Wolmar Albers"));
+    // The same size and time, other bytes: not read again, so the names read stand.
+    QFile file(used);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
+    file.write(QByteArray(names.size(), '\x01'));
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    file.close();
+    QCOMPARE(Roll({1000, 1, 1000, 2}), QStringLiteral("Wolmar Albers"));
+    // Grown: read again, and its mistake said.
+    WriteFile(used, QByteArray(names.size() + 1, '\x01'));
+    ModalAnswers answers = OneMessage();
+    QCOMPARE(Roll({}), QString());
+    QVERIFY(answers.AllAnswered());
+    QVERIFY(answers.Seen()[0].text.contains(QStringLiteral("a control byte 0x01 at line 1")));
+    // A name added from the window is counted in at once, without reading the file again.
+    WriteFile(used, names);
+    QCOMPARE(Roll({1000, 1, 1000, 2}), QStringLiteral("Wolmar Albers"));
+    frmMain->AddToUsedNames();
+    QCOMPARE(ReadAll(used), names + "Wolmar Albers" + kLineEnd);
+    QCOMPARE(Roll({1000, 1, 1000, 2, 1000, 3}), QStringLiteral("Wolmar Andra"));
+  }
+
+  // Add a file… and Choose… open where the user's files are, never in the program's folder.
+  void theFileDialogsOpenWhereTheUsersFilesAre() {
+    TfrmTables form(*frmMain);
+    QCOMPARE(form.StartFolder(),
+             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QString races = Place("races.json", Fixture("own-races.json"));
+    QVERIFY(frmMain->AddTableFile({races, {}}));
+    QCOMPARE(form.StartFolder(), QFileInfo(races).absolutePath());
   }
 
   void aListNamedAfterItsTableTakesItsPlace() {

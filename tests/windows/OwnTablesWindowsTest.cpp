@@ -1,9 +1,9 @@
 // Your tables in the Windows program: files as Notepad saves them, in a folder of the user's
 // own named with letters of other languages and blanks, give the names Linux's tald-names
 // gives for the same files and dice, and come back when the program starts again, from its
-// settings in %APPDATA%. Run by own-tables.sh, which writes the files, asks Linux's tald-names
-// for the names and runs the two halves in two processes, so that the second one reads the
-// settings the first one left on disk.
+// settings in %APPDATA%; Add to used names appends at the end, whole, as on Linux. Run by
+// own-tables.sh, which writes the files, asks Linux's tald-names for the names and runs each part
+// in a process of its own, so that the second one reads the settings the first one left on disk.
 //
 // TALD_OWN_TABLES_CASES names a UTF-8 file, a line each, tab-separated: "file", a file's Windows
 // path and the table it stands for (empty for a file of tables), in the order they are put in
@@ -11,6 +11,7 @@
 // tald-names gave for them with every file in force.
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -123,6 +124,33 @@ class OwnTablesWindowsTest : public QObject {
   void theFilesComeBackAfterARestart() {
     QCOMPARE(frmMain->TableFiles(), cases_.files);
     RollEachCase();
+  }
+
+  // Add to used names appends at the end, whole, in Windows' line ends, beside the user's files:
+  // after a Notepad file's last line without its end, after a byte order mark alone.
+  void usedNamesAreAppendedWholeAtTheEnd() {
+    const QString used =
+        QFileInfo(cases_.files.front().path).absolutePath() + QStringLiteral("/used names.txt");
+    const struct {
+      QByteArray before;
+      QByteArray after;
+    } cases[] = {
+        {"Rolf Adorf\r\nRuk of the Broken Tusk",
+         "Rolf Adorf\r\nRuk of the Broken Tusk\r\n\xC3\x86rnulf \xC3\x84rger\r\n"},
+        {"\xEF\xBB\xBF", "\xEF\xBB\xBF\xC3\x86rnulf \xC3\x84rger\r\n"},
+        {"", "\xC3\x86rnulf \xC3\x84rger\r\n"},
+    };
+    for (const auto& c : cases) {
+      QFile file(used);
+      QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(c.before);
+      file.close();
+      QCOMPARE(AppendUsedName(used, QStringLiteral("Ærnulf Ärger")), std::string());
+      QCOMPARE(AppendUsedName(used, QStringLiteral("Wolmar Adorf")), std::string());
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QCOMPARE(file.readAll(), c.after + "Wolmar Adorf\r\n");
+    }
+    QFile::remove(used);
   }
 };
 

@@ -75,4 +75,5 @@ else
   failed=1
 fi
 run theFilesComeBackAfterARestart || failed=1
+run usedNamesAreAppendedWholeAtTheEnd || failed=1
 exit $failed

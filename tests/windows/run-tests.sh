@@ -42,6 +42,12 @@ read -r -t 30 display_number <&"$display_fd" || {
 exec {display_fd}<&-
 export DISPLAY=:$display_number
 
+# Wine takes the encoding of Unix file names from the locale of whoever starts it: under C (a
+# minimal container's) every non-ASCII path fails with "Invalid argument". The tests set the
+# one they need, whatever the caller's; Linux's tald-names beside them takes it too.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
+
 export WINEPREFIX=$work/prefix
 export WINEARCH=win64
 export WINEDEBUG=-all

@@ -5,6 +5,9 @@
 set -euo pipefail
 : "${WINEPREFIX:?run the Windows tests through tests/windows/run-tests.sh}"
 export WINEDEBUG=${WINEDEBUG:--all}
+# Wine spells Unix file names in the caller's locale: UTF-8, as run-tests.sh sets it, also for a
+# test started on its own.
+export LC_ALL=C.UTF-8
 # Wine keeps the build machine's QT_* variables from Windows programs, so a window test's
 # QT_QPA_PLATFORM=offscreen does not reach it: the window tests run on Qt's own Windows platform,
 # on run-tests.sh's display, whose 800 x 800 screen is the offscreen platform's.
