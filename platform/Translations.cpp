@@ -35,8 +35,8 @@ std::unique_ptr<QTranslator>& QtTranslator() {
 bool LoadQtCatalogue(QTranslator& translator, const QString& language) {
   const QString file = QStringLiteral("qtbase_") + language;
   return translator.load(file, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
-         translator.load(file, QCoreApplication::applicationDirPath() +
-                                   QStringLiteral("/translations"));
+         translator.load(file,
+                         QCoreApplication::applicationDirPath() + QStringLiteral("/translations"));
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 // and 200 % (QT_SCALE_FACTOR), and in every language the windows ship in (LANGUAGE) at 100 %,
 // 150 % and 200 %; under Wine, tests/windows/scaled-layout.sh runs it at each LogPixels.
 // TALD_SCALE, when set, is the scale that the screen must have, so that a setting that did not
-// take cannot pass for one that did. TALD_PSEUDO=1 puts every text in a pseudo-language, each
-// 40 % longer than the English and accented, so that a window that only fits English shows.
+// take cannot pass for one that did. TALD_LANGUAGE=de sets the language whatever the locale
+// (tests/windows/scaled-layout.sh runs every language at 144 DPI); TALD_PSEUDO=1 puts every text in
+// a pseudo-language, each 40 % longer than the English and accented, so that a window that only
+// fits English shows.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -202,6 +204,10 @@ class LayoutTest : public QObject {
   void initTestCase() {
     if (qgetenv("TALD_PSEUDO") == "1") {
       QCoreApplication::installTranslator(&pseudo_);
+    } else if (const QString language = qEnvironmentVariable("TALD_LANGUAGE");
+               !language.isEmpty()) {
+      // Under Wine, whose locale follows its prefix rather than LANGUAGE.
+      QVERIFY(platform::InstallTranslators(language));
     } else {
       // As the program starts: CTest gives each run its LANGUAGE.
       platform::InstallSystemTranslators();
