@@ -224,6 +224,23 @@ class LayoutTest : public QObject {
     QCOMPARE(frmMain->screen()->devicePixelRatio(), scale.toDouble());
   }
 
+  void theLanguageAskedIsShown() {
+    // As with the scale: a language that did not take cannot pass for one that did.
+    const bool translated = qgetenv("TALD_PSEUDO") == "1" ||
+                            !qEnvironmentVariable("TALD_LANGUAGE").isEmpty() ||
+                            !platform::ChooseLanguage(QLocale::system().uiLanguages()).isEmpty();
+    const QString caption = frmMain->btnRandom->text();
+    if (!translated) {
+      QCOMPARE(caption, QStringLiteral("&Random Name"));
+      QCOMPARE(frmMain->size(), QSize(307, 195));
+      return;
+    }
+    QVERIFY2(caption != QLatin1String("&Random Name"), qPrintable(caption));
+    if (qgetenv("TALD_PSEUDO") == "1") {
+      QVERIFY2(caption.size() >= 17, qPrintable(caption));
+    }
+  }
+
   void theMainWindowFits() {
     const QStringList faults = Crowding(frmMain);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
