@@ -65,10 +65,12 @@ class TranslationsTest : public QObject {
  private slots:
   void cleanup() { platform::InstallTranslators({}); }
 
-  void theFiveLanguagesShip() {
-    QCOMPARE(platform::ShippedLanguages(),
-             QStringList({QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),
-                          QStringLiteral("it"), QStringLiteral("pl")}));
+  void everyLanguageOfTheBuildShips() {
+    // TALD_LANGUAGES of app/CMakeLists.txt, each compiled in.
+    QStringList built = QStringLiteral(TALD_LANGUAGES).split(u',');
+    built.sort();
+    QCOMPARE(platform::ShippedLanguages(), built);
+    QVERIFY(built.size() >= 5);
   }
 
   void theUsersFirstLanguageWeSpeakWins_data() {
