@@ -29,54 +29,56 @@ TfrmAbout* frmAbout = nullptr;
 namespace {
 
 // Where each table's names come from, by race and, for humans, by region
-// in the order of the main window's Region group.
+// in the order of the main window's Region group. Translated whole, the books' titles kept as
+// they are printed.
 constexpr const char* kSourcesText =
-    "Human:\n"
-    "  Random Name:\n"
-    "    The Empire\n"
-    "      Forename - TALD Core Rulebook, table of common forenames\n"
-    "      Surname - TALD Core Rulebook, table of family names\n"
-    "    Bretonnia\n"
-    "      TALD Regional Supplement: The Courts of Bretonnia\n"
-    "    Estalia\n"
-    "      TALD Regional Supplement: The Southern Kingdoms\n"
-    "    Kislev\n"
-    "      TALD Regional Supplement: The Steppe and the Frost\n"
-    "    Norsca\n"
-    "      Forename - TALD Regional Supplement: Raiders of the North\n"
-    "      Surname - TALD Core Rulebook, table of family names\n"
-    "    Tilea\n"
-    "      TALD Regional Supplement: The Southern Kingdoms\n"
-    "    The Wasteland\n"
-    "      TALD Regional Supplement: Ports of the Wasteland\n"
-    "\n"
-    "  Pick a Name:\n"
-    "    The Empire\n"
-    "      TALD Game Master's Companion, name lists\n"
-    "    Bretonnia\n"
-    "      TALD Regional Supplement: The Courts of Bretonnia\n"
-    "    Estalia\n"
-    "      TALD Regional Supplement: The Southern Kingdoms\n"
-    "    Kislev\n"
-    "      TALD Regional Supplement: The Steppe and the Frost\n"
-    "    Tilea\n"
-    "      TALD Regional Supplement: The Southern Kingdoms\n"
-    "    The Wasteland\n"
-    "      TALD Regional Supplement: Ports of the Wasteland\n"
-    "    \n"
-    "Wood Elf:\n"
-    "  TALD Bestiary and Peoples, the elven tongue\n"
-    "\n"
-    "Dwarf:\n"
-    "  TALD Bestiary and Peoples, dwarf holds and clans\n"
-    "\n"
-    "Halfling:\n"
-    "  No TALD book gives Halfling names, so these were\n"
-    "  gathered from other places instead:\n"
-    "  - old country parish registers\n"
-    "  - lists of traditional English given names\n"
-    "  - the names of hedgerow plants and field herbs\n"
-    "  - the field and farm names of rural shires";
+    QT_TRANSLATE_NOOP("tald::TfrmAbout",
+                      "Human:\n"
+                      "  Random Name:\n"
+                      "    The Empire\n"
+                      "      Forename - TALD Core Rulebook, table of common forenames\n"
+                      "      Surname - TALD Core Rulebook, table of family names\n"
+                      "    Bretonnia\n"
+                      "      TALD Regional Supplement: The Courts of Bretonnia\n"
+                      "    Estalia\n"
+                      "      TALD Regional Supplement: The Southern Kingdoms\n"
+                      "    Kislev\n"
+                      "      TALD Regional Supplement: The Steppe and the Frost\n"
+                      "    Norsca\n"
+                      "      Forename - TALD Regional Supplement: Raiders of the North\n"
+                      "      Surname - TALD Core Rulebook, table of family names\n"
+                      "    Tilea\n"
+                      "      TALD Regional Supplement: The Southern Kingdoms\n"
+                      "    The Wasteland\n"
+                      "      TALD Regional Supplement: Ports of the Wasteland\n"
+                      "\n"
+                      "  Pick a Name:\n"
+                      "    The Empire\n"
+                      "      TALD Game Master's Companion, name lists\n"
+                      "    Bretonnia\n"
+                      "      TALD Regional Supplement: The Courts of Bretonnia\n"
+                      "    Estalia\n"
+                      "      TALD Regional Supplement: The Southern Kingdoms\n"
+                      "    Kislev\n"
+                      "      TALD Regional Supplement: The Steppe and the Frost\n"
+                      "    Tilea\n"
+                      "      TALD Regional Supplement: The Southern Kingdoms\n"
+                      "    The Wasteland\n"
+                      "      TALD Regional Supplement: Ports of the Wasteland\n"
+                      "    \n"
+                      "Wood Elf:\n"
+                      "  TALD Bestiary and Peoples, the elven tongue\n"
+                      "\n"
+                      "Dwarf:\n"
+                      "  TALD Bestiary and Peoples, dwarf holds and clans\n"
+                      "\n"
+                      "Halfling:\n"
+                      "  No TALD book gives Halfling names, so these were\n"
+                      "  gathered from other places instead:\n"
+                      "  - old country parish registers\n"
+                      "  - lists of traditional English given names\n"
+                      "  - the names of hedgerow plants and field herbs\n"
+                      "  - the field and farm names of rural shires");
 
 QLabel* MakeBoldLabel(const QString& text, QPoint at, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -102,23 +104,22 @@ TfrmAbout::TfrmAbout(QWidget* parent) : TForm(parent) {
   setFont(DesignFont());
   SetClientSize(394, 234);
 
-  lblVersion = MakeBoldLabel(QStringLiteral("Version: "), {240, 168}, this);
+  lblVersion = MakeBoldLabel(tr("Version: "), {240, 168}, this);
   lblCredit = MakeBoldLabel(QStringLiteral(TALD_CREDIT_TEXT), {72, 153}, this);
   lblWebsite = MakeBoldLabel(QStringLiteral(TALD_WEBSITE_TEXT), {25, 168}, this);
 
-  btnOK = AddButton(QStringLiteral("OK"), {314, 205, 75, 25});
+  btnOK = AddButton(tr("OK"), {314, 205, 75, 25});
   connect(btnOK, &QPushButton::clicked, this, &TfrmAbout::btnOKClick);
 
   Image1 = new QLabel(this);
   Image1->move(5, 205);
   Image1->setPixmap(QPixmap(QStringLiteral(":/tald/banner.bmp")));
   Image1->adjustSize();
-  Image1->setAccessibleName(
-      QStringLiteral("TALD Name Generator, in gold letters between two dice"));
+  Image1->setAccessibleName(tr("TALD Name Generator, in gold letters between two dice"));
 
   lblEmail = MakeBoldLabel(QStringLiteral(TALD_CONTACT_TEXT), {14, 183}, this);
 
-  lblWhere = new QLabel(QStringLiteral("Where are the names from?"), this);
+  lblWhere = new QLabel(tr("Where are the names from?"), this);
   lblWhere->move(5, 5);
   lblWhere->adjustSize();
 
@@ -128,7 +129,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : TForm(parent) {
   moWhere->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   moWhere->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   moWhere->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  moWhere->setPlainText(QString::fromUtf8(kSourcesText));
+  moWhere->setPlainText(tr(kSourcesText));
   moWhere->moveCursor(QTextCursor::Start);
   // Named after the label above it, which a screen reader would not pass
   // on the way to the text.

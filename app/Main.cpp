@@ -15,6 +15,7 @@
 #include <string>
 
 #include "about/About.h"
+#include "app/CatalogueWords.h"
 #include "app/TablesForm.h"
 #include "names/Catalogue.h"
 #include "names/Name.h"
@@ -47,8 +48,7 @@ namespace {
 QStringList Captions(std::span<const Choice> choices) {
   QStringList captions;
   for (const Choice& choice : choices) {
-    captions.append(
-        QString::fromUtf8(choice.caption.data(), static_cast<qsizetype>(choice.caption.size())));
+    captions.append(CatalogueWord(choice.caption));
   }
   return captions;
 }
@@ -56,10 +56,7 @@ QStringList Captions(std::span<const Choice> choices) {
 // Pick a Name serves humans of every region with lists of its own: all but Norsca.
 bool Pickable(RegionCode region) { return RegionOf(region).pickable; }
 
-QString Caption(const Race& race) {
-  return QString::fromUtf8(race.choice.caption.data(),
-                           static_cast<qsizetype>(race.choice.caption.size()));
-}
+QString Caption(const Race& race) { return RaceCaption(race); }
 
 // The Race group as designed holds our four races in 101 pixels; each race more adds a row of
 // their height, and the window grows with them until it stands 24 rows high, about 600 pixels,
@@ -86,7 +83,44 @@ std::string ListOf(const std::vector<std::string>& messages, const std::string& 
             " more " + what;
   }
   return text;
-}
+  // The designed widths of the window's three columns: the Race and Gender groups, the Region
+  // group (with the name box above both), the buttons.
+  constexpr int kDesignedRaceWidth = 81;
+  constexpr int kDesignedRegionWidth = 111;
+  constexpr int kDesignedButtonWidth = 86;
+
+  // A button's caption inside its frame, with room for the focus rectangle around it.
+  int WidthForCaption(const QPushButton& button) {
+    return button.fontMetrics().horizontalAdvance(QString(button.text()).remove(u'&')) + 12;
+  }
+
+  // The window as designed holds its English texts. A translation whose words are longer widens
+  // the column they are in, and the window with it; the heights stay as designed.
+  void FitTexts(TfrmMain & form) {
+    const int races = std::max({form.RaceGroup->WidthForTexts(), form.GenderGroup->WidthForTexts(),
+                                kDesignedRaceWidth}) -
+                      kDesignedRaceWidth;
+    const int regions =
+        std::max(form.RegionGroup->WidthForTexts(), kDesignedRegionWidth) - kDesignedRegionWidth;
+    int buttons = kDesignedButtonWidth;
+    for (const QPushButton* button : {form.btnRandom, form.btnPick, form.btnAbout, form.btnExit}) {
+      buttons = std::max(buttons, WidthForCaption(*button));
+    }
+    buttons -= kDesignedButtonWidth;
+    if (races == 0 && regions == 0 && buttons == 0) {
+      return;
+    }
+    for (TRadioGroup* group : {form.RaceGroup, form.GenderGroup}) {
+      group->resize(kDesignedRaceWidth + races, group->height());
+    }
+    form.RegionGroup->setGeometry(95 + races, 30, kDesignedRegionWidth + regions, 161);
+    form.edtName->resize(201 + races + regions, form.edtName->height());
+    for (QPushButton* button : {form.btnRandom, form.btnPick, form.btnAbout, form.btnExit}) {
+      button->setGeometry(215 + races + regions, button->y(), kDesignedButtonWidth + buttons,
+                          button->height());
+    }
+    form.SetClientSize(307 + races + regions + buttons, 195);
+  }
 
 }  // namespace
 
@@ -94,16 +128,17 @@ TfrmMain::TfrmMain(QWidget* parent) : TForm(parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
+  // The program's name, a name as the table names are: the same in every language.
   setWindowTitle(QStringLiteral("TALD Name Generator"));
   setFont(DesignFont());
   SetClientSize(307, 195);
   SetPosition(269, 106);
 
-  RaceGroup = new TRadioGroup(QStringLiteral("Race"), Captions(RaceChoices()), this);
+  RaceGroup = new TRadioGroup(tr("Race"), Captions(RaceChoices()), this);
   RaceGroup->setGeometry(5, 30, 81, 101);
-  GenderGroup = new TRadioGroup(QStringLiteral("Gender"), Captions(Genders()), this);
+  GenderGroup = new TRadioGroup(tr("Gender"), Captions(Genders()), this);
   GenderGroup->setGeometry(5, 135, 81, 56);
-  RegionGroup = new TRadioGroup(QStringLiteral("Region"), Captions(RegionChoices()), this);
+  RegionGroup = new TRadioGroup(tr("Region"), Captions(RegionChoices()), this);
   RegionGroup->setGeometry(95, 30, 111, 161);
   for (TRadioGroup* group : {RaceGroup, GenderGroup, RegionGroup}) {
     group->SetItemIndex(0);
@@ -112,7 +147,7 @@ TfrmMain::TfrmMain(QWidget* parent) : TForm(parent) {
   edtName = new QLineEdit(this);
   edtName->setGeometry(5, 5, 201, 21);
   // The box has no caption on screen; a screen reader needs one to say.
-  edtName->setAccessibleName(QStringLiteral("Name"));
+  edtName->setAccessibleName(tr("Name"));
   // Your tables and the used names are in the box's own menu, after its editing commands, so
   // that the window keeps every control, caption and access key as designed.
   edtName->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -121,10 +156,10 @@ TfrmMain::TfrmMain(QWidget* parent) : TForm(parent) {
   edtName->installEventFilter(this);
 #endif
 
-  btnRandom = AddButton(QStringLiteral("&Random Name"), {215, 5, 86, 25});
-  btnPick = AddButton(QStringLiteral("&Pick a Name"), {215, 35, 86, 25});
-  btnAbout = AddButton(QStringLiteral("&About"), {215, 135, 86, 25});
-  btnExit = AddButton(QStringLiteral("E&xit"), {215, 165, 86, 25});
+  btnRandom = AddButton(tr("&Random Name"), {215, 5, 86, 25});
+  btnPick = AddButton(tr("&Pick a Name"), {215, 35, 86, 25});
+  btnAbout = AddButton(tr("&About"), {215, 135, 86, 25});
+  btnExit = AddButton(tr("E&xit"), {215, 165, 86, 25});
 
   setTabOrder(RaceGroup->Item(0), GenderGroup->Item(0));
   setTabOrder(GenderGroup->Item(0), RegionGroup->Item(0));
@@ -135,6 +170,7 @@ TfrmMain::TfrmMain(QWidget* parent) : TForm(parent) {
   setTabOrder(btnAbout, btnExit);
 
   RaceGroup->Item(0)->setFocus();
+  FitTexts(*this);
 
   connect(RaceGroup, &TRadioGroup::Click, this, &TfrmMain::RaceGroupClick);
   connect(GenderGroup, &TRadioGroup::Click, this, &TfrmMain::GenderGroupClick);
@@ -177,11 +213,12 @@ void TfrmMain::FormCreate() {
   }
   RememberSettings();
   // Said once, once the window is up; the files that read stay in force.
-  const std::string text =
-      (messages.size() == 1 ? "A file of your tables no longer reads and is left out:"
-                            : "Files of your tables no longer read and are left out:") +
-      ListOf(messages, "files");
-  QTimer::singleShot(0, this, [text] { ShowMessage(QString::fromStdString(text)); });
+  // The window's words; each file's line is tald-names's, which stays English.
+  const QString text =
+      (messages.size() == 1 ? tr("A file of your tables no longer reads and is left out:")
+                            : tr("Files of your tables no longer read and are left out:")) +
+      QString::fromStdString(ListOf(messages, "files"));
+  QTimer::singleShot(0, this, [text] { ShowMessage(text); });
 }
 
 void TfrmMain::SaySettingsProblem(const std::string& problem) {
@@ -279,12 +316,12 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
 void TfrmMain::edtNameContextMenu(const QPoint& at) {
   const std::unique_ptr<QMenu> menu(edtName->createStandardContextMenu());
   menu->addSeparator();
-  QAction* tables = menu->addAction(QStringLiteral("&Your tables…"));
-  QAction* keep = menu->addAction(QStringLiteral("&Keep used names out"));
+  QAction* tables = menu->addAction(tr("&Your tables…"));
+  QAction* keep = menu->addAction(tr("&Keep used names out"));
   keep->setCheckable(true);
   keep->setChecked(kept_.keepUsedOut);
   keep->setEnabled(!kept_.usedNames.isEmpty());
-  QAction* add = menu->addAction(QStringLiteral("Add to used &names"));
+  QAction* add = menu->addAction(tr("Add to used &names"));
   add->setEnabled(!kept_.usedNames.isEmpty() && !edtName->text().isEmpty());
   QAction* chosen = menu->exec(edtName->mapToGlobal(at));
   if (chosen == tables) {
@@ -306,9 +343,10 @@ void TfrmMain::ShowRaces(const std::string& word) {
     for (const Race* race : races) {
       captions.append(Caption(*race));
     }
-    SetClientSize(307, 195 + grow);
-    RaceGroup->setGeometry(5, 30, 81, 101 + grow);
-    GenderGroup->setGeometry(5, 135 + grow, 81, 56);
+    // As wide as the texts made it (FitTexts).
+    SetClientSize(width(), 195 + grow);
+    RaceGroup->setGeometry(5, 30, RaceGroup->width(), 101 + grow);
+    GenderGroup->setGeometry(5, 135 + grow, GenderGroup->width(), 56);
     RaceGroup->SetItems(captions, rows);
     for (int item = 0; item + 1 < count; ++item) {
       setTabOrder(RaceGroup->Item(item), RaceGroup->Item(item + 1));
@@ -341,24 +379,23 @@ void TfrmMain::ShowChoicesOf(const Race* race) {
   GenderGroup->Item(gender::Female)->setEnabled(female);
   QString genders;
   if (!male && !female) {
-    genders = caption + QStringLiteral(" names have no gender.");
+    genders = tr("%1 names have no gender.").arg(caption);
   } else if (male != female) {
-    genders = caption + (male ? QStringLiteral(" names are only male.")
-                              : QStringLiteral(" names are only female."));
+    genders = male ? tr("%1 names are only male.").arg(caption)
+                   : tr("%1 names are only female.").arg(caption);
     const GenderIndex only = male ? gender::Male : gender::Female;
     GenderGroup->SetItemIndex(only);
     SelectedGender = only;
   }
   GenderGroup->setToolTip(PlainToolTip(genders));
   GenderGroup->setAccessibleDescription(genders);
-  const QString regions = own ? caption + QStringLiteral(" names have no region.") : QString();
+  const QString regions = own ? tr("%1 names have no region.").arg(caption) : QString();
   RegionGroup->setToolTip(PlainToolTip(regions));
   RegionGroup->setAccessibleDescription(regions);
 }
 
 void TfrmMain::FormClose(TCloseAction& action) {
-  if (MessageDlg(QStringLiteral("Are you sure you want to Exit?"), mtConfirmation, mbYesNo, 0) ==
-      mrYes) {
+  if (MessageDlg(tr("Are you sure you want to Exit?"), mtConfirmation, mbYesNo, 0) == mrYes) {
     action = caFree;
   } else {
     action = caNone;

@@ -11,6 +11,7 @@
 #include "dice/Dice.h"
 #include "platform/Dialogs.h"
 #include "platform/Font.h"
+#include "platform/Translations.h"
 
 namespace {
 
@@ -37,6 +38,9 @@ int main(int argc, char* argv[]) {
 
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("TALD Name Generator"));
+  // The windows in the user's language, Qt's own buttons and file dialog too; for English,
+  // the source language, nothing is loaded.
+  tald::platform::InstallSystemTranslators();
   QApplication::setWindowIcon(WindowIcon());
   // Every window sets the design font; making it the default too means that no widget lays
   // out its first text in the platform's font, which would be one more font to load.

@@ -60,23 +60,23 @@ QString TableNamedByFile(const QString& path) {
 }
 
 TfrmTables::TfrmTables(TfrmMain& main) : TForm(&main), main_(main) {
-  setWindowTitle(QStringLiteral("Your tables"));
+  setWindowTitle(tr("Your tables"));
   setFont(platform::DesignFont());
 
-  auto* lblFiles = new QLabel(QStringLiteral("Files in &force:"), this);
+  auto* lblFiles = new QLabel(tr("Files in &force:"), this);
   lbFiles = new QListWidget(this);
-  lbFiles->setAccessibleName(QStringLiteral("Files in force"));
+  lbFiles->setAccessibleName(tr("Files in force"));
   lblFiles->setBuddy(lbFiles);
-  btnAdd = new QPushButton(QStringLiteral("&Add a file…"), this);
-  btnRemove = new QPushButton(QStringLiteral("&Remove"), this);
-  auto* lblUsed = new QLabel(QStringLiteral("Used &names:"), this);
+  btnAdd = new QPushButton(tr("&Add a file…"), this);
+  btnRemove = new QPushButton(tr("&Remove"), this);
+  auto* lblUsed = new QLabel(tr("Used &names:"), this);
   edtUsed = new QLineEdit(this);
   edtUsed->setReadOnly(true);
-  edtUsed->setAccessibleName(QStringLiteral("Used names"));
+  edtUsed->setAccessibleName(tr("Used names"));
   lblUsed->setBuddy(edtUsed);
-  btnUsed = new QPushButton(QStringLiteral("&Choose…"), this);
-  chkKeepOut = new QCheckBox(QStringLiteral("&Keep used names out"), this);
-  btnClose = new QPushButton(QStringLiteral("C&lose"), this);
+  btnUsed = new QPushButton(tr("&Choose…"), this);
+  chkKeepOut = new QCheckBox(tr("&Keep used names out"), this);
+  btnClose = new QPushButton(tr("C&lose"), this);
   for (QPushButton* button : {btnAdd, btnRemove, btnUsed, btnClose}) {
     button->setAutoDefault(false);
   }
@@ -113,9 +113,8 @@ TfrmTables::TfrmTables(TfrmMain& main) : TForm(&main), main_(main) {
 void TfrmTables::Refresh() {
   lbFiles->clear();
   for (const TableFile& file : main_.TableFiles()) {
-    lbFiles->addItem(file.table.isEmpty()
-                         ? file.path
-                         : file.path + QStringLiteral(" (in place of ") + file.table + ')');
+    lbFiles->addItem(file.table.isEmpty() ? file.path
+                                          : tr("%1 (in place of %2)").arg(file.path, file.table));
     lbFiles->item(lbFiles->count() - 1)
         ->setToolTip(platform::PlainToolTip(lbFiles->item(lbFiles->count() - 1)->text()));
   }
@@ -126,9 +125,8 @@ void TfrmTables::Refresh() {
 }
 
 void TfrmTables::btnAddClick() {
-  const QString path =
-      QFileDialog::getOpenFileName(this, QStringLiteral("Add a file of tables"), StartFolder(),
-                                   QStringLiteral("Tables (*.json *.txt);;All files (*)"));
+  const QString path = QFileDialog::getOpenFileName(this, tr("Add a file of tables"), StartFolder(),
+                                                    tr("Tables (*.json *.txt);;All files (*)"));
   if (path.isEmpty()) {
     return;
   }
@@ -139,10 +137,9 @@ void TfrmTables::btnAddClick() {
     file.table = TableNamedByFile(path);
     if (file.table.isEmpty()) {
       bool chosen = false;
-      file.table = QInputDialog::getItem(
-          this, QStringLiteral("Which table?"),
-          QStringLiteral("The table whose entries the list takes the place of:"), TableNames(), 0,
-          true, &chosen);
+      file.table = QInputDialog::getItem(this, tr("Which table?"),
+                                         tr("The table whose entries the list takes the place of:"),
+                                         TableNames(), 0, true, &chosen);
       if (!chosen || file.table.isEmpty()) {
         return;
       }
@@ -165,9 +162,9 @@ void TfrmTables::btnRemoveClick() {
 void TfrmTables::btnUsedClick() {
   // The file need not be there yet: the first name added makes it.
   const QString path = QFileDialog::getSaveFileName(
-      this, QStringLiteral("The campaign's used names"),
+      this, tr("The campaign's used names"),
       main_.UsedNames().isEmpty() ? StartFolder() : main_.UsedNames(),
-      QStringLiteral("Names (*.txt);;All files (*)"), nullptr, QFileDialog::DontConfirmOverwrite);
+      tr("Names (*.txt);;All files (*)"), nullptr, QFileDialog::DontConfirmOverwrite);
   if (path.isEmpty()) {
     return;
   }

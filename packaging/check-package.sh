@@ -47,6 +47,8 @@ grep -q "^Version: $(grep -oP '^project\(\S+\s+VERSION \K[0-9.]+' "$root/CMakeLi
 for dep in fonts-liberation2 libqt6widgets6 libc6; do
   grep -q "^Depends:.*\b$dep\b" <<<"$fields" || fail "Depends lacks $dep"
 done
+# Qt's own texts in the windows' languages: recommended, so that a minimal install may go without.
+grep -q '^Recommends: qt6-translations-l10n$' <<<"$fields" || fail "Recommends lacks qt6-translations-l10n"
 
 dpkg-deb -x "$deb" "$work/root"
 desktop-file-validate "$work/root/usr/share/applications/tald-name-generator.desktop" ||

@@ -16,7 +16,26 @@ using namespace platform;
 TfrmPicker* frmPicker = nullptr;
 
 namespace {
+
 constexpr int kItemHeight = 13;
+
+// The Pick-a-Name flow (names/, plain C++) asks in English; these are its words, which the
+// picker shows in the window's language.
+[[maybe_unused]] constexpr const char* kFlowWords[] = {
+    QT_TRANSLATE_NOOP("tald::TfrmPicker", "Forename?"),
+    QT_TRANSLATE_NOOP("tald::TfrmPicker", "Pick the character's forename."),
+    QT_TRANSLATE_NOOP("tald::TfrmPicker", "Now pick the character's surname."),
+};
+
+// The second caption is the forename chosen and " who?".
+QString Translated(const std::string& text) {
+  const QString english = QString::fromStdString(text);
+  if (const QLatin1String who(" who?"); english.endsWith(who)) {
+    return TfrmPicker::tr("%1 who?").arg(english.chopped(who.size()));
+  }
+  return TfrmPicker::tr(text.c_str());
+}
+
 }  // namespace
 
 TfrmPicker::TfrmPicker(QWidget* parent) : TForm(parent) {
@@ -26,7 +45,7 @@ TfrmPicker::TfrmPicker(QWidget* parent) : TForm(parent) {
   SetClientSize(392, 174);
   SetPosition(192, 107);
 
-  btnOK = AddButton(QStringLiteral("OK"), {45, 135, 76, 25}, mrOK);
+  btnOK = AddButton(tr("OK"), {45, 135, 76, 25}, mrOK);
 
   lbList = new QListWidget(this);
   lbList->setGeometry(180, 10, 201, 151);
@@ -56,13 +75,18 @@ void TfrmPicker::AppendItem(const std::string& text) {
   item->setSizeHint(QSize(0, kItemHeight));
 }
 
-void TfrmPicker::SetCaption(const std::string& caption) {
-  setWindowTitle(QString::fromStdString(caption));
-}
+void TfrmPicker::SetCaption(const std::string& caption) { setWindowTitle(Translated(caption)); }
 
 void TfrmPicker::SetPrompt(const std::string& prompt) {
-  lblText->setText(QString::fromStdString(prompt));
+  lblText->setText(Translated(prompt));
+  lblText->setWordWrap(false);
   lblText->adjustSize();
+  // The prompt stands left of the list; a translation longer than that room wraps under it.
+  const int room = lbList->x() - lblText->x() - 5;
+  if (lblText->width() > room) {
+    lblText->setWordWrap(true);
+    lblText->resize(room, lblText->heightForWidth(room));
+  }
   NameListAfterPrompt();
 }
 
@@ -76,7 +100,7 @@ void TfrmPicker::ShowPicker() { ShowModal(); }
 
 void TfrmPicker::FormClose(TCloseAction& action) {
   if (ItemIndex() == -1) {
-    MessageDlg(QStringLiteral("You must select an item from the list."), mtInformation, mbOK, 0);
+    MessageDlg(tr("You must select an item from the list."), mtInformation, mbOK, 0);
     action = caNone;
   } else {
     action = caHide;

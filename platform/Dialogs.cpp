@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextDocument>
@@ -14,21 +15,22 @@ int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons, in
   box.setTextFormat(Qt::PlainText);
   box.setText(text);
   if (type == mtConfirmation) {
-    box.setWindowTitle(QStringLiteral("Confirm"));
+    box.setWindowTitle(QCoreApplication::translate("MessageDlg", "Confirm"));
     box.setIcon(QMessageBox::Question);
   } else {
-    box.setWindowTitle(QStringLiteral("Information"));
+    box.setWindowTitle(QCoreApplication::translate("MessageDlg", "Information"));
     box.setIcon(QMessageBox::Information);
   }
   if (buttons == mbYesNo) {
-    QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    // Qt's own buttons, "&Yes" and "&No", in the language of Qt's catalogue ("&Ja", "&Nein").
+    QPushButton* yes = box.addButton(QMessageBox::Yes);
+    QPushButton* no = box.addButton(QMessageBox::No);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();
     return box.clickedButton() == yes ? mrYes : mrNo;
   }
-  QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  QPushButton* ok = box.addButton(QMessageBox::Ok);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
   box.exec();
@@ -40,7 +42,7 @@ void ShowMessage(const QString& text) {
   box.setWindowTitle(QApplication::applicationName());
   box.setTextFormat(Qt::PlainText);
   box.setText(text);
-  QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  QPushButton* ok = box.addButton(QMessageBox::Ok);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
   box.exec();

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <algorithm>
 
 namespace tald::platform {
 
@@ -82,6 +83,20 @@ void TRadioGroup::SetItemIndex(int index) {
     buttons_[static_cast<std::size_t>(index)]->setChecked(true);
   }
   settingIndex_ = false;
+}
+
+int TRadioGroup::WidthForTexts() const {
+  QStyleOptionGroupBox option;
+  initStyleOption(&option);
+  const QRect inside =
+      style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
+  const int frame = width() - inside.width();
+  // The caption with the frame's line on either side of it, as the style draws it.
+  int needed = fontMetrics().horizontalAdvance(title()) + 16;
+  for (const QRadioButton* button : buttons_) {
+    needed = std::max(needed, button->sizeHint().width() + 3 + frame);
+  }
+  return needed;
 }
 
 void TRadioGroup::resizeEvent(QResizeEvent* event) {

@@ -23,6 +23,9 @@ class TRadioGroup : public QGroupBox {
   void SetItemIndex(int index);
   QRadioButton* Item(int index) const { return buttons_[static_cast<std::size_t>(index)]; }
   int Count() const { return static_cast<int>(buttons_.size()); }
+  // The width that shows the caption and every item whole in this group's frame and font: a
+  // translation's longer words widen the window that holds the group.
+  int WidthForTexts() const;
 
   // Puts `items` in place of the group's items, with none selected. Past `visibleRows` the
   // items scroll within the group, each row as high as one of `visibleRows`, and the item that

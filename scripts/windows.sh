@@ -340,11 +340,21 @@ package() {
   cp "$qt_dir/plugins/platforms/qwindows.dll" "$stage/platforms/"
   cp "$qt_dir/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
   add_dlls "$stage"/*.exe "$stage"/platforms/*.dll "$stage"/styles/*.dll
+  # Qt's own texts (Yes, No, the file dialog) in each language the windows speak, which the
+  # program looks for in "translations" beside it: Debian's catalogues of the same Qt version,
+  # the same files for every platform.
+  mkdir -p "$stage/translations"
+  local catalogue
+  for catalogue in translations/tald_*.ts; do
+    catalogue=${catalogue#translations/tald_}
+    cp "/usr/share/qt6/translations/qtbase_${catalogue%.ts}.qm" "$stage/translations/"
+  done
   x86_64-w64-mingw32-strip --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll
   # The licences of everything shipped, with Windows line ends so that any editor shows them.
   to_crlf() { sed 's/\r*$/\r/' "$1" >"$2"; }
   cp "$build/windows-copyright.txt" "$stage/licenses/tald-name-generator.txt"
   to_crlf /usr/share/doc/libqt6core6/copyright "$stage/licenses/qt.txt"
+  to_crlf /usr/share/doc/qt6-translations-l10n/copyright "$stage/licenses/qt-translations.txt"
   to_crlf /usr/share/common-licenses/LGPL-3 "$stage/licenses/LGPL-3.txt"
   to_crlf /usr/share/common-licenses/GPL-3 "$stage/licenses/GPL-3.txt"
   to_crlf /usr/share/doc/mingw-w64-common/copyright "$stage/licenses/mingw-w64.txt"

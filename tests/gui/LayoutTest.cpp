@@ -1,8 +1,12 @@
 // The windows at the display's scale: every caption, item and label fits its control,
 // and no control runs into another or out of its window. CTest runs it at 100 %, 125 %, 150 %
-// and 200 % (QT_SCALE_FACTOR); under Wine, tests/windows/scaled-layout.sh runs it at each
-// LogPixels. TALD_SCALE, when set, is the scale that the screen must have, so that a setting
-// that did not take cannot pass for one that did.
+// and 200 % (QT_SCALE_FACTOR), and in every language the windows ship in (LANGUAGE) at 100 %,
+// 150 % and 200 %; under Wine, tests/windows/scaled-layout.sh runs it at each LogPixels.
+// TALD_SCALE, when set, is the scale that the screen must have, so that a setting that did not
+// take cannot pass for one that did. TALD_LANGUAGE=de sets the language whatever the locale
+// (tests/windows/scaled-layout.sh runs every language at 144 DPI); TALD_PSEUDO=1 puts every text in
+// a pseudo-language, each 40 % longer than the English and accented, so that a window that only
+// fits English shows.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTranslator>
 #include <QtTest>
 #include <algorithm>
 
@@ -21,6 +26,7 @@
 #include "app/TablesForm.h"
 #include "picker/CPicker.h"
 #include "platform/RadioGroup.h"
+#include "platform/Translations.h"
 
 using namespace tald;
 using tald::testing::ModalAnswers;
@@ -58,6 +64,10 @@ QSize Needs(const QWidget* control, QString& text) {
   }
   if (const auto* label = qobject_cast<const QLabel*>(control)) {
     text = label->text();
+    // A label that wraps its text needs the height of its lines at its width.
+    if (label->wordWrap()) {
+      return {label->minimumSizeHint().width(), label->heightForWidth(label->width())};
+    }
     return label->sizeHint();
   }
   if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
@@ -127,6 +137,58 @@ QStringList Crowding(const QWidget* window) {
   return faults;
 }
 
+// Every text accented and 40 % longer, each line of it, with its placeholders (%1) and access key
+// kept: longer than any of our languages is likely to make it, so a window that fits it fits
+// them.
+class PseudoTranslator : public QTranslator {
+ public:
+  QString translate(const char* context, const char* source, const char* disambiguation,
+                    int n) const override {
+    (void)context;
+    (void)disambiguation;
+    (void)n;
+    QStringList lines = QString::fromUtf8(source).split(u'\n');
+    for (QString& line : lines) {
+      line = Pseudo(line);
+    }
+    return lines.join(u'\n');
+  }
+
+  bool isEmpty() const override { return false; }
+
+ private:
+  static QString Pseudo(const QString& english) {
+    static const QString plain = QStringLiteral("aceinouyAEIOUCN");
+    static const QString accented = QStringLiteral("áçéîñöüýÅÉÎÖÛÇÑ");
+    QString text;
+    for (qsizetype i = 0; i < english.size(); ++i) {
+      const QChar c = english[i];
+      if (c == u'%' && i + 1 < english.size() && english[i + 1].isDigit()) {
+        text += c;
+        text += english[++i];
+        continue;
+      }
+      const qsizetype at = plain.indexOf(c);
+      text += at >= 0 ? accented[at] : c;
+    }
+    const qsizetype trimmed = english.trimmed().size();
+    if (trimmed == 0) {
+      return text;
+    }
+    const QString filler = QStringLiteral("ẞéëŵ");
+    QString more;
+    for (qsizetype i = 0; i < (trimmed * 4 + 9) / 10; ++i) {
+      more += filler[i % filler.size()];
+    }
+    // Before the blanks at its end ("Version: "), which the text after it needs.
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == u' ') {
+      --end;
+    }
+    return text.left(end) + more + text.mid(end);
+  }
+};
+
 // On the item's indicator, where a user clicks.
 void Click(platform::TRadioGroup* group, int item) {
   QRadioButton* button = group->Item(item);
@@ -139,7 +201,19 @@ class LayoutTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { StartProgram(); }
+  void initTestCase() {
+    if (qgetenv("TALD_PSEUDO") == "1") {
+      QCoreApplication::installTranslator(&pseudo_);
+    } else if (const QString language = qEnvironmentVariable("TALD_LANGUAGE");
+               !language.isEmpty()) {
+      // Under Wine, whose locale follows its prefix rather than LANGUAGE.
+      QVERIFY(platform::InstallTranslators(language));
+    } else {
+      // As the program starts: CTest gives each run its LANGUAGE.
+      platform::InstallSystemTranslators();
+    }
+    StartProgram();
+  }
   void cleanupTestCase() { EndProgram(); }
 
   void theScreenHasTheScaleAsked() {
@@ -148,6 +222,23 @@ class LayoutTest : public QObject {
       QSKIP("no scale asked for");
     }
     QCOMPARE(frmMain->screen()->devicePixelRatio(), scale.toDouble());
+  }
+
+  void theLanguageAskedIsShown() {
+    // As with the scale: a language that did not take cannot pass for one that did.
+    const bool translated = qgetenv("TALD_PSEUDO") == "1" ||
+                            !qEnvironmentVariable("TALD_LANGUAGE").isEmpty() ||
+                            !platform::ChooseLanguage(QLocale::system().uiLanguages()).isEmpty();
+    const QString caption = frmMain->btnRandom->text();
+    if (!translated) {
+      QCOMPARE(caption, QStringLiteral("&Random Name"));
+      QCOMPARE(frmMain->size(), QSize(307, 195));
+      return;
+    }
+    QVERIFY2(caption != QLatin1String("&Random Name"), qPrintable(caption));
+    if (qgetenv("TALD_PSEUDO") == "1") {
+      QVERIFY2(caption.size() >= 17, qPrintable(caption));
+    }
   }
 
   void theMainWindowFits() {
@@ -197,6 +288,20 @@ class LayoutTest : public QObject {
     Click(frmMain->GenderGroup, 0);
     Click(frmMain->RegionGroup, 0);
   }
+
+  void yourTablesFits() {
+    QStringList faults;
+    ModalAnswers answers({[&](QWidget* window) {
+      faults = Crowding(window);
+      window->close();
+    }});
+    frmMain->ShowTables();
+    QVERIFY(answers.AllAnswered());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+  }
+
+ private:
+  PseudoTranslator pseudo_;
 };
 
 QTEST_MAIN(LayoutTest)

@@ -4,7 +4,10 @@ tree of the main window, the picker's two showings, the About window, the messag
 the name box's menu with Your tables,
 and drives them with the keyboard alone.
 
-    accessibility.py PROGRAM
+    accessibility.py PROGRAM [de]
+
+With de (the program started with LANGUAGE=de), the German names of the main window and of the
+exit question's buttons instead.
 
 Run by accessibility.sh, which gives it a virtual display and a private session bus. Every
 problem found is listed before the exit status 1; a window that never comes up ends the run
@@ -309,16 +312,50 @@ def exit_program(program, main):
     check(status == 0, f"the program ended with status {status}")
 
 
-def run(path):
+# What a screen reader says of the German window (LANGUAGE=de): the names of its controls.
+GERMAN = {
+    pyatspi.ROLE_RADIO_BUTTON: {"Mensch", "Waldelf", "Zwerg", "Halbling", "Männlich", "Weiblich",
+                                "Das Imperium", "Bretonnia", "Kislev", "Das Ödland"},
+    pyatspi.ROLE_PUSH_BUTTON: {"Zufallsname", "Name wählen", "Über", "Beenden"},
+    pyatspi.ROLE_TEXT: {"Name"},
+}
+
+
+def german_window(program):
+    """The main window and the exit question in German, through the accessibility bus."""
+    main = program.window(TITLE, pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG)
+    check_focusable_named(main, "German main window")
+    for role, names in GERMAN.items():
+        heard = {node.name for node in descendants(main) if node.getRole() == role}
+        check(names <= heard, f"German main window: {sorted(names - heard)} not among the "
+              f"names heard, {sorted(heard)}")
+    activate(main, 258, 100)
+    press("alt+e")
+    question = program.window("Bestätigen", pyatspi.ROLE_ALERT)
+    buttons = {node.name for node in descendants(question)
+               if node.getRole() == pyatspi.ROLE_PUSH_BUTTON}
+    check(buttons == {"Ja", "Nein"}, f"the German exit question's buttons are {sorted(buttons)}")
+    press("Return")
+    try:
+        status = program.process.wait(timeout=PATIENCE)
+    except subprocess.TimeoutExpired:
+        raise Gone("the program did not end after Ja") from None
+    check(status == 0, f"the program ended with status {status}")
+
+
+def run(path, language="en"):
     program = Program(path)
     changes = TextChanges()
     focus = Focus()
     try:
-        main, box = main_window(program, changes)
-        pick_a_name(program, main, box)
-        about_window(program, main)
-        your_tables(program, main, focus)
-        exit_program(program, main)
+        if language == "de":
+            german_window(program)
+        else:
+            main, box = main_window(program, changes)
+            pick_a_name(program, main, box)
+            about_window(program, main)
+            your_tables(program, main, focus)
+            exit_program(program, main)
     except Gone as gone:
         problems.append(str(gone))
     finally:
@@ -332,4 +369,4 @@ def run(path):
 
 
 if __name__ == "__main__":
-    sys.exit(run(sys.argv[1]))
+    sys.exit(run(*sys.argv[1:]))

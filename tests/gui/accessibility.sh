@@ -5,7 +5,7 @@
 # when this script does. The whole run is bounded by a timeout, so a window that never
 # answers cannot hold up the test suite.
 #
-#   accessibility.sh PROGRAM
+#   accessibility.sh PROGRAM [de]
 set -euo pipefail
 
 if [ -z "${ACCESSIBILITY_INSIDE:-}" ]; then
@@ -31,4 +31,4 @@ export DISPLAY=":$(cat "$runtime/display")"
 # Qt speaks to the accessibility bus only when asked, or when it sees a screen reader.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # Debian's Python: the accessibility bindings are packaged for it alone.
-/usr/bin/python3 "$(dirname "$0")/accessibility.py" "$1"
+/usr/bin/python3 "$(dirname "$0")/accessibility.py" "$@"

@@ -116,7 +116,9 @@ echo "== silent install, with tald-names on the PATH and a desktop shortcut"
 wine "$setup" /S /PATH=1 /DESKTOP=1
 wineserver -w
 for file in tald-name-generator.exe tald-names.exe uninstall.exe Qt6Core.dll Qt6Gui.dll \
-  Qt6Widgets.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
+  Qt6Widgets.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll \
+  translations/qtbase_de.qm translations/qtbase_es.qm translations/qtbase_fr.qm \
+  translations/qtbase_it.qm translations/qtbase_pl.qm; do
   check "installed $file" test -f "$install_dir/$file"
 done
 check "Start menu shortcut" test -f "$shortcut"
