@@ -139,7 +139,11 @@ class ChosenRace {
   // The whole name, the parents already rolled: each part in the order they are rolled, written
   // in the order of the name.
   void Generate(const TRelation& mother, const TRelation& father, std::string& name) const {
-    RollParts(0, race_.parts.size(), NameInputs{gender_, region_, mother, father}, name, nullptr);
+    if (tablesOnly_) {
+      RollTablesOnly(name);
+    } else {
+      GenerateByParts(mother, father, name);
+    }
   }
 
   // The parts of one stage, as RollNameStage says.
@@ -150,6 +154,11 @@ class ChosenRace {
   // The parts [from, to) in the name's order, each followed by its join but the last.
   void RollParts(std::size_t from, std::size_t to, const NameInputs& in, std::string& text,
                  std::vector<std::string>* results) const;
+  // A whole name of a race whose parts are all rolled on tables (a human's, a Wood Elf's, most of
+  // a user's): the most common case of a batch, without the general one's bookkeeping.
+  void RollTablesOnly(std::string& name) const;
+  // Any other whole name.
+  void GenerateByParts(const TRelation& mother, const TRelation& father, std::string& name) const;
 
   const Race& race_;
   GenderIndex gender_;
@@ -160,6 +169,7 @@ class ChosenRace {
   std::array<const Table*, kFew> few_{};
   std::vector<const Table*> many_;
   const Table* const* tables_ = nullptr;
+  bool tablesOnly_ = false;  // whether RollTablesOnly makes its whole names
 };
 
 // The whole name, the parents already rolled, for one name alone (a batch keeps a ChosenRace).

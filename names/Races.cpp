@@ -127,58 +127,121 @@ ChosenRace::ChosenRace(const Race& race, GenderIndex gender, RegionCode region)
       tables[i] = gender == gender::Male ? part.male : part.female;
     }
   }
+  tablesOnly_ = race.parts.size() <= kFew &&
+                (race.rollOrder.empty() || race.rollOrder.size() == race.parts.size()) &&
+                std::all_of(tables, tables + race.parts.size(),
+                            [](const Table* table) { return table != nullptr; });
+}
+
+void ChosenRace::GenerateByParts(const TRelation& mother, const TRelation& father,
+                                 std::string& name) const {
+  const NameInputs in{gender_, region_, mother, father};
+  if (!race_.rollOrder.empty()) {
+    RollParts(0, race_.parts.size(), in, name, nullptr);
+    return;
+  }
+  // RollParts' first case for a whole name, with nothing to record: what every name of a batch
+  // of most races takes.
+  name.clear();
+  const std::size_t count = race_.parts.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const RacePart& part = race_.parts[i];
+    if (const Table* table = tables_[i]) {
+      name += RollOn(*table);
+    } else {
+      part.code->roll(part, in, name, nullptr);
+    }
+    if (i + 1 < count && !part.join.empty()) {
+      name += part.join;
+    }
+  }
+}
+
+void ChosenRace::RollTablesOnly(std::string& name) const {
+  // Left unset until rolled: every place is rolled once before it is written.
+  struct Text {
+    const char* data;
+    std::size_t size;
+  };
+  std::array<Text, kFew> texts;  // NOLINT(cppcoreguidelines-pro-type-member-init)
+  const std::size_t count = race_.parts.size();
+  const std::uint8_t* const order = race_.rollOrder.empty() ? nullptr : race_.rollOrder.data();
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::size_t at = order == nullptr ? k : order[k];
+    const std::string_view text = RollOn(*tables_[at]);
+    texts[at] = {text.data(), text.size()};
+  }
+  // Its length first, then each piece copied into place: one resize instead of an append each.
+  std::size_t length = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    length += texts[i].size + (i + 1 < count ? race_.parts[i].join.size() : 0);
+  }
+  name.resize(length);
+  char* at = name.data();
+  for (std::size_t i = 0; i < count; ++i) {
+    at = std::copy_n(texts[i].data, texts[i].size, at);
+    const std::string_view join = race_.parts[i].join;
+    if (i + 1 == count || join.empty()) {
+      continue;
+    }
+    if (join.size() == 1) {  // a blank, mostly: no call to copy one byte
+      *at++ = join.front();
+    } else {
+      at = std::copy_n(join.data(), join.size(), at);
+    }
+  }
 }
 
 void ChosenRace::RollParts(std::size_t from, std::size_t to, const NameInputs& in,
                            std::string& text, std::vector<std::string>* results) const {
   text.clear();
-  const std::span<const RacePart> parts = race_.parts;
+  const RacePart* const parts = race_.parts.data();
+  // One part's roll, its text appended to `into`: on its table, or by its code.
+  const auto roll = [&](std::size_t at, std::string& into) {
+    if (const Table* table = tables_[at]) {
+      const std::string_view entry = RollOn(*table);
+      into += entry;
+      if (results != nullptr) {
+        results->emplace_back(entry);
+      }
+    } else {
+      parts[at].code->roll(parts[at], in, into, results);
+    }
+  };
   if (race_.rollOrder.empty()) {
     for (std::size_t i = from; i < to; ++i) {
-      if (const Table* table = tables_[i]) {
-        const std::string_view entry = RollOn(*table);
-        text += entry;
-        if (results != nullptr) {
-          results->emplace_back(entry);
-        }
-      } else {
-        parts[i].code->roll(parts[i], in, text, results);
-      }
-      if (i + 1 < to) {
+      roll(i, text);
+      if (i + 1 < to && !parts[i].join.empty()) {
         text += parts[i].join;
       }
     }
     return;
   }
   // Rolled in their own order, each into its place, then written in the name's: a table's text
-  // stays where it is, and only a part rolled by code is made anew.
+  // stays where it is, and only a part rolled by code is made anew, into `made`.
   std::array<std::string_view, kFew> few;
-  std::vector<std::string_view> many;
-  if (parts.size() > kFew) {
-    many.resize(parts.size());
-  }
-  const std::span<std::string_view> texts =
-      many.empty() ? std::span<std::string_view>(few) : std::span<std::string_view>(many);
+  std::vector<std::string_view> many(race_.parts.size() > kFew ? race_.parts.size() : 0);
+  std::string_view* const placed = many.empty() ? few.data() : many.data();
   std::vector<std::string> made;
   for (const std::uint8_t at : race_.rollOrder) {
     if (at < from || at >= to) {
       continue;
     }
     if (const Table* table = tables_[at]) {
-      texts[at] = RollOn(*table);
+      placed[at] = RollOn(*table);
       if (results != nullptr) {
-        results->emplace_back(texts[at]);
+        results->emplace_back(placed[at]);
       }
     } else {
       // Reserved once, so that no text made moves while the others are viewed.
-      made.reserve(parts.size());
-      parts[at].code->roll(parts[at], in, made.emplace_back(), results);
-      texts[at] = made.back();
+      made.reserve(race_.parts.size());
+      roll(at, made.emplace_back());
+      placed[at] = made.back();
     }
   }
   for (std::size_t i = from; i < to; ++i) {
-    text += texts[i];
-    if (i + 1 < to) {
+    text += placed[i];
+    if (i + 1 < to && !parts[i].join.empty()) {
       text += parts[i].join;
     }
   }
