@@ -19,17 +19,15 @@ namespace tald::cli {
 
 namespace {
 
-// Each name as the desktop program's Random Name button makes it, parents and all; the race is
-// looked up once for the batch.
+// Each name as the desktop program's Random Name button makes it, parents and all; the race and
+// its tables are looked up once for the batch.
 struct NameMaker {
   const NameRequest& request;
-  const Race& race = *RaceOf(request.race);
+  const ChosenRace race{*RaceOf(request.race), request.gender, request.region};
   TRelation mother{gender::Female, "", 0};
   TRelation father{gender::Male, "", 0};
 
-  void Make(std::string& name) {
-    MakeRandomName(race, request.gender, request.region, mother, father, name);
-  }
+  void Make(std::string& name) { race.MakeName(mother, father, name); }
 };
 
 // The most a batch held back until it is complete may write to its temporary file.

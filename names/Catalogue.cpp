@@ -5,10 +5,6 @@
 
 namespace tald {
 
-namespace catalogue {
-constinit std::array<Table, kTableCount> gTablesInForce = kTables;
-}  // namespace catalogue
-
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 namespace {

@@ -1,11 +1,9 @@
 #include "dice/Dice.h"
-#include "names/Name.h"
 #include "names/Race.h"
 #include "names/internal/CatalogueData.h"
+#include "names/internal/RaceList.h"
 
 namespace tald {
-
-extern const Race kHalflingRace;
 
 namespace {
 
@@ -21,13 +19,14 @@ constexpr PartCode kNicknamePart{
     nullptr,
     [](const RacePart& /*part*/, const NameInputs& /*in*/, std::string& text,
        std::vector<std::string>* results) {
-      std::string nickname;
-      RandomHalflingNickname(nickname);
-      text += nickname;
+      const bool nicknamed = RollDice(1, 50) == 1;
+      if (nicknamed) {
+        text += kNickname;
+      }
       if (results != nullptr) {
         // Shown without the blank that parts it from the surname.
-        results->push_back(nickname.empty() ? "no nickname"
-                                            : nickname.substr(0, nickname.size() - 1));
+        results->emplace_back(nicknamed ? kNickname.substr(0, kNickname.size() - 1)
+                                        : std::string_view("no nickname"));
       }
     },
     [](const RacePart& /*part*/, GenderIndex /*gender*/, NamePattern& pattern) {
@@ -45,33 +44,9 @@ constexpr std::array kParts{
 };
 constexpr auto kRolls = RollsOfParts(kParts);
 
-// One part of a Halfling's name, as a whole name rolls it.
-void RollHalflingPart(std::size_t part, GenderIndex gender, std::string& name) {
-  name = RollOn(TableOf(kParts[part], gender, 0));
-}
-
 }  // namespace
 
-void RandomHalflingForename(GenderIndex gender, std::string& name) {
-  RollHalflingPart(0, gender, name);
-}
-
-void RandomHalflingNickname(std::string& name) {
-  if (RollDice(1, 50) == 1) {
-    name = kNickname;
-  } else {
-    name.clear();
-  }
-}
-
-void RandomHalflingSurname(std::string& name) { RollHalflingPart(2, gender::Male, name); }
-
-void RandomHalflingName(GenderIndex gender, std::string& name) {
-  const TRelation none{};
-  GenerateName(kHalflingRace, NameInputs{gender, 0, none, none}, name);
-}
-
-extern const Race kHalflingRace{
+constexpr Race kHalflingRace{
     {race::Halfling, "Halfling", "halfling"},
     /*hasRegions=*/false,
     /*hasMale=*/true,
@@ -84,5 +59,6 @@ extern const Race kHalflingRace{
     "A forename, then 1D50, of which only a 1 adds the nickname \"Scrumper\", then the "
     "surname.",
 };
+TALD_CHECK_RACE_PLACE(kHalflingRace);
 
 }  // namespace tald

@@ -1,21 +1,18 @@
-#include "names/Name.h"
 #include "names/Race.h"
+#include "names/internal/RaceList.h"
 
 namespace tald {
-
-extern const Race kHumanRace;
 
 namespace {
 
 // A human's tables are the region's: its random forenames of the gender and its surnames.
-constexpr PartCode kRegionForenames{[](GenderIndex gender, RegionCode region) -> const Table& {
-                                      return RegionOf(region).RandomForenames(gender);
+constexpr PartCode kRegionForenames{[](GenderIndex gender, const Region& region) -> const Table& {
+                                      return region.RandomForenames(gender);
                                     },
                                     nullptr, nullptr};
-constexpr PartCode kRegionSurnames{[](GenderIndex /*gender*/, RegionCode region) -> const Table& {
-                                     return *RegionOf(region).surnames;
-                                   },
-                                   nullptr, nullptr};
+constexpr PartCode kRegionSurnames{
+    [](GenderIndex /*gender*/, const Region& region) -> const Table& { return *region.surnames; },
+    nullptr, nullptr};
 
 constexpr std::array kParts{
     RacePart{nullptr, nullptr, " ", RollStage::Forename, "forename", &kRegionForenames},
@@ -23,29 +20,9 @@ constexpr std::array kParts{
 };
 constexpr auto kRolls = RollsOfParts(kParts);
 
-// The human's names, one stage of them, with no parents.
-void HumanStage(RollStage stage, GenderIndex gender, RegionCode region, std::string& text) {
-  const TRelation none{};
-  std::vector<std::string> results;
-  RollNameStage(kHumanRace, stage, NameInputs{gender, region, none, none}, text, results);
-}
-
 }  // namespace
 
-void RandomHumanForename(GenderIndex gender, RegionCode region, std::string& name) {
-  HumanStage(RollStage::Forename, gender, region, name);
-}
-
-void RandomHumanSurname(RegionCode region, std::string& surname) {
-  HumanStage(RollStage::Surname, gender::Male, region, surname);
-}
-
-void RandomHumanName(GenderIndex gender, RegionCode region, std::string& name) {
-  const TRelation none{};
-  GenerateName(kHumanRace, NameInputs{gender, region, none, none}, name);
-}
-
-extern const Race kHumanRace{
+constexpr Race kHumanRace{
     {race::Human, "Human", "human"},
     /*hasRegions=*/true,
     /*hasMale=*/true,
@@ -58,5 +35,6 @@ extern const Race kHumanRace{
     "The forename is one face of the region's list for the gender (the Empire weights its own, "
     "Norsca has short lists), the surname one face of the region's surname list.",
 };
+TALD_CHECK_RACE_PLACE(kHumanRace);
 
 }  // namespace tald

@@ -1,9 +1,9 @@
 #pragma once
 
-// The name generators of every race, the dispatch that picks one, and the
-// Pick-a-Name flow. A generator returns its name through `name`, replacing
-// whatever the string held; each table lookup is one RollDice(1, N) call,
-// made in a fixed order.
+// Random Name and Pick a Name as every front end calls them. A race's names are made from its
+// definition (names/Race.h) by one generator; a name comes back through `name`, replacing
+// whatever the string held, and each table lookup is one RollDice(1, N) call, made in the
+// order the race's definition gives.
 
 #include <string>
 
@@ -12,38 +12,16 @@
 
 namespace tald {
 
-// Turns the main window's selection into a name, through the race's definition (names/Race.h).
-// A code no race has calls no generator and leaves `name` as it came.
+// Turns the main window's selection into a name, the parents (a Dwarf's) as they are, through
+// the race's definition. A code no race has calls no generator and leaves `name` as it came.
 void GenerateRandomName(RaceIndex race, GenderIndex gender, RegionCode region, TRelation& Mother,
                         TRelation& Father, std::string& name);
 
 // What "Random Name" does: a race's parents (a Dwarf's) are rolled anew, then the name is made.
-// Every front end makes its names through this, so the same dice give the same names everywhere.
+// Every front end makes its names through this, or a batch through a ChosenRace (names/Race.h),
+// so the same dice give the same names everywhere.
 void RollRandomName(RaceIndex race, GenderIndex gender, RegionCode region, TRelation& Mother,
                     TRelation& Father, std::string& name);
-
-// Humans: a forename roll, then a surname roll.
-void RandomHumanName(GenderIndex gender, RegionCode region, std::string& name);
-void RandomHumanForename(GenderIndex gender, RegionCode region, std::string& name);
-void RandomHumanSurname(RegionCode region, std::string& surname);
-
-// Wood Elves: two compound words; gender and region make no difference.
-void RandomWoodElfName(GenderIndex gender, RegionCode region, std::string& name);
-void RandomWoodElfCompound(std::string& word);
-
-// Dwarfs: surnames come from the parents, who are re-rolled before each name.
-void RollDwarfParents(TRelation& Mother, TRelation& Father);
-void RandomDwarfName(GenderIndex gender, RegionCode region, const TRelation& mother,
-                     const TRelation& father, std::string& name);
-void RandomDwarfForename(GenderIndex gender, std::string& name);
-void DwarfSurname(GenderIndex gender, const TRelation& mother, const TRelation& father,
-                  std::string& name);
-
-// Halflings: forename, a rare nickname, surname.
-void RandomHalflingName(GenderIndex gender, std::string& name);
-void RandomHalflingForename(GenderIndex gender, std::string& name);
-void RandomHalflingNickname(std::string& name);
-void RandomHalflingSurname(std::string& name);
 
 // What the Pick-a-Name flow needs of the list dialog, so the flow can be
 // driven without a display.

@@ -62,7 +62,7 @@ struct RacePart;
 // tables do.
 struct PartCode {
   // The part's table for a gender in a region, in place of its own (a human's are the region's).
-  const Table& (*table)(GenderIndex gender, RegionCode region) = nullptr;
+  const Table& (*table)(GenderIndex gender, const Region& region) = nullptr;
   // Rolls the part in place of one roll on its table and appends its text to `text`, and, with
   // `results`, what each of its rolls gave (a Dwarf's surname, made from the parents; a
   // Halfling's rare nickname).
@@ -115,8 +115,64 @@ struct Race {
 // The table a part rolls on for the gender and region.
 const Table& TableOf(const RacePart& part, GenderIndex gender, RegionCode region);
 
-// The whole name, the parents already rolled: each part in the order they are rolled, written
-// in the order of the name.
+// A race for one gender and region, each of its parts' tables found once: what a batch of names
+// rolls on, so that no name looks its tables or its region up again. It points into the tables
+// in force, and lasts no longer than they stay in force.
+class ChosenRace {
+ public:
+  ChosenRace(const Race& race, GenderIndex gender, RegionCode region);
+  ChosenRace(const ChosenRace&) = delete;
+  ChosenRace& operator=(const ChosenRace&) = delete;
+  ~ChosenRace() = default;
+
+  const Race& Definition() const { return race_; }
+
+  // One name as Random Name makes it: the race's parents rolled anew when it has them, then the
+  // name.
+  void MakeName(TRelation& mother, TRelation& father, std::string& name) const {
+    if (race_.rollParents != nullptr) {
+      race_.rollParents(mother, father);
+    }
+    Generate(mother, father, name);
+  }
+
+  // The whole name, the parents already rolled: each part in the order they are rolled, written
+  // in the order of the name.
+  void Generate(const TRelation& mother, const TRelation& father, std::string& name) const {
+    if (tablesOnly_) {
+      RollTablesOnly(name);
+    } else {
+      GenerateByParts(mother, father, name);
+    }
+  }
+
+  // The parts of one stage, as RollNameStage says.
+  void RollNameStage(RollStage stage, const TRelation& mother, const TRelation& father,
+                     std::string& text, std::vector<std::string>& results) const;
+
+ private:
+  // The parts [from, to) in the name's order, each followed by its join but the last.
+  void RollParts(std::size_t from, std::size_t to, const NameInputs& in, std::string& text,
+                 std::vector<std::string>* results) const;
+  // A whole name of a race whose parts are all rolled on tables (a human's, a Wood Elf's, most of
+  // a user's): the most common case of a batch, without the general one's bookkeeping.
+  void RollTablesOnly(std::string& name) const;
+  // Any other whole name.
+  void GenerateByParts(const TRelation& mother, const TRelation& father, std::string& name) const;
+
+  const Race& race_;
+  GenderIndex gender_;
+  RegionCode region_;
+  // Each part's table, in the name's order; null for a part rolled by its code. A race's parts
+  // are few: a user's with more than fit here keeps them in `many_`.
+  static constexpr std::size_t kFew = 8;
+  std::array<const Table*, kFew> few_{};
+  std::vector<const Table*> many_;
+  const Table* const* tables_ = nullptr;
+  bool tablesOnly_ = false;  // whether RollTablesOnly makes its whole names
+};
+
+// The whole name, the parents already rolled, for one name alone (a batch keeps a ChosenRace).
 void GenerateName(const Race& race, const NameInputs& in, std::string& name);
 
 // The parts of one stage of a name, as a front end shows it: the text of its parts, with the
@@ -156,13 +212,11 @@ const Race* RaceOfItem(int item);
 // The race whose word or caption this is, in any letter case; null if none.
 const Race* FindRace(std::string_view text);
 
-// One name: the race's parents rolled when it has them, then the name, as Random Name does.
+// One name: the race's parents rolled when it has them, then the name, as Random Name does (a
+// batch keeps a ChosenRace and calls its MakeName).
 inline void MakeRandomName(const Race& race, GenderIndex gender, RegionCode region,
                            TRelation& mother, TRelation& father, std::string& name) {
-  if (race.rollParents != nullptr) {
-    race.rollParents(mother, father);
-  }
-  GenerateName(race, NameInputs{gender, region, mother, father}, name);
+  ChosenRace(race, gender, region).MakeName(mother, father, name);
 }
 
 // A race a user brought for one run: what its definition points into, kept as long as it is.

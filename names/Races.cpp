@@ -6,22 +6,13 @@
 #include <utility>
 
 #include "names/Name.h"
+#include "names/internal/RaceList.h"
 #include "names/internal/RaceParts.h"
 #include "names/internal/TableLookup.h"
 
 namespace tald {
 
-// Each race's definition stands in its own file (HumanNames.cpp ...).
-extern const Race kHumanRace;
-extern const Race kWoodElfRace;
-extern const Race kDwarfRace;
-extern const Race kHalflingRace;
-
 namespace {
-
-// The races built into the program, in the order of the Race group: each one's code is its place.
-constexpr const Race* kRaceDefinitions[] = {&kHumanRace, &kWoodElfRace, &kDwarfRace,
-                                            &kHalflingRace};
 
 // A race of a user's: what its definition says of its names, from its parts.
 std::string HowOwnNamesAreMade(const OwnRace& race) {
@@ -61,69 +52,6 @@ struct RaceList {
 RaceList& TheRaces() {
   static RaceList list;
   return list;
-}
-
-// One part's roll, its text appended to `text`.
-void RollPart(const RacePart& part, const NameInputs& in, std::string& text,
-              std::vector<std::string>* results) {
-  if (part.code != nullptr && part.code->roll != nullptr) {
-    part.code->roll(part, in, text, results);
-    return;
-  }
-  const std::string_view entry = RollOn(TableOf(part, in.gender, in.region));
-  text += entry;
-  if (results != nullptr) {
-    results->emplace_back(entry);
-  }
-}
-
-// The parts [from, to) in the name's order, each followed by its join but the last.
-void RollParts(const Race& race, std::size_t from, std::size_t to, const NameInputs& in,
-               std::string& text, std::vector<std::string>* results) {
-  text.clear();
-  if (race.rollOrder.empty()) {
-    for (std::size_t i = from; i < to; ++i) {
-      RollPart(race.parts[i], in, text, results);
-      if (i + 1 < to) {
-        text += race.parts[i].join;
-      }
-    }
-    return;
-  }
-  // Rolled in their own order, each into its place, then written in the name's: a table's text
-  // stays where it is, and only a part rolled by code is made anew.
-  constexpr std::size_t kOnTheStack = 8;
-  std::array<std::string_view, kOnTheStack> few;
-  std::vector<std::string_view> many;
-  if (race.parts.size() > kOnTheStack) {
-    many.resize(race.parts.size());
-  }
-  const std::span<std::string_view> texts =
-      many.empty() ? std::span<std::string_view>(few) : std::span<std::string_view>(many);
-  std::vector<std::string> made;
-  for (const std::uint8_t at : race.rollOrder) {
-    if (at < from || at >= to) {
-      continue;
-    }
-    const RacePart& part = race.parts[at];
-    if (part.code != nullptr && part.code->roll != nullptr) {
-      // Reserved once, so that no text made moves while the others are viewed.
-      made.reserve(race.parts.size());
-      RollPart(part, in, made.emplace_back(), results);
-      texts[at] = made.back();
-    } else {
-      texts[at] = RollOn(TableOf(part, in.gender, in.region));
-      if (results != nullptr) {
-        results->emplace_back(texts[at]);
-      }
-    }
-  }
-  for (std::size_t i = from; i < to; ++i) {
-    text += texts[i];
-    if (i + 1 < to) {
-      text += race.parts[i].join;
-    }
-  }
 }
 
 // The parts of a stage, [first, second): the stages follow one another, each a run of parts.
@@ -172,22 +100,169 @@ bool Race::ReadsLists() const {
 
 const Table& TableOf(const RacePart& part, GenderIndex gender, RegionCode region) {
   if (part.code != nullptr && part.code->table != nullptr) {
-    return part.code->table(gender, region);
+    return part.code->table(gender, RegionOf(region));
   }
   return gender == gender::Male ? *part.male : *part.female;
 }
 
+ChosenRace::ChosenRace(const Race& race, GenderIndex gender, RegionCode region)
+    : race_(race), gender_(gender), region_(region) {
+  const Table** tables = few_.data();
+  if (race.parts.size() > kFew) {
+    many_.resize(race.parts.size());
+    tables = many_.data();
+  }
+  tables_ = tables;
+  const Region* lists = nullptr;  // looked up once, for the first part that asks for it
+  for (std::size_t i = 0; i < race.parts.size(); ++i) {
+    const RacePart& part = race.parts[i];
+    if (part.code != nullptr && part.code->roll != nullptr) {
+      tables[i] = nullptr;
+    } else if (part.code != nullptr && part.code->table != nullptr) {
+      if (lists == nullptr) {
+        lists = &RegionOf(region);
+      }
+      tables[i] = &part.code->table(gender, *lists);
+    } else {
+      tables[i] = gender == gender::Male ? part.male : part.female;
+    }
+  }
+  tablesOnly_ = race.parts.size() <= kFew &&
+                (race.rollOrder.empty() || race.rollOrder.size() == race.parts.size()) &&
+                std::all_of(tables, tables + race.parts.size(),
+                            [](const Table* table) { return table != nullptr; });
+}
+
+void ChosenRace::GenerateByParts(const TRelation& mother, const TRelation& father,
+                                 std::string& name) const {
+  const NameInputs in{gender_, region_, mother, father};
+  if (!race_.rollOrder.empty()) {
+    RollParts(0, race_.parts.size(), in, name, nullptr);
+    return;
+  }
+  // RollParts' first case for a whole name, with nothing to record: what every name of a batch
+  // of most races takes.
+  name.clear();
+  const std::size_t count = race_.parts.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const RacePart& part = race_.parts[i];
+    if (const Table* table = tables_[i]) {
+      name += RollOn(*table);
+    } else {
+      part.code->roll(part, in, name, nullptr);
+    }
+    if (i + 1 < count && !part.join.empty()) {
+      name += part.join;
+    }
+  }
+}
+
+void ChosenRace::RollTablesOnly(std::string& name) const {
+  // Left unset until rolled: every place is rolled once before it is written.
+  struct Text {
+    const char* data;
+    std::size_t size;
+  };
+  std::array<Text, kFew> texts;  // NOLINT(cppcoreguidelines-pro-type-member-init)
+  const std::size_t count = race_.parts.size();
+  const std::uint8_t* const order = race_.rollOrder.empty() ? nullptr : race_.rollOrder.data();
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::size_t at = order == nullptr ? k : order[k];
+    const std::string_view text = RollOn(*tables_[at]);
+    texts[at] = {text.data(), text.size()};
+  }
+  // Its length first, then each piece copied into place: one resize instead of an append each.
+  std::size_t length = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    length += texts[i].size + (i + 1 < count ? race_.parts[i].join.size() : 0);
+  }
+  name.resize(length);
+  char* at = name.data();
+  for (std::size_t i = 0; i < count; ++i) {
+    at = std::copy_n(texts[i].data, texts[i].size, at);
+    const std::string_view join = race_.parts[i].join;
+    if (i + 1 == count || join.empty()) {
+      continue;
+    }
+    if (join.size() == 1) {  // a blank, mostly: no call to copy one byte
+      *at++ = join.front();
+    } else {
+      at = std::copy_n(join.data(), join.size(), at);
+    }
+  }
+}
+
+void ChosenRace::RollParts(std::size_t from, std::size_t to, const NameInputs& in,
+                           std::string& text, std::vector<std::string>* results) const {
+  text.clear();
+  const RacePart* const parts = race_.parts.data();
+  // One part's roll, its text appended to `into`: on its table, or by its code.
+  const auto roll = [&](std::size_t at, std::string& into) {
+    if (const Table* table = tables_[at]) {
+      const std::string_view entry = RollOn(*table);
+      into += entry;
+      if (results != nullptr) {
+        results->emplace_back(entry);
+      }
+    } else {
+      parts[at].code->roll(parts[at], in, into, results);
+    }
+  };
+  if (race_.rollOrder.empty()) {
+    for (std::size_t i = from; i < to; ++i) {
+      roll(i, text);
+      if (i + 1 < to && !parts[i].join.empty()) {
+        text += parts[i].join;
+      }
+    }
+    return;
+  }
+  // Rolled in their own order, each into its place, then written in the name's: a table's text
+  // stays where it is, and only a part rolled by code is made anew, into `made`.
+  std::array<std::string_view, kFew> few;
+  std::vector<std::string_view> many(race_.parts.size() > kFew ? race_.parts.size() : 0);
+  std::string_view* const placed = many.empty() ? few.data() : many.data();
+  std::vector<std::string> made;
+  for (const std::uint8_t at : race_.rollOrder) {
+    if (at < from || at >= to) {
+      continue;
+    }
+    if (const Table* table = tables_[at]) {
+      placed[at] = RollOn(*table);
+      if (results != nullptr) {
+        results->emplace_back(placed[at]);
+      }
+    } else {
+      // Reserved once, so that no text made moves while the others are viewed.
+      made.reserve(race_.parts.size());
+      roll(at, made.emplace_back());
+      placed[at] = made.back();
+    }
+  }
+  for (std::size_t i = from; i < to; ++i) {
+    text += placed[i];
+    if (i + 1 < to && !parts[i].join.empty()) {
+      text += parts[i].join;
+    }
+  }
+}
+
+void ChosenRace::RollNameStage(RollStage stage, const TRelation& mother, const TRelation& father,
+                               std::string& text, std::vector<std::string>& results) const {
+  if (stage == RollStage::Parents) {
+    return;
+  }
+  const auto [from, to] = PartsOfStage(race_.parts, stage);
+  RollParts(from, to, NameInputs{gender_, region_, mother, father}, text, &results);
+}
+
 void GenerateName(const Race& race, const NameInputs& in, std::string& name) {
-  RollParts(race, 0, race.parts.size(), in, name, nullptr);
+  ChosenRace(race, in.gender, in.region).Generate(in.mother, in.father, name);
 }
 
 void RollNameStage(const Race& race, RollStage stage, const NameInputs& in, std::string& text,
                    std::vector<std::string>& results) {
-  if (stage == RollStage::Parents) {
-    return;
-  }
-  const auto [from, to] = PartsOfStage(race.parts, stage);
-  RollParts(race, from, to, in, text, &results);
+  ChosenRace(race, in.gender, in.region).RollNameStage(stage, in.mother, in.father, text, results);
 }
 
 void RollParentsShown(const Race& race, TRelation& mother, TRelation& father,

@@ -1,10 +1,8 @@
-#include "names/Name.h"
 #include "names/Race.h"
 #include "names/internal/CatalogueData.h"
+#include "names/internal/RaceList.h"
 
 namespace tald {
-
-extern const Race kWoodElfRace;
 
 namespace {
 
@@ -26,19 +24,7 @@ constexpr auto kRolls = RollsOfParts(kParts, &kRollOrder);
 
 }  // namespace
 
-void RandomWoodElfCompound(std::string& word) {
-  const TRelation none{};
-  std::vector<std::string> results;
-  RollNameStage(kWoodElfRace, RollStage::Forename, NameInputs{gender::Male, 0, none, none}, word,
-                results);
-}
-
-void RandomWoodElfName(GenderIndex gender, RegionCode region, std::string& name) {
-  const TRelation none{};
-  GenerateName(kWoodElfRace, NameInputs{gender, region, none, none}, name);
-}
-
-extern const Race kWoodElfRace{
+constexpr Race kWoodElfRace{
     {race::WoodElf, "Wood Elf", "wood-elf"},
     /*hasRegions=*/false,
     /*hasMale=*/true,
@@ -51,5 +37,6 @@ extern const Race kWoodElfRace{
     "Each word is a prefix and a suffix, each 1D100 on a table of its own, the suffix rolled "
     "first; letters in brackets may be left out.",
 };
+TALD_CHECK_RACE_PLACE(kWoodElfRace);
 
 }  // namespace tald

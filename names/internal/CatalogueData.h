@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "names/Catalogue.h"
+#include "names/CatalogueTypes.h"
 #include "names/internal/TableChecks.h"
 #include "names/internal/TableLookup.h"
 #include "names/lists/BretonniaFemaleForenames.h"

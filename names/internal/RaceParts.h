@@ -23,8 +23,8 @@ inline std::vector<std::string_view> Literal(std::string_view text) { return {te
 }  // namespace races
 
 // A race of tables alone, found in the catalogue by its code: a forename (a table for each
-// gender, or one both share), then a blank and a surname. Its definition is one line
-// in names/Races.cpp.
+// gender, or one both share), then a blank and a surname. Its definition is one line above the
+// list of races (names/internal/RaceList.h).
 template <RaceIndex Code>
 struct PlainRace {
   static constexpr const Table* TableOfRole(TableRole role, GenderIndex gender) {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "dice/Dice.h"
-#include "names/Catalogue.h"
+#include "names/CatalogueTypes.h"
 #include "names/WeightedRow.h"
 
 namespace tald {
@@ -32,9 +32,21 @@ inline constexpr auto kRowOfFace = [] {
   return rows;
 }();
 
-// One RollDice(1, N) on the table, N its die, and the text of the face rolled.
+// One RollDice(1, N) on the table, N its die, and the text of the face rolled. What Sides() and
+// TextOfFace() do, with one look at the table's kind for both: every name's every part comes
+// through here.
 inline std::string_view RollOn(const Table& table) {
-  return table.TextOfFace(RollDice(1, table.Sides()));
+  switch (table.kind) {
+    case TableKind::List:
+      return (*table.list)[RollDice(1, table.list->Count())];
+    case TableKind::Faces:
+      return table.texts[static_cast<std::size_t>(
+          RollDice(1, static_cast<std::int32_t>(table.texts.size())) - 1)];
+    case TableKind::Weighted:
+      break;
+  }
+  const std::int32_t face = RollDice(1, table.rows.back().high);
+  return table.rows[table.rowOfFace[static_cast<std::size_t>(face - 1)]].text;
 }
 
 }  // namespace tald

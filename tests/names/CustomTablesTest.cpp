@@ -193,7 +193,8 @@ TEST(TableReplacement, TheGeneratorsRollOnItWhileItLasts) {
   const auto norscan = [](std::initializer_list<std::int64_t> faces) {
     testing::ScriptedDice dice(faces);
     std::string name;
-    RandomHumanName(gender::Male, region::Norsca, name);
+    TRelation none{};
+    GenerateRandomName(race::Human, gender::Male, region::Norsca, none, none, name);
     return name;
   };
   EXPECT_EQ(norscan({8, 1}), "Rolf Adorf");

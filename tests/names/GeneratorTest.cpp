@@ -102,7 +102,8 @@ TEST_F(Generators, WoodElfNamesAreTheSameForEveryGenderAndRegion) {
       for (RegionCode region : {RegionCode{0}, RegionCode{1}, RegionCode{6}, RegionCode{8}}) {
         ScriptedDice dice(c.rolls);
         std::string name = "left over";
-        RandomWoodElfName(gender, region, name);
+        TRelation none{};
+        GenerateRandomName(race::WoodElf, gender, region, none, none, name);
         EXPECT_EQ(name, c.name);
         EXPECT_EQ(dice.Dice(), c.dice);
       }
@@ -148,7 +149,7 @@ TEST_F(Generators, DwarfParentsGetForenamesByTheirOwnGenderAndMarksFromAFourSide
   ScriptedDice dice{1, 4, 1, 1};
   TRelation mother{1, "", 0};
   TRelation father{0, "", 0};
-  RollDwarfParents(mother, father);
+  RaceOf(race::Dwarf)->rollParents(mother, father);
   EXPECT_EQ(mother.Forename, "Alrika");
   EXPECT_EQ(mother.Mark, 3);
   EXPECT_EQ(father.Forename, "Alaric");

@@ -14,6 +14,7 @@
 #include "names/Catalogue.h"
 #include "names/Name.h"
 #include "names/NameCount.h"
+#include "names/Race.h"
 #include "names/tables/DwarfFemaleForenameTable.h"
 #include "names/tables/DwarfMaleForenameTable.h"
 #include "names/tables/EmpireFemaleForenameTable.h"
@@ -75,10 +76,7 @@ class NameCount : public ::testing::Test {
   void Make(RaceIndex race, GenderIndex gender, RegionCode region,
             std::initializer_list<std::int64_t> faces) {
     faces_.Set(faces);
-    if (race == race::Dwarf) {
-      RollDwarfParents(mother_, father_);
-    }
-    GenerateRandomName(race, gender, region, mother_, father_, name_);
+    RollRandomName(race, gender, region, mother_, father_, name_);
     EXPECT_TRUE(faces_.AllUsed()) << name_;
     names_.insert(name_);
   }
@@ -155,7 +153,9 @@ TEST_F(NameCount, WoodElfNamesAreEveryPairOfTwoThousandAndTwentyFiveWords) {
   for (const std::int64_t suffix : EveryFace(100)) {
     for (const std::int64_t prefix : EveryFace(100)) {
       faces_.Set({suffix, prefix});
-      RandomWoodElfCompound(name_);
+      std::vector<std::string> results;
+      RollNameStage(*RaceOf(race::WoodElf), RollStage::Forename,
+                    NameInputs{gender::Male, 0, mother_, father_}, name_, results);
       EXPECT_EQ(name_.find(' '), std::string::npos) << name_;
       words.insert(name_);
     }
