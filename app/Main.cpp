@@ -83,44 +83,46 @@ std::string ListOf(const std::vector<std::string>& messages, const std::string& 
             " more " + what;
   }
   return text;
-  // The designed widths of the window's three columns: the Race and Gender groups, the Region
-  // group (with the name box above both), the buttons.
-  constexpr int kDesignedRaceWidth = 81;
-  constexpr int kDesignedRegionWidth = 111;
-  constexpr int kDesignedButtonWidth = 86;
+}
 
-  // A button's caption inside its frame, with room for the focus rectangle around it.
-  int WidthForCaption(const QPushButton& button) {
-    return button.fontMetrics().horizontalAdvance(QString(button.text()).remove(u'&')) + 12;
-  }
+// The designed widths of the window's three columns: the Race and Gender groups, the Region
+// group (with the name box above both), the buttons.
+constexpr int kDesignedRaceWidth = 81;
+constexpr int kDesignedRegionWidth = 111;
+constexpr int kDesignedButtonWidth = 86;
 
-  // The window as designed holds its English texts. A translation whose words are longer widens
-  // the column they are in, and the window with it; the heights stay as designed.
-  void FitTexts(TfrmMain & form) {
-    const int races = std::max({form.RaceGroup->WidthForTexts(), form.GenderGroup->WidthForTexts(),
-                                kDesignedRaceWidth}) -
-                      kDesignedRaceWidth;
-    const int regions =
-        std::max(form.RegionGroup->WidthForTexts(), kDesignedRegionWidth) - kDesignedRegionWidth;
-    int buttons = kDesignedButtonWidth;
-    for (const QPushButton* button : {form.btnRandom, form.btnPick, form.btnAbout, form.btnExit}) {
-      buttons = std::max(buttons, WidthForCaption(*button));
-    }
-    buttons -= kDesignedButtonWidth;
-    if (races == 0 && regions == 0 && buttons == 0) {
-      return;
-    }
-    for (TRadioGroup* group : {form.RaceGroup, form.GenderGroup}) {
-      group->resize(kDesignedRaceWidth + races, group->height());
-    }
-    form.RegionGroup->setGeometry(95 + races, 30, kDesignedRegionWidth + regions, 161);
-    form.edtName->resize(201 + races + regions, form.edtName->height());
-    for (QPushButton* button : {form.btnRandom, form.btnPick, form.btnAbout, form.btnExit}) {
-      button->setGeometry(215 + races + regions, button->y(), kDesignedButtonWidth + buttons,
-                          button->height());
-    }
-    form.SetClientSize(307 + races + regions + buttons, 195);
+// A button's caption inside its frame, with room for the focus rectangle around it.
+int WidthForCaption(const QPushButton& button) {
+  return button.fontMetrics().horizontalAdvance(QString(button.text()).remove(u'&')) + 12;
+}
+
+// The window as designed holds its English texts. A translation whose words are longer widens
+// the column they are in, and the window with it; the heights stay as designed.
+void FitTexts(TfrmMain& form) {
+  const int races = std::max({form.RaceGroup->WidthForTexts(), form.GenderGroup->WidthForTexts(),
+                              kDesignedRaceWidth}) -
+                    kDesignedRaceWidth;
+  const int regions =
+      std::max(form.RegionGroup->WidthForTexts(), kDesignedRegionWidth) - kDesignedRegionWidth;
+  int buttons = kDesignedButtonWidth;
+  for (const QPushButton* button : {form.btnRandom, form.btnPick, form.btnAbout, form.btnExit}) {
+    buttons = std::max(buttons, WidthForCaption(*button));
   }
+  buttons -= kDesignedButtonWidth;
+  if (races == 0 && regions == 0 && buttons == 0) {
+    return;
+  }
+  for (TRadioGroup* group : {form.RaceGroup, form.GenderGroup}) {
+    group->resize(kDesignedRaceWidth + races, group->height());
+  }
+  form.RegionGroup->setGeometry(95 + races, 30, kDesignedRegionWidth + regions, 161);
+  form.edtName->resize(201 + races + regions, form.edtName->height());
+  for (QPushButton* button : {form.btnRandom, form.btnPick, form.btnAbout, form.btnExit}) {
+    button->setGeometry(215 + races + regions, button->y(), kDesignedButtonWidth + buttons,
+                        button->height());
+  }
+  form.SetClientSize(307 + races + regions + buttons, 195);
+}
 
 }  // namespace
 

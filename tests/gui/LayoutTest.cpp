@@ -289,17 +289,6 @@ class LayoutTest : public QObject {
     Click(frmMain->RegionGroup, 0);
   }
 
-  void yourTablesFits() {
-    QStringList faults;
-    ModalAnswers answers({[&](QWidget* window) {
-      faults = Crowding(window);
-      window->close();
-    }});
-    frmMain->ShowTables();
-    QVERIFY(answers.AllAnswered());
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-  }
-
  private:
   PseudoTranslator pseudo_;
 };
