@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -17,8 +18,8 @@
 #include "names/Catalogue.h"
 #include "names/Name.h"
 #include "names/NameCount.h"
-#include "names/NameSieve.h"
 #include "names/Race.h"
+#include "names/files/KeptOut.h"
 #include "names/files/ReadFromDisk.h"
 #include "names/files/UsageError.h"
 #include "picker/CPicker.h"
@@ -364,38 +365,28 @@ void TfrmMain::RollNotUsed(std::string& name) {
   // Read again for each name, as tald-names --exclude reads it for each run: names that
   // tald-names or the page added since count at once. A file not made yet holds no names.
   const std::string path = kept_.usedNames.toStdString();
-  ExcludedNames used;
-  NameTotal all = 0;
+  std::optional<KeptOut> keptOut;
   try {
+    ExcludedNames used;
     if (QFileInfo::exists(kept_.usedNames)) {
       used = ReadNameFile(path, MakeableNames(SelectedRace, SelectedGender, SelectedRegion));
     }
-    all = CountRandomNames(SelectedRace, SelectedGender, SelectedRegion);
+    keptOut.emplace(SelectedRace, SelectedGender, SelectedRegion, false, std::move(used),
+                    KeptOutWords{{}, "Used names", path}, Counting::Lenient);
   } catch (const UsageError& error) {
     ShowMessage(QString::fromStdString(error.Message()));
     return;
-  } catch (const CountTooLarge&) {
-    all = 0;  // uncounted: the sieve gives up once tries stop bringing names
   }
-  if (all != 0 && used.makeable >= all) {
-    ShowMessage(QString::fromStdString("--exclude: every one of the " + ToDecimal(all) +
-                                       (all == 1 ? " different name" : " different names") +
-                                       " the tables can make is in " + path));
-    return;
-  }
-  NameSieve sieve(false, &used.names,
-                  all != 0 ? NameSieve::Patience::FullBudget : NameSieve::Patience::UntilStalled);
   for (;;) {
     std::string rolled;
     RollRandomName(SelectedRace, SelectedGender, SelectedRegion, Mother, Father, rolled);
-    const NameSieve::Verdict verdict = sieve.Judge(rolled);
+    const NameSieve::Verdict verdict = keptOut->Judge(rolled);
     if (verdict == NameSieve::Verdict::Kept) {
       name = std::move(rolled);
       return;
     }
     if (verdict == NameSieve::Verdict::GaveUp) {
-      ShowMessage(QString::fromStdString("--exclude: " + std::to_string(sieve.Tries()) +
-                                         " tries gave only names in " + path));
+      ShowMessage(QString::fromStdString(keptOut->GaveUpMessage({})));
       return;
     }
   }

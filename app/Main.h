@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/OwnTables.h"
+#include "app/OwnTableFiles.h"
 #include "dice/Common.h"
 #include "platform/Forms.h"
 
@@ -81,7 +81,7 @@ class TfrmMain : public platform::TForm {
   void RememberSettings();
   void RollNotUsed(std::string& name);
 
-  OwnTables ownTables_;
+  OwnTableFiles ownTables_;
   KeptSettings kept_;
   TfrmTables* frmTables_ = nullptr;
 };
