@@ -125,13 +125,13 @@ const TaldBatch = (() => {
       }
     }
     const full = shown.length >= TaldState.MAX_SHOWN;
-    const dry = seed !== null && core.sieveStatus().ranDry;
+    const dry = seed !== null && core.sieveStatus(0, 0).ranDry;
     $("more").disabled = seed === null || full || dry;
     $("more-why").textContent = seed === null ? "More goes on from a batch: roll one first."
       : full ? "More: the page shows " + TaldState.MAX_SHOWN + " names at most."
         : dry ? "More: the tables have no other names to give." : "";
-    for (const id of ["copy-batch", "export-batch-text", "export-batch-csv", "print"]) {
-      $(id).disabled = shown.length === 0;
+    for (const button of [$("copy-batch"), $("print"), ...document.querySelectorAll(".export-batch")]) {
+      button.disabled = shown.length === 0;
     }
     TaldChoices.showWhy();
   }
@@ -155,14 +155,10 @@ const TaldBatch = (() => {
 
   // What a batch without repeats, or without the history's names, says when it ran dry.
   function dryNotice(asked) {
-    const status = core.sieveStatus();
-    if (!status.ranDry || shown.length >= asked) {
-      return;
+    const status = core.sieveStatus(shown.length, asked);
+    if (status.ranDry && shown.length < asked) {
+      TaldSay.notice(status.message);
     }
-    TaldSay.notice("The tables gave only " + (TaldChoices.chosen().unique ? status.distinct +
-      " different names" : "names") + (excluding ? " that are not in the history" : "") +
-      " in " + status.tries + " tries, fewer than asked for: " + shown.length + " of " + asked +
-      ".");
   }
 
   // The next `count` names of the batch's dice.
@@ -206,9 +202,10 @@ const TaldBatch = (() => {
   function start(batchSeed, count, tapped) {
     core.startBatch(batchSeed, TaldState.freshSeed());
     excluding = $("exclude-history").checked;
-    const unique = TaldChoices.chosen().unique;
-    if (unique || excluding) {
-      core.sieveBatch(unique, excluding ? TaldHistory.all() : []);
+    const chosen = TaldChoices.chosen();
+    if (chosen.unique || excluding) {
+      core.sieveBatch(chosen.race.code, chosen.gender.code, chosen.region.code, chosen.unique,
+        excluding ? TaldHistory.all() : []);
     }
     clear();
     seed = batchSeed;

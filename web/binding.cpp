@@ -29,6 +29,7 @@
 #include "names/NameParts.h"
 #include "names/NameSieve.h"
 #include "names/Race.h"
+#include "names/TextLines.h"
 #include "names/files/KeptOut.h"
 #include "names/files/OwnTables.h"
 #include "names/files/UsageError.h"
@@ -524,6 +525,37 @@ EMSCRIPTEN_KEEPALIVE const char* tald_export_batch(const char* word, int race, i
     format->name(request, record, i == 0, out);
   }
   format->end(request, out);
+  return out.c_str();
+}
+
+// [{"word","caption","extension","type"}]: tald-names's formats of names, in the order of its
+// --help, each with what the page's export of a batch in it is called, and its file.
+EMSCRIPTEN_KEEPALIVE const char* tald_name_formats() {
+  std::string& out = TheSession().answer;
+  out = "[";
+  for (const tald::cli::NameFormat* format : tald::cli::NameFormats()) {
+    out += out.back() == '[' ? "{" : ",{";
+    AppendField(out, "word", format->word);
+    out += ',';
+    AppendField(out, "caption", format->caption);
+    out += ',';
+    AppendField(out, "extension", format->extension);
+    out += ',';
+    AppendField(out, "type", format->mediaType);
+    out += '}';
+  }
+  out += ']';
+  return out.c_str();
+}
+
+// Names one a line as CSV of one column, "name", each cell by tald-names's rule; plain text.
+EMSCRIPTEN_KEEPALIVE const char* tald_csv_names(const char* names) {
+  std::string& out = TheSession().answer;
+  out = "name\n";
+  tald::ForEachLine(names, [&out](std::string_view name) {
+    tald::cli::AppendCsvField(name, out);
+    out += '\n';
+  });
   return out.c_str();
 }
 

@@ -34,7 +34,7 @@
       TaldOptions.init();
       TaldRows.init();
       TaldAddress.init();
-      TaldDownloads.init();
+      TaldDownloads.init(core);
       TaldHistory.init();
       TaldFavourites.init();
       function showFirst() {
