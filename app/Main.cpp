@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -20,9 +21,9 @@
 #include "names/Catalogue.h"
 #include "names/Name.h"
 #include "names/NameCount.h"
-#include "names/NameSieve.h"
 #include "names/Numbers.h"
 #include "names/Race.h"
+#include "names/files/KeptOut.h"
 #include "names/files/ReadFromDisk.h"
 #include "names/files/UsageError.h"
 #include "picker/CPicker.h"
@@ -289,7 +290,8 @@ void TfrmMain::AddToUsedNames() {
   if (usedRead_ && usedRead_->stamp == before &&
       usedRead_->IsFor(SelectedRace, SelectedGender, SelectedRegion)) {
     const std::string name = edtName->text().toStdString();
-    ExcludeName(name, MakeableNames(SelectedRace, SelectedGender, SelectedRegion), usedRead_->used);
+    ExcludeName(name, MakeableNames(SelectedRace, SelectedGender, SelectedRegion),
+                *usedRead_->used);
     usedRead_->stamp = StampOf(kept_.usedNames);
   } else {
     usedRead_.reset();
@@ -469,41 +471,38 @@ void TfrmMain::RollNotUsed(std::string& name) {
   if (!usedRead_ || !(usedRead_->stamp == stamp) ||
       !usedRead_->IsFor(SelectedRace, SelectedGender, SelectedRegion)) {
     usedRead_.reset();
-    UsedRead read{stamp, SelectedRace, SelectedGender, SelectedRegion, {}, 0};
+    UsedRead read{stamp, SelectedRace, SelectedGender, SelectedRegion,
+                  std::make_shared<ExcludedNames>()};
     try {
       if (stamp.exists) {
-        read.used = ReadNameFile(path, MakeableNames(SelectedRace, SelectedGender, SelectedRegion));
+        *read.used =
+            ReadNameFile(path, MakeableNames(SelectedRace, SelectedGender, SelectedRegion));
       }
-      read.all = CountRandomNames(SelectedRace, SelectedGender, SelectedRegion);
     } catch (const UsageError& error) {
       ShowMessage(QString::fromStdString(error.Message()));
       return;
-    } catch (const CountTooLarge&) {
-      read.all = 0;  // uncounted: the sieve gives up once tries stop bringing names
     }
     usedRead_ = std::move(read);
   }
-  const ExcludedNames& used = usedRead_->used;
-  const NameTotal all = usedRead_->all;
-  if (all != 0 && used.makeable >= all) {
-    ShowMessage(QString::fromStdString("--exclude: every one of the " + ToDecimal(all) +
-                                       (all == 1 ? " different name" : " different names") +
-                                       " the tables can make is in " + path));
+  std::optional<KeptOut> keptOut;
+  try {
+    keptOut.emplace(SelectedRace, SelectedGender, SelectedRegion, false,
+                    std::shared_ptr<const ExcludedNames>(usedRead_->used),
+                    KeptOutWords{{}, "Used names", path}, Counting::Lenient);
+  } catch (const UsageError& error) {
+    ShowMessage(QString::fromStdString(error.Message()));
     return;
   }
-  NameSieve sieve(false, &used.names,
-                  all != 0 ? NameSieve::Patience::FullBudget : NameSieve::Patience::UntilStalled);
   for (;;) {
     std::string rolled;
     RollRandomName(SelectedRace, SelectedGender, SelectedRegion, Mother, Father, rolled);
-    const NameSieve::Verdict verdict = sieve.Judge(rolled);
+    const NameSieve::Verdict verdict = keptOut->Judge(rolled);
     if (verdict == NameSieve::Verdict::Kept) {
       name = std::move(rolled);
       return;
     }
     if (verdict == NameSieve::Verdict::GaveUp) {
-      ShowMessage(QString::fromStdString("--exclude: " + std::to_string(sieve.Tries()) +
-                                         " tries gave only names in " + path));
+      ShowMessage(QString::fromStdString(keptOut->GaveUpMessage({})));
       return;
     }
   }

@@ -2,11 +2,12 @@
 
 #include <QDateTime>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/OwnTables.h"
+#include "app/OwnTableFiles.h"
 #include "dice/Common.h"
 #include "names/JoinedTexts.h"
 #include "names/files/ReadFromDisk.h"
@@ -95,18 +96,17 @@ class TfrmMain : public platform::TForm {
     bool operator==(const FileStamp&) const = default;
   };
   static FileStamp StampOf(const QString& path);
-  // Its names for one selection and the tables in force.
+  // Its names for one selection and the tables in force, shared with each click's batch.
   struct UsedRead {
     FileStamp stamp;
     RaceIndex race;
     GenderIndex gender;
     RegionCode region;
-    ExcludedNames used;
-    NameTotal all = 0;  // how many names the selection makes, 0 when too many to count
+    std::shared_ptr<ExcludedNames> used;
     bool IsFor(RaceIndex r, GenderIndex g, RegionCode c) const;
   };
 
-  OwnTables ownTables_;
+  OwnTableFiles ownTables_;
   KeptSettings kept_;
   std::optional<UsedRead> usedRead_;
   std::vector<std::string> settingsSaid_;

@@ -29,10 +29,7 @@ QString FromUtf8(std::string_view text) {
 // Every table in force by name, for the choice of the one a list takes the place of.
 QStringList TableNames() {
   QStringList names;
-  for (const Table& table : Tables()) {
-    names.append(FromUtf8(table.name));
-  }
-  for (const Table* table : AddedTables()) {
+  for (const Table* table : TablesInForce()) {
     names.append(FromUtf8(table->name));
   }
   return names;

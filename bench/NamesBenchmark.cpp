@@ -52,8 +52,8 @@ void Halfling(benchmark::State& state) {
 
 // The same names from the catalogue's tables loaded again, as `--tables` loads a file that
 // holds them unchanged: the generators then roll on tables made at run time.
-CustomTable CopyOf(const Table& table) {
-  CustomTable copy;
+OwnEntries CopyOf(const Table& table) {
+  OwnEntries copy;
   copy.kind = table.kind;
   if (table.kind == TableKind::Weighted) {
     for (const WeightedRow& row : table.rows) {
@@ -66,11 +66,11 @@ CustomTable CopyOf(const Table& table) {
 }
 
 void FromLoadedTables(benchmark::State& state, RaceIndex race) {
-  std::vector<CustomTable> copies;
+  std::vector<OwnEntries> copies;
   for (const Table& table : Tables()) {
     copies.push_back(CopyOf(table));
   }
-  TableReplacement replacement;
+  OwnTablesInForce replacement;
   for (std::size_t i = 0; i < copies.size(); ++i) {
     replacement.Replace(Tables()[i], std::move(copies[i]));
   }

@@ -58,8 +58,8 @@ int RunTaldNames(int argc, const char* const* argv, Output& out, Output& err) {
   try {
     const Command command = ParseCommandLine(argc, argv);
     // The user's tables are in force for the whole run, and the catalogue's come back after.
-    TableReplacement replacement;
-    RaceRegistration races;  // rolls on tables in force, so it ends first
+    OwnTablesInForce replacement;
+    OwnRacesInForce races;  // rolls on tables in force, so it ends first
     if (const auto* parsed = std::get_if<NameRequest>(&command)) {
       NameRequest request = *parsed;
       LoadTables(request.tables, replacement, races);

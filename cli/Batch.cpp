@@ -12,6 +12,7 @@
 #include "names/NameSieve.h"
 #include "names/Race.h"
 #include "names/Unicode.h"
+#include "names/files/KeptOut.h"
 #include "names/files/ReadFromDisk.h"
 #include "names/files/UsageError.h"
 
@@ -32,16 +33,6 @@ struct NameMaker {
 
 // The most a batch held back until it is complete may write to its temporary file.
 constexpr std::uint64_t kMaxHeldBytes = std::uint64_t{1} << 30;
-
-std::string Plural(NameTotal n, std::string_view word) {
-  std::string text = CountInWords(n);
-  text += ' ';
-  text += word;
-  if (n != 1) {
-    text += 's';
-  }
-  return text;
-}
 
 // Standard error, where --rolls writes. Its reader may go away while the names are still wanted
 // (`2>&1 >names.txt | head -1`): then the rolls stop and the names go on.
@@ -92,16 +83,12 @@ class Batch {
         holdBack_(request.dice.has_value() || request.unique || request.exclude.has_value()) {}
 
   void Write() {
-    ReadExcluded();
-    // The names left are counted before the search, so it may take every try to find them.
-    sieve_.emplace(request_.unique, excluded_ ? &excluded_->names : nullptr,
-                   NameSieve::Patience::FullBudget);
-    RefuseMoreThanTheTablesMake();
+    KeepOut();
     RefuseMoreThanCanBeHeld();
     RandomSource& source = Source();
     const ScopedRandomSource use(source);
     // The common case, plain names from seeded dice, runs the loop with nothing else in it.
-    if (!scripted_ && !request_.unique && !excluded_ && !request_.showRolls && !recordRolls_) {
+    if (!scripted_ && !keptOut_ && !request_.showRolls && !recordRolls_) {
       Loop<true>();
     } else {
       Loop<false>();
@@ -109,40 +96,25 @@ class Batch {
   }
 
  private:
-  void ReadExcluded() {
-    if (!request_.exclude) {
+  // The names left are counted before the search, so it may take every try to find them.
+  void KeepOut() {
+    if (!request_.unique && !request_.exclude) {
       return;
     }
-    excluded_ = ReadNameFile(*request_.exclude,
-                             MakeableNames(request_.race, request_.gender, request_.region));
-    notExcluded_ = " not in " + *request_.exclude;
+    std::optional<ExcludedNames> used;
+    if (request_.exclude) {
+      used = ReadNameFile(*request_.exclude,
+                          MakeableNames(request_.race, request_.gender, request_.region));
+    }
+    keptOut_.emplace(
+        request_.race, request_.gender, request_.region, request_.unique, std::move(used),
+        KeptOutWords{"--unique", "--exclude", request_.exclude.value_or("")}, Counting::Strict);
+    keptOut_->RefuseMoreThanLeft(request_.count, Asked());
   }
 
-  // The names of --exclude that the tables can make are counted out of those left.
-  void RefuseMoreThanTheTablesMake() {
-    if (!request_.unique && !excluded_) {
-      return;
-    }
-    NameTotal all = 0;
-    try {
-      all = CountRandomNames(request_.race, request_.gender, request_.region);
-    } catch (const CountTooLarge& tooLarge) {
-      throw UsageError(
-          std::string(request_.unique ? "--unique" : "--exclude") +
-          ": the different names these tables make cannot be counted: " + tooLarge.what());
-    }
-    const NameTotal gone = excluded_ ? excluded_->makeable : 0;
-    const NameTotal available = all > gone ? all - gone : 0;
-    available_ = available;
-    if (request_.unique && request_.count > available) {
-      throw UsageError("--unique: the tables gave only " + Plural(available, "different name") +
-                       NotExcluded(available) + ", every one they can make, fewer than the " +
-                       std::to_string(request_.count) + " asked for with -n");
-    }
-    if (available == 0) {
-      throw UsageError("--exclude: every one of the " + Plural(all, "different name") +
-                       " the tables can make is in " + *request_.exclude);
-    }
+  // The count asked for, in the messages of --unique.
+  std::string Asked() const {
+    return "the " + std::to_string(request_.count) + " asked for with -n";
   }
 
   // The option that holds the batch back until it is complete, for its messages.
@@ -159,8 +131,8 @@ class Batch {
     const std::uint64_t shortest =
         ShortestRandomName(request_.race, request_.gender, request_.region) + 1;
     if (std::uint64_t{request_.count} * shortest > kMaxHeldBytes) {
-      throw UsageError(HoldingOption() + ": " + Plural(request_.count, "name") + " of at least " +
-                       Plural(shortest, "byte") + " would pass the 1 GiB held until the batch " +
+      throw UsageError(HoldingOption() + ": " + CountOf(request_.count, "name") + " of at least " +
+                       CountOf(shortest, "byte") + " would pass the 1 GiB held until the batch " +
                        "is complete; ask for fewer with -n");
     }
   }
@@ -168,7 +140,7 @@ class Batch {
   void CountHeld(std::size_t bytes, std::uint32_t made) {
     held_ += bytes;
     if (held_ > kMaxHeldBytes) {
-      throw UsageError(HoldingOption() + ": the " + Plural(made, "name") +
+      throw UsageError(HoldingOption() + ": the " + CountOf(made, "name") +
                        " made so far passed the 1 GiB held until the batch is complete; ask " +
                        "for fewer with -n");
     }
@@ -218,45 +190,24 @@ class Batch {
   // Whether the name just made is kept: never one of --exclude's, and under --unique only a
   // new one.
   bool Kept(const std::string& name) {
-    switch (sieve_->Judge(name)) {
+    if (!keptOut_) {
+      return true;
+    }
+    switch (keptOut_->Judge(name)) {
       case NameSieve::Verdict::Kept:
         turnedDown_.clear();
         return true;
       case NameSieve::Verdict::TurnedDown:
         // A name turned down is made again, with new rolls; the user's own dice must then say
         // what to make in its place, and are told why.
-        if (scripted_ && excluded_ && excluded_->names.Contains(unicode::Composed(name))) {
+        if (scripted_ && keptOut_->Used(name)) {
           turnedDown_ = " ('" + name + "' is in " + *request_.exclude + ", so it was rolled again)";
         }
         return false;
       case NameSieve::Verdict::GaveUp:
         break;
     }
-    GiveUp();
-  }
-
-  // " that are not in FILE" after a count of names, or nothing without --exclude.
-  std::string NotExcluded(NameTotal names) const {
-    if (notExcluded_.empty()) {
-      return {};
-    }
-    return (names == 1 ? " that is" : " that are") + notExcluded_;
-  }
-
-  // The names left are there, by their count, but too rare to turn up in all the tries.
-  [[noreturn]] void GiveUp() const {
-    const NameTotal found = request_.unique ? sieve_->Distinct() : 0;
-    const std::string left = CountInWords(available_ - found);
-    if (request_.unique) {
-      throw UsageError("--unique: the tables gave only " + Plural(found, "different name") +
-                       NotExcluded(found) + " in " + std::to_string(sieve_->Tries()) +
-                       " tries, fewer than the " + std::to_string(request_.count) +
-                       " asked for with -n; the " + left +
-                       " they can make besides are too rare to find");
-    }
-    throw UsageError("--exclude: " + std::to_string(sieve_->Tries()) +
-                     " tries gave only names in " + *request_.exclude + "; the " +
-                     Plural(available_, "name") + " left to make are too rare to find");
+    throw UsageError(keptOut_->GaveUpMessage(Asked()));
   }
 
   void AppendKept(std::uint32_t made, NameRecord& record, std::string& text) {
@@ -283,9 +234,9 @@ class Batch {
 
   void RefuseLeftOverDice() const {
     if (scripted_ && scripted_->Remaining() > 0) {
-      throw UsageError("--dice: " + Plural(scripted_->Remaining(), "roll") + " left over (" +
+      throw UsageError("--dice: " + CountOf(scripted_->Remaining(), "roll") + " left over (" +
                        (request_.count == 1 ? std::string("the name")
-                                            : "the " + Plural(request_.count, "name")) +
+                                            : "the " + CountOf(request_.count, "name")) +
                        " used " + std::to_string(scripted_->Used()) + " of the " +
                        std::to_string(request_.dice->size()) + " given)");
     }
@@ -359,12 +310,9 @@ class Batch {
   // rolls with it, so they are only put into words once it is kept.
   std::vector<DieRoll> nameRolls_;
   std::string rollText_;
-  std::optional<ExcludedNames> excluded_;
-  std::optional<NameSieve> sieve_;
-  std::string notExcluded_;  // " not in FILE", for the messages of --exclude
-  NameTotal available_ = 0;  // the names the tables can make, less those of --exclude
-  std::uint64_t held_ = 0;   // the bytes held back so far
-  std::string turnedDown_;   // why the last name was rolled again, for --dice's messages
+  std::optional<KeptOut> keptOut_;  // under --unique or --exclude
+  std::uint64_t held_ = 0;          // the bytes held back so far
+  std::string turnedDown_;          // why the last name was rolled again, for --dice's messages
 };
 
 }  // namespace

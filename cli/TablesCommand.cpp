@@ -23,10 +23,7 @@ void WriteTables(const TablesRequest& request, Output& out) {
     chosen.push_back(table);
   }
   if (request.names.empty()) {
-    for (const Table& table : Tables()) {
-      chosen.push_back(&table);
-    }
-    chosen.insert(chosen.end(), AddedTables().begin(), AddedTables().end());
+    chosen = TablesInForce();
   }
   if (request.outputDir) {
     request.format->writeFiles(chosen, *request.outputDir);

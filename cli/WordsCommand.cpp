@@ -20,10 +20,7 @@ std::vector<std::string_view> WordsOf(std::span<const Choice> choices) {
 
 std::vector<std::string_view> TableNames() {
   std::vector<std::string_view> names;
-  for (const Table& table : Tables()) {
-    names.push_back(table.name);
-  }
-  for (const Table* table : AddedTables()) {
+  for (const Table* table : TablesInForce()) {
     names.push_back(table->name);
   }
   return names;

@@ -2,7 +2,7 @@
 
 #include "library/Facade.h"
 #include "names/files/ReadFromDisk.h"
-#include "names/files/TableSet.h"
+#include "names/files/OwnTables.h"
 
 namespace tald::names {
 
@@ -24,7 +24,7 @@ void Changing(Change change) {
 }  // namespace
 
 struct Tables::State {
-  TableSet set;
+  OwnTables set;
 };
 
 Tables::Tables() {
@@ -38,20 +38,20 @@ Tables::Tables() {
 Tables::~Tables() { gInUse = false; }
 
 void Tables::AddFile(const std::string& path) {
-  Changing([&] { state_->set.LoadJson(path, ReadWholeFile("--tables", path)); });
+  Changing([&] { state_->set.Load({path, {}}, ReadWholeFile("--tables", path)); });
 }
 
 void Tables::AddJson(std::string_view text, const std::string& file) {
-  Changing([&] { state_->set.LoadJson(file, text); });
+  Changing([&] { state_->set.Load({file, {}}, text); });
 }
 
 void Tables::AddTableFile(const std::string& table, const std::string& path) {
-  Changing([&] { state_->set.LoadText(path, table, ReadWholeFile("--table", path)); });
+  Changing([&] { state_->set.Load({path, table}, ReadWholeFile("--table", path)); });
 }
 
 void Tables::AddTableText(const std::string& table, std::string_view text,
                           const std::string& file) {
-  Changing([&] { state_->set.LoadText(file, table, text); });
+  Changing([&] { state_->set.Load({file, table}, text); });
 }
 
 void Tables::Clear() { state_->set.Clear(); }

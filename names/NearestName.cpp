@@ -77,8 +77,8 @@ Nearest AmongTheCatalogue(std::string_view name) {
 std::string_view NearestTableName(std::string_view name) { return AmongTheCatalogue(name).best; }
 
 std::string_view NearestTableInForce(std::string_view name) {
-  Nearest nearest = AmongTheCatalogue(name);
-  for (const Table* table : AddedTables()) {
+  Nearest nearest{name, {}};
+  for (const Table* table : TablesInForce()) {
     nearest.Consider(table->name);
   }
   return nearest.best;

@@ -83,7 +83,7 @@ struct RacePart {
   const PartCode* code = nullptr;
 };
 
-struct OwnRace;
+struct OwnRaceDefinition;
 
 // A race is its parts, the program's as a user's: one generator (GenerateName) rolls any race
 // from them. What parts cannot say is a hook: a race's parents, the order its parts are rolled
@@ -104,7 +104,7 @@ struct Race {
   void (*rollParents)(TRelation& Mother, TRelation& Father) = nullptr;
   // How its names are made, in a line to read under their dice: what the dice alone do not say.
   std::string_view how;
-  const OwnRace* own = nullptr;  // a race a user brought for the run
+  const OwnRaceDefinition* own = nullptr;  // a race a user brought for the run
 
   bool HasParents() const { return rollParents != nullptr; }
   bool HasGender(GenderIndex gender) const { return gender == gender::Male ? hasMale : hasFemale; }
@@ -222,7 +222,7 @@ inline void MakeRandomName(const Race& race, GenderIndex gender, RegionCode regi
 // A race a user brought for one run: what its definition points into, kept as long as it is.
 // Each part is rolled on a table and followed by its join (a blank, or nothing between two
 // syllables); the parts from the first of the Surname stage on are its surname.
-struct OwnRace {
+struct OwnRaceDefinition {
   std::string word;
   std::string caption;
   std::vector<RacePart> parts;
@@ -233,16 +233,16 @@ struct OwnRace {
 
 // Puts a user's races after the program's for as long as it lives. The definition's tables
 // must stay in force as long.
-class RaceRegistration {
+class OwnRacesInForce {
  public:
-  RaceRegistration() = default;
-  RaceRegistration(const RaceRegistration&) = delete;
-  RaceRegistration& operator=(const RaceRegistration&) = delete;
-  ~RaceRegistration();
+  OwnRacesInForce() = default;
+  OwnRacesInForce(const OwnRacesInForce&) = delete;
+  OwnRacesInForce& operator=(const OwnRacesInForce&) = delete;
+  ~OwnRacesInForce();
 
   // Gives the race the next code; throws when the word or caption is a race's already or no
   // code is left.
-  const Race& Add(OwnRace race, bool hasMale, bool hasFemale);
+  const Race& Add(OwnRaceDefinition race, bool hasMale, bool hasFemale);
 
  private:
   std::vector<const Race*> added_;

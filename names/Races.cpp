@@ -15,7 +15,7 @@ namespace tald {
 namespace {
 
 // A race of a user's: what its definition says of its names, from its parts.
-std::string HowOwnNamesAreMade(const OwnRace& race) {
+std::string HowOwnNamesAreMade(const OwnRaceDefinition& race) {
   std::string how = "One face of each of its tables in turn: ";
   bool joined = false;
   for (std::size_t i = 0; i < race.parts.size(); ++i) {
@@ -37,7 +37,7 @@ struct RaceList {
   std::vector<const Race*> races{std::begin(kRaceDefinitions), std::end(kRaceDefinitions)};
   std::vector<Choice> choices;
   std::vector<std::unique_ptr<Race>> own;
-  std::vector<std::unique_ptr<OwnRace>> ownParts;
+  std::vector<std::unique_ptr<OwnRaceDefinition>> ownParts;
 
   RaceList() { Rebuild(); }
 
@@ -322,7 +322,7 @@ const Race* FindRace(std::string_view text) {
   return nullptr;
 }
 
-const Race& RaceRegistration::Add(OwnRace race, bool hasMale, bool hasFemale) {
+const Race& OwnRacesInForce::Add(OwnRaceDefinition race, bool hasMale, bool hasFemale) {
   RaceList& list = TheRaces();
   if (FindRace(race.word) != nullptr || FindRace(race.caption) != nullptr) {
     throw std::invalid_argument("a race of that name is there already");
@@ -339,7 +339,7 @@ const Race& RaceRegistration::Add(OwnRace race, bool hasMale, bool hasFemale) {
       part.female = part.male;
     }
   }
-  auto own = std::make_unique<OwnRace>(std::move(race));
+  auto own = std::make_unique<OwnRaceDefinition>(std::move(race));
   // Said of each roll by --dice; the texts stay where they are from here on.
   own->rolls.clear();
   for (std::size_t i = 0; i < own->parts.size(); ++i) {
@@ -369,7 +369,7 @@ const Race& RaceRegistration::Add(OwnRace race, bool hasMale, bool hasFemale) {
   return *list.races.back();
 }
 
-RaceRegistration::~RaceRegistration() {
+OwnRacesInForce::~OwnRacesInForce() {
   RaceList& list = TheRaces();
   for (const Race* race : added_) {
     std::erase(list.races, race);

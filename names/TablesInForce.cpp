@@ -21,7 +21,7 @@ std::size_t IndexOfTable(const Table& table) {
   return at;
 }
 
-// The tables added for the run, for every TableReplacement that lives, in the order they were
+// The tables added for the run, for every OwnTablesInForce that lives, in the order they were
 // added and by the key of their names: a campaign may bring tens of thousands, each found by
 // name when it is loaded and again for each part of a race that rolls on it.
 struct AddedTablesInForce {
@@ -38,7 +38,15 @@ std::vector<const Table*>& Added() { return TheAdded().inOrder; }
 
 }  // namespace
 
-std::span<const Table* const> AddedTables() { return Added(); }
+std::vector<const Table*> TablesInForce() {
+  std::vector<const Table*> tables;
+  tables.reserve(catalogue::kTableCount + Added().size());
+  for (const Table& table : catalogue::gTablesInForce) {
+    tables.push_back(&table);
+  }
+  tables.insert(tables.end(), Added().begin(), Added().end());
+  return tables;
+}
 
 const Table* FindTableInForce(std::string_view name) {
   if (const Table* table = FindTable(name)) {
@@ -49,7 +57,7 @@ const Table* FindTableInForce(std::string_view name) {
   return found == byKey.end() ? nullptr : found->second;
 }
 
-struct TableReplacement::Held {
+struct OwnTablesInForce::Held {
   static constexpr std::size_t kAdded = static_cast<std::size_t>(-1);
   std::size_t index = 0;  // in the catalogue, or kAdded
   std::string name;
@@ -60,10 +68,10 @@ struct TableReplacement::Held {
   std::vector<std::uint16_t> rowOfFace;
 };
 
-TableReplacement::TableReplacement() : replaced_(catalogue::kTableCount, false) {}
+OwnTablesInForce::OwnTablesInForce() : replaced_(catalogue::kTableCount, false) {}
 
-void TableReplacement::Replace(const Table& builtIn, CustomTable table) {
-  if (CheckCustomTable(builtIn, table)) {
+void OwnTablesInForce::Replace(const Table& builtIn, OwnEntries table) {
+  if (CheckOwnTable(builtIn, table)) {
     throw std::invalid_argument("an unchecked table");
   }
   if (Replaces(builtIn)) {
@@ -76,7 +84,7 @@ void TableReplacement::Replace(const Table& builtIn, CustomTable table) {
   held_.push_back(std::move(held));
 }
 
-const Table& TableReplacement::Add(std::string name, CustomTable table) {
+const Table& OwnTablesInForce::Add(std::string name, OwnEntries table) {
   const TableKind kind = table.kind == TableKind::Weighted ? TableKind::Weighted : TableKind::Faces;
   auto held = std::make_unique<Held>();
   held->index = Held::kAdded;
@@ -85,7 +93,7 @@ const Table& TableReplacement::Add(std::string name, CustomTable table) {
   held->added->name = held->name;
   held->added->kind = kind;
   const Table probe = *held->added;
-  if (CheckCustomTable(probe, table)) {
+  if (CheckOwnTable(probe, table)) {
     throw std::invalid_argument("an unchecked table");
   }
   if (FindTableInForce(held->name) != nullptr) {
@@ -99,11 +107,11 @@ const Table& TableReplacement::Add(std::string name, CustomTable table) {
   return added;
 }
 
-void TableReplacement::Fill(Held& into, Table& inForce, CustomTable table) {
+void OwnTablesInForce::Fill(Held& into, Table& inForce, OwnEntries table) {
   Held* const held = &into;
   if (inForce.kind == TableKind::Weighted) {
     held->texts.reserve(table.rows.size());
-    for (CustomRow& row : table.rows) {
+    for (OwnRow& row : table.rows) {
       held->texts.push_back(std::move(row.text));
     }
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
@@ -126,11 +134,11 @@ void TableReplacement::Fill(Held& into, Table& inForce, CustomTable table) {
   }
 }
 
-bool TableReplacement::Replaces(const Table& builtIn) const {
+bool OwnTablesInForce::Replaces(const Table& builtIn) const {
   return replaced_[IndexOfTable(builtIn)];
 }
 
-TableReplacement::~TableReplacement() {
+OwnTablesInForce::~OwnTablesInForce() {
   // Its added tables leave the list in one pass: one by one, each would be looked for among
   // all the others.
   std::unordered_set<const Table*> mine;

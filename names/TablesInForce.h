@@ -2,7 +2,7 @@
 
 // The tables in force: the catalogue's, with the tables a user brings for a run in place of
 // those of the same names, and the tables added for the races of the user's own. Each is
-// checked (names/CustomTableChecks.h) before it is put in force.
+// checked (names/OwnTableChecks.h) before it is put in force.
 
 #include <cstddef>
 #include <memory>
@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "names/Catalogue.h"
-#include "names/CustomTableChecks.h"
+#include "names/OwnTableChecks.h"
 
 namespace tald {
 
-// The tables added for the run (TableReplacement::Add), in the order they were added.
-std::span<const Table* const> AddedTables();
+// Every table in force: the catalogue's, a user's in place of any of them, then the tables
+// added for the races of the user's (OwnTablesInForce::Add) in the order they were added. What
+// lists the tables in force (tald-names tables and words, the window, the page) lists these.
+std::vector<const Table*> TablesInForce();
 
 // The table in force of that name, ignoring letter case: the catalogue's or one added for the
 // run; null if there is none.
@@ -25,28 +27,28 @@ const Table* FindTableInForce(std::string_view name);
 
 // Puts checked tables in place of the catalogue's for as long as it lives; the catalogue's own
 // come back when it ends. One at a time: a second replacement of the same table throws.
-class TableReplacement {
+class OwnTablesInForce {
  public:
-  TableReplacement();
-  TableReplacement(const TableReplacement&) = delete;
-  TableReplacement& operator=(const TableReplacement&) = delete;
-  ~TableReplacement();
+  OwnTablesInForce();
+  OwnTablesInForce(const OwnTablesInForce&) = delete;
+  OwnTablesInForce& operator=(const OwnTablesInForce&) = delete;
+  ~OwnTablesInForce();
 
-  // `builtIn` is the catalogue's table; `table` must have passed CheckCustomTable. A replaced
+  // `builtIn` is the catalogue's table; `table` must have passed CheckOwnTable. A replaced
   // list is filled with its new entries at once.
-  void Replace(const Table& builtIn, CustomTable table);
+  void Replace(const Table& builtIn, OwnEntries table);
 
   bool Replaces(const Table& builtIn) const;
 
   // Adds a table under a name the catalogue does not have, for a race of the user's to roll on.
-  // `table` must have passed CheckCustomTable against a table of its own kind; a list is kept
+  // `table` must have passed CheckOwnTable against a table of its own kind; a list is kept
   // as a one-per-face table, since only the catalogue's lists are the human lists.
-  const Table& Add(std::string name, CustomTable table);
+  const Table& Add(std::string name, OwnEntries table);
 
  private:
   struct Held;
   // Keeps the table's texts in `into` and points `inForce` at them.
-  static void Fill(Held& into, Table& inForce, CustomTable table);
+  static void Fill(Held& into, Table& inForce, OwnEntries table);
 
   std::vector<std::unique_ptr<Held>> held_;
   std::vector<bool> replaced_;  // by the catalogue's index

@@ -25,11 +25,13 @@
 #include "names/Catalogue.h"
 #include "names/HumanLists.h"
 #include "names/JsonText.h"
+#include "names/NameCount.h"
 #include "names/NameParts.h"
 #include "names/NameSieve.h"
 #include "names/Race.h"
-#include "names/SeenNames.h"
-#include "names/files/TableSet.h"
+#include "names/TextLines.h"
+#include "names/files/KeptOut.h"
+#include "names/files/OwnTables.h"
 #include "names/files/UsageError.h"
 
 namespace {
@@ -48,13 +50,12 @@ struct ShownName {
 // A batch without repeats, or without the names of the history, as tald-names --unique and
 // --exclude make it.
 struct Sieve {
-  tald::SeenNames excluded;
   bool ranDry = false;
-  std::optional<tald::NameSieve> rule;
+  std::optional<tald::KeptOut> rule;
 };
 
 struct Session {
-  std::optional<tald::TableSet> ownTables;  // made when the page first brings tables
+  std::optional<tald::OwnTables> ownTables;  // made when the page first brings tables
   std::optional<SeededSource> batchDice;
   std::optional<SeededSource> rerollDice;
   std::vector<ShownName> names;
@@ -200,7 +201,7 @@ void EndBatch(Session& session) {
   session.sieve.reset();
 }
 
-tald::TableSet& OwnTables() {
+tald::OwnTables& Kept() {
   Session& session = TheSession();
   if (!session.ownTables) {
     session.ownTables.emplace();
@@ -222,7 +223,7 @@ const char* AnswerChange(std::string_view what, Change change) {
   };
   const std::string failed = std::string(what) + ": the page failed to read it (";
   try {
-    change(OwnTables());
+    change(Kept());
     EndBatch(session);
     out = R"({"error":null})";
   } catch (const tald::UsageError& error) {
@@ -274,41 +275,51 @@ EMSCRIPTEN_KEEPALIVE void tald_start_batch(std::uint32_t batchHigh, std::uint32_
 }
 
 // Makes the batch just started keep no name twice (`unique`), or none of `excluded`, names one
-// a line as tald-names prints them: the names of tald-names --unique --exclude FILE.
-EMSCRIPTEN_KEEPALIVE void tald_sieve_batch(int unique, const char* excluded) {
+// a line as tald-names prints them: the names of tald-names --unique --exclude FILE, read by its
+// reader of such a file, for names of the race, gender and region.
+EMSCRIPTEN_KEEPALIVE void tald_sieve_batch(int race, int gender, int region, int unique,
+                                           const char* excluded) {
   Session& session = TheSession();
   Sieve& sieve = session.sieve.emplace();
-  std::string_view rest = excluded == nullptr ? std::string_view() : std::string_view(excluded);
-  while (!rest.empty()) {
-    const std::size_t end = rest.find('\n');
-    std::string_view name = rest.substr(0, end);
-    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-    if (!name.empty() && name.back() == '\r') {
-      name.remove_suffix(1);
-    }
-    if (!name.empty()) {
-      sieve.excluded.Insert(name);
+  const auto r = static_cast<tald::RaceIndex>(race);
+  const auto g = static_cast<tald::GenderIndex>(gender);
+  const auto c = static_cast<tald::RegionCode>(region);
+  const std::string_view text = excluded == nullptr ? std::string_view() : excluded;
+  std::optional<tald::ExcludedNames> used;
+  if (!text.empty() && tald::RaceOf(r) != nullptr) {
+    try {
+      used = tald::ReadNames("the history", text, tald::MakeableNames(r, g, c));
+    } catch (const tald::UsageError&) {
+      // Names the page made itself read back; should one not, the batch leaves none out.
     }
   }
-  const bool excluding = sieve.excluded.Size() > 0;
-  if (unique != 0 || excluding) {
-    sieve.rule.emplace(unique != 0, excluding ? &sieve.excluded : nullptr);
+  if (unique != 0 || used) {
+    sieve.rule.emplace(r, g, c, unique != 0, std::move(used),
+                       tald::KeptOutWords{{}, {}, "the history"}, tald::Counting::None);
   }
 }
 
-// {"ranDry":false,"distinct":0,"tries":0}: whether the batch's sieve has stopped
-// finding names it may keep, and what it had found then.
-EMSCRIPTEN_KEEPALIVE const char* tald_sieve_status() {
+// {"ranDry":false,"distinct":0,"tries":0,"message":""}: whether the batch's sieve has stopped
+// finding names it may keep, what it had found then, and what the page says of it, `shown` of
+// the `asked` names there.
+EMSCRIPTEN_KEEPALIVE const char* tald_sieve_status(int shown, int asked) {
   Session& session = TheSession();
   std::string& out = session.answer;
   const bool active = session.sieve && session.sieve->rule;
+  const bool dry = active && session.sieve->ranDry;
   out = "{";
-  AppendField(out, "ranDry", active && session.sieve->ranDry);
+  AppendField(out, "ranDry", dry);
   out += ',';
   AppendField(out, "distinct",
               static_cast<long long>(active ? session.sieve->rule->Distinct() : 0));
   out += ',';
   AppendField(out, "tries", static_cast<long long>(active ? session.sieve->rule->Tries() : 0));
+  out += ',';
+  AppendField(out, "message",
+              dry ? session.sieve->rule->GaveUpMessage("asked for: " + std::to_string(shown) +
+                                                       " of " + std::to_string(asked)) +
+                        "."
+                  : std::string());
   out += '}';
   return out.c_str();
 }
@@ -368,7 +379,7 @@ EMSCRIPTEN_KEEPALIVE const char* tald_reroll(int id, int part) {
     // Without repeats a part rolled again gives a name not yet seen either, while one is found
     // in a reasonable number of tries; the part may have few others to give.
     if (session.sieve && session.sieve->rule) {
-      tald::NameSieve& rule = *session.sieve->rule;
+      tald::KeptOut& rule = *session.sieve->rule;
       for (int tries = 1; tries < kRerollTries && rule.Taken(shown.parts.Name()); ++tries) {
         tald::RerollPart(shown.race, shown.gender, shown.region, which, shown.parts);
       }
@@ -402,27 +413,29 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t tald_tables_max_bytes() {
 // bytes at `text` as they are in the file named `file`.
 EMSCRIPTEN_KEEPALIVE const char* tald_tables_load_json(const char* file, const char* text,
                                                        std::size_t length) {
-  return AnswerChange(file,
-                      [&](tald::TableSet& tables) { tables.LoadJson(file, Bytes(text, length)); });
+  return AnswerChange(file, [&](tald::OwnTables& tables) {
+    tables.Load({file, {}}, Bytes(text, length));
+  });
 }
 
 // One table, one entry a line as in --table NAME=FILE, in place of the table named `table`.
 EMSCRIPTEN_KEEPALIVE const char* tald_tables_load_text(const char* file, const char* table,
                                                        const char* text, std::size_t length) {
-  return AnswerChange(
-      file, [&](tald::TableSet& tables) { tables.LoadText(file, table, Bytes(text, length)); });
+  return AnswerChange(file, [&](tald::OwnTables& tables) {
+    tables.Load({file, table}, Bytes(text, length));
+  });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tald_tables_remove_table(const char* name) {
-  return AnswerChange(name, [&](tald::TableSet& tables) { tables.RemoveTable(name); });
+  return AnswerChange(name, [&](tald::OwnTables& tables) { tables.RemoveTable(name); });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tald_tables_remove_race(const char* name) {
-  return AnswerChange(name, [&](tald::TableSet& tables) { tables.RemoveRace(name); });
+  return AnswerChange(name, [&](tald::OwnTables& tables) { tables.RemoveRace(name); });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tald_tables_clear() {
-  return AnswerChange("your tables", [](tald::TableSet& tables) { tables.Clear(); });
+  return AnswerChange("your tables", [](tald::OwnTables& tables) { tables.Clear(); });
 }
 
 // {"tables":[{"name","kind","entries","replaces","race"}],"races":[{"word","caption"}]}: what
@@ -433,7 +446,7 @@ EMSCRIPTEN_KEEPALIVE const char* tald_tables_kept() {
   std::string& out = session.answer;
   out = R"({"tables":[)";
   if (session.ownTables) {
-    for (const tald::LoadedTable& kept : session.ownTables->Tables()) {
+    for (const tald::OwnTable& kept : session.ownTables->Tables()) {
       const tald::Table& table = *tald::FindTableInForce(kept.name);
       out += out.back() == '[' ? "{" : ",{";
       AppendField(out, "name", table.name);
@@ -466,18 +479,12 @@ EMSCRIPTEN_KEEPALIVE const char* tald_tables_kept() {
 EMSCRIPTEN_KEEPALIVE const char* tald_tables_in_force() {
   std::string& out = TheSession().answer;
   out = "[";
-  const auto add = [&out](const tald::Table& table) {
+  for (const tald::Table* table : tald::TablesInForce()) {
     out += out.back() == '[' ? "{" : ",{";
-    AppendField(out, "name", table.name);
+    AppendField(out, "name", table->name);
     out += ',';
-    AppendField(out, "kind", tald::KindName(table.kind));
+    AppendField(out, "kind", tald::KindName(table->kind));
     out += '}';
-  };
-  for (const tald::Table& table : tald::Tables()) {
-    add(table);
-  }
-  for (const tald::Table* table : tald::AddedTables()) {
-    add(*table);
   }
   out += ']';
   return out.c_str();
@@ -488,7 +495,7 @@ EMSCRIPTEN_KEEPALIVE const char* tald_tables_in_force() {
 EMSCRIPTEN_KEEPALIVE const char* tald_table_text(const char* name) {
   std::string& out = TheSession().answer;
   const tald::Table* table = tald::FindTableInForce(name);
-  out = table == nullptr ? std::string() : tald::TableSet::TextOf(*table);
+  out = table == nullptr ? std::string() : tald::OwnTables::TextOf(*table);
   return out.c_str();
 }
 
@@ -518,6 +525,37 @@ EMSCRIPTEN_KEEPALIVE const char* tald_export_batch(const char* word, int race, i
     format->name(request, record, i == 0, out);
   }
   format->end(request, out);
+  return out.c_str();
+}
+
+// [{"word","caption","extension","type"}]: tald-names's formats of names, in the order of its
+// --help, each with what the page's export of a batch in it is called, and its file.
+EMSCRIPTEN_KEEPALIVE const char* tald_name_formats() {
+  std::string& out = TheSession().answer;
+  out = "[";
+  for (const tald::cli::NameFormat* format : tald::cli::NameFormats()) {
+    out += out.back() == '[' ? "{" : ",{";
+    AppendField(out, "word", format->word);
+    out += ',';
+    AppendField(out, "caption", format->caption);
+    out += ',';
+    AppendField(out, "extension", format->extension);
+    out += ',';
+    AppendField(out, "type", format->mediaType);
+    out += '}';
+  }
+  out += ']';
+  return out.c_str();
+}
+
+// Names one a line as CSV of one column, "name", each cell by tald-names's rule; plain text.
+EMSCRIPTEN_KEEPALIVE const char* tald_csv_names(const char* names) {
+  std::string& out = TheSession().answer;
+  out = "name\n";
+  tald::ForEachLine(names, [&out](std::string_view name) {
+    tald::cli::AppendCsvField(name, out);
+    out += '\n';
+  });
   return out.c_str();
 }
 

@@ -128,15 +128,22 @@ const TaldCoreApi = (() => {
           const reroll = halves(rerollSeed);
           module._tald_start_batch(batch[0], batch[1], reroll[0], reroll[1]);
         },
-        // After startBatch: no name twice (`unique`), and none of `excluded`.
-        sieveBatch(unique, excluded) {
+        // After startBatch: no name twice (`unique`), and none of `excluded`, which the core
+        // reads as tald-names reads a file of --exclude, for names of the race, gender and region.
+        sieveBatch(race, gender, region, unique, excluded) {
           withStrings([excluded.join("\n")],
-            (text) => module._tald_sieve_batch(unique ? 1 : 0, text));
+            (text) => module._tald_sieve_batch(race, gender, region, unique ? 1 : 0, text));
         },
-        sieveStatus: () => ask(module._tald_sieve_status()),
+        // Whether the batch ran dry, and the core's message of it, `shown` of `asked` names there.
+        sieveStatus: (shown, asked) => ask(module._tald_sieve_status(shown, asked)),
         nextNames: (race, gender, region, count) =>
           ask(module._tald_next_names(race, gender, region, count)),
         reroll: (id, part) => ask(module._tald_reroll(id, part === "forename" ? 0 : 1)),
+        // tald-names's formats of names: {word, caption, extension, type}, in its order.
+        nameFormats: () => ask(module._tald_name_formats()),
+        // Names alone as CSV of one column, each cell by tald-names's rule.
+        csvNames: (names) => withStrings([names.join("\n")],
+          (text) => module.UTF8ToString(module._tald_csv_names(text))),
         // The batch as tald-names --format `format` writes it ("text", "csv"), by its writer.
         exportBatch: (format, race, gender, region) => withStrings([format],
           (word) => module.UTF8ToString(module._tald_export_batch(word, race, gender, region))),

@@ -7,23 +7,6 @@ const TaldFiles = (() => {
     return names.map((n) => n + "\n").join("");
   }
 
-  // As tald-names writes a cell: one that a spreadsheet would take for a formula ("=1+1 Yi")
-  // starts with an apostrophe, which keeps it text.
-  function csvField(value) {
-    let field = String(value);
-    if (/^[=+\-@\t\r]/.test(field)) {
-      field = "'" + field;
-    }
-    return /[",\n\r]/.test(field) ? '"' + field.replace(/"/g, '""') + '"' : field;
-  }
-
-  // `header` names the columns, each row holds one value for each, with tald-names's rule for a
-  // cell: the history and the favourites, which are names alone. The batch is written by the
-  // core, by tald-names's own writer (core.exportBatch).
-  function csv(header, rows) {
-    return [header].concat(rows).map((row) => row.map(csvField).join(",") + "\n").join("");
-  }
-
   function download(fileName, content, type) {
     const link = document.createElement("a");
     link.href = URL.createObjectURL(new Blob([content], { type: type + ";charset=utf-8" }));
@@ -66,5 +49,5 @@ const TaldFiles = (() => {
     });
   }
 
-  return { text, csv, download, copy, canShare, share };
+  return { text, download, copy, canShare, share };
 })();

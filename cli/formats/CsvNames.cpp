@@ -40,6 +40,6 @@ void End(const NameRequest& /*request*/, std::string& /*out*/) {}
 
 }  // namespace
 
-extern const NameFormat kCsvNames{"csv", true, Start, Name, End};
+extern const NameFormat kCsvNames{"csv", true, Start, Name, End, "CSV", "csv", "text/csv"};
 
 }  // namespace tald::cli

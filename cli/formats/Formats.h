@@ -32,6 +32,11 @@ struct NameFormat {
   void (*start)(const NameRequest& request, std::string& out);
   void (*name)(const NameRequest& request, const NameRecord& record, bool first, std::string& out);
   void (*end)(const NameRequest& request, std::string& out);
+  // What a file of it is called and holds, for the page's export of it: its caption ("Export
+  // CSV"), its file name's extension and its media type.
+  std::string_view caption;
+  std::string_view extension;
+  std::string_view mediaType;
 };
 
 struct TableFormat {

@@ -52,6 +52,7 @@ void End(const NameRequest& /*request*/, std::string& out) { out += "\n]\n"; }
 
 }  // namespace
 
-extern const NameFormat kJsonNames{"json", true, Start, Name, End};
+extern const NameFormat kJsonNames{"json", true,   Start,  Name,
+                                   End,    "JSON", "json", "application/json"};
 
 }  // namespace tald::cli

@@ -9,7 +9,7 @@ namespace tald::cli {
 namespace {
 
 void Write(std::span<const Table* const> tables, bool all, std::string& out) {
-  AppendTablesJson(tables, all ? RacesInForce() : std::vector<LoadedRace>(), out);
+  AppendTablesJson(tables, all ? RacesInForce() : std::vector<OwnRace>(), out);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ void Name(const NameRequest& /*request*/, const NameRecord& record, bool /*first
 
 }  // namespace
 
-extern const NameFormat kTextNames{"text", false, Nothing, Name, Nothing};
+extern const NameFormat kTextNames{"text",  false,  Nothing, Name,
+                                   Nothing, "text", "txt",   "text/plain"};
 
 }  // namespace tald::cli

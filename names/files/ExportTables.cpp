@@ -99,7 +99,7 @@ void WriteTable(Writer& json, const Table& table) {
 
 // A race as "races" gives it: its name, its genders when it has any, and its parts, with a
 // join only where it is not the blank that parts the words of a name.
-void WriteRace(Writer& json, const LoadedRace& race) {
+void WriteRace(Writer& json, const OwnRace& race) {
   json.Next();
   json.Open('{');
   json.Field("name", race.name);
@@ -117,7 +117,7 @@ void WriteRace(Writer& json, const LoadedRace& race) {
   json.Next("parts");
   json.Open('[');
   for (std::size_t i = 0; i < race.parts.size(); ++i) {
-    const LoadedRace::Part& part = race.parts[i];
+    const OwnRace::Part& part = race.parts[i];
     json.Next();
     json.Open('{');
     if (part.male == part.female) {
@@ -145,7 +145,7 @@ void WriteRace(Writer& json, const LoadedRace& race) {
 
 }  // namespace
 
-void AppendTablesJson(std::span<const Table* const> tables, std::span<const LoadedRace> races,
+void AppendTablesJson(std::span<const Table* const> tables, std::span<const OwnRace> races,
                       std::string& out) {
   Writer json(out);
   json.Open('{');
@@ -158,7 +158,7 @@ void AppendTablesJson(std::span<const Table* const> tables, std::span<const Load
   if (!races.empty()) {
     json.Next("races");
     json.Open('[');
-    for (const LoadedRace& race : races) {
+    for (const OwnRace& race : races) {
       WriteRace(json, race);
     }
     json.Close(']');

@@ -14,7 +14,7 @@ namespace tald {
 
 // {"tables": [...]} with every table's entries or rows, then "races" when there are any,
 // indented by two blanks and ending in a line break.
-void AppendTablesJson(std::span<const Table* const> tables, std::span<const LoadedRace> races,
+void AppendTablesJson(std::span<const Table* const> tables, std::span<const OwnRace> races,
                       std::string& out);
 
 }  // namespace tald

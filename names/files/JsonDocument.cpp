@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "names/CustomTableChecks.h"
 #include "names/Numbers.h"
+#include "names/OwnTableChecks.h"
 #include "names/files/UsageError.h"
 
 namespace tald {
@@ -185,9 +185,9 @@ class DocumentBuilder {
   // rest of it is read.
   void RefuseTooMany(const Frame& array) const {
     if (array.role == Role::Entries &&
-        array.value->size() >= static_cast<std::size_t>(kMaxCustomDie)) {
+        array.value->size() >= static_cast<std::size_t>(kMaxOwnDie)) {
       throw UsageError(where_ + Place() + ": the table has more than the " +
-                       GroupedNumber(kMaxCustomDie) + " names a die may have faces for");
+                       GroupedNumber(kMaxOwnDie) + " names a die may have faces for");
     }
     if (array.role == Role::Rows && array.value->size() >= kMaxWeightedRows) {
       throw UsageError(where_ + Place() + ": the table has more than " +
@@ -301,7 +301,7 @@ std::string NumberOutOfRange(std::string_view field, std::string_view written) {
   }
   return "'" + std::string(field) + "' is " + Echo(written) +
          (written.starts_with('-') ? ", below 1, where rolls start"
-                                   : ", past the largest die, 1D" + GroupedNumber(kMaxCustomDie));
+                                   : ", past the largest die, 1D" + GroupedNumber(kMaxOwnDie));
 }
 
 Json ReadJsonDocument(const std::string& where, std::string_view text, const TableReader& take) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "names/CustomTableChecks.h"
+#include "names/OwnTableChecks.h"
 #include "names/files/JsonDocument.h"
 #include "names/files/UsageError.h"
 
@@ -26,9 +26,9 @@ std::int64_t WholeNumber(const std::string& where, const nlohmann::json& value,
     throw UsageError(where + ": '" + std::string(field) + "' must be a whole number");
   }
   // Past any die the number is refused as written, before it could wrap or overflow.
-  if (value.is_number_unsigned() ? value.get<std::uint64_t>() > std::uint64_t{kMaxCustomDie}
-                                 : value.get<std::int64_t>() < -kMaxCustomDie ||
-                                       value.get<std::int64_t>() > kMaxCustomDie) {
+  if (value.is_number_unsigned()
+          ? value.get<std::uint64_t>() > std::uint64_t{kMaxOwnDie}
+          : value.get<std::int64_t>() < -kMaxOwnDie || value.get<std::int64_t>() > kMaxOwnDie) {
     throw UsageError(where + ": " + NumberOutOfRange(field, value.dump()));
   }
   return value.get<std::int64_t>();

@@ -46,7 +46,7 @@ std::string NameOf(const std::string& where, const Json& race) {
   return name;
 }
 
-void ReadGenders(const std::string& where, const Json& race, LoadedRace& loaded) {
+void ReadGenders(const std::string& where, const Json& race, OwnRace& loaded) {
   if (!race.contains("genders")) {
     return;
   }
@@ -70,8 +70,8 @@ void ReadGenders(const std::string& where, const Json& race, LoadedRace& loaded)
 }
 
 // A part's table: one name for every gender, or one per gender the race has.
-void ReadPartTable(const std::string& where, const Json& table, const LoadedRace& race,
-                   LoadedRace::Part& part) {
+void ReadPartTable(const std::string& where, const Json& table, const OwnRace& race,
+                   OwnRace::Part& part) {
   if (table.is_string()) {
     part.male = part.female = unicode::Composed(table.get<std::string>());
     return;
@@ -108,8 +108,8 @@ void ReadPartTable(const std::string& where, const Json& table, const LoadedRace
 // A part's stage: of the forename (the default) or of the surname, which the parts after it
 // belong to as well. The surname follows the forename after a blank, as every front end writes
 // the two.
-void ReadStage(const std::string& where, const Json& json, const LoadedRace& race,
-               LoadedRace::Part& part) {
+void ReadStage(const std::string& where, const Json& json, const OwnRace& race,
+               OwnRace::Part& part) {
   const bool afterSurname = !race.parts.empty() && race.parts.back().surname;
   if (!json.contains("stage")) {
     part.surname = afterSurname;
@@ -137,10 +137,10 @@ void ReadStage(const std::string& where, const Json& json, const LoadedRace& rac
   }
 }
 
-LoadedRace RaceOfJson(const std::string& file, std::size_t ordinal, const Json& race) {
+OwnRace RaceOfJson(const std::string& file, std::size_t ordinal, const Json& race) {
   std::string where = file + ", race " + std::to_string(ordinal);
   OnlyKeys(where, race, {"name", "genders", "parts"});
-  LoadedRace loaded;
+  OwnRace loaded;
   loaded.name = NameOf(where, race);
   where = file + ", race " + loaded.name;
   loaded.where = where;
@@ -150,7 +150,7 @@ LoadedRace RaceOfJson(const std::string& file, std::size_t ordinal, const Json& 
   }
   const Json& parts = race["parts"];
   for (std::size_t i = 0; i < parts.size(); ++i) {
-    LoadedRace::Part part;
+    OwnRace::Part part;
     part.where = where + ", part " + std::to_string(i + 1);
     OnlyKeys(part.where, parts[i], {"table", "join", "stage"});
     if (!parts[i].contains("table")) {
@@ -183,7 +183,7 @@ std::string_view Ordinal(std::size_t n) {
   return n < std::size(kOrdinals) ? kOrdinals[n] : std::string_view();
 }
 
-const Table& TableOfPart(const LoadedRace::Part& part, const std::string& name) {
+const Table& TableOfPart(const OwnRace::Part& part, const std::string& name) {
   const Table* table = FindTableInForce(name);
   if (table == nullptr) {
     const std::string_view nearest = NearestTableInForce(name);
@@ -196,21 +196,21 @@ const Table& TableOfPart(const LoadedRace::Part& part, const std::string& name) 
 
 }  // namespace
 
-std::vector<LoadedRace> RacesOfJson(const std::string& where, const Json& races) {
+std::vector<OwnRace> RacesOfJson(const std::string& where, const Json& races) {
   if (!races.is_array()) {
     throw UsageError(where + ": 'races' must be an array of races");
   }
-  std::vector<LoadedRace> loaded;
+  std::vector<OwnRace> loaded;
   for (std::size_t i = 0; i < races.size(); ++i) {
     loaded.push_back(RaceOfJson(where, i + 1, races[i]));
   }
   return loaded;
 }
 
-TableKeys TablesOfRaces(const std::vector<LoadedRace>& races) {
+TableKeys TablesOfRaces(const std::vector<OwnRace>& races) {
   TableKeys keys;
-  for (const LoadedRace& race : races) {
-    for (const LoadedRace::Part& part : race.parts) {
+  for (const OwnRace& race : races) {
+    for (const OwnRace::Part& part : race.parts) {
       keys.insert(unicode::Folded(part.male));
       keys.insert(unicode::Folded(part.female));
     }
@@ -218,13 +218,13 @@ TableKeys TablesOfRaces(const std::vector<LoadedRace>& races) {
   return keys;
 }
 
-std::vector<LoadedRace> RacesInForce() {
-  std::vector<LoadedRace> races;
+std::vector<OwnRace> RacesInForce() {
+  std::vector<OwnRace> races;
   for (const Race* race : AllRaces()) {
     if (race->own == nullptr) {
       continue;
     }
-    LoadedRace& loaded = races.emplace_back();
+    OwnRace& loaded = races.emplace_back();
     loaded.name = race->choice.caption;
     loaded.hasMale = race->hasMale;
     loaded.hasFemale = race->hasFemale;
@@ -239,9 +239,9 @@ std::vector<LoadedRace> RacesInForce() {
   return races;
 }
 
-void RegisterRaces(const std::vector<LoadedRace>& races, RaceRegistration& registration) {
-  for (const LoadedRace& race : races) {
-    OwnRace own;
+void RegisterRaces(const std::vector<OwnRace>& races, OwnRacesInForce& registration) {
+  for (const OwnRace& race : races) {
+    OwnRaceDefinition own;
     own.caption = race.name;
     own.word = WordOf(race.name);
     for (const std::string& name : {own.caption, own.word}) {
@@ -252,7 +252,7 @@ void RegisterRaces(const std::vector<LoadedRace>& races, RaceRegistration& regis
       }
     }
     for (std::size_t i = 0; i < race.parts.size(); ++i) {
-      const LoadedRace::Part& part = race.parts[i];
+      const OwnRace::Part& part = race.parts[i];
       const Table& male = TableOfPart(part, part.male);
       const Table& female = TableOfPart(part, part.female);
       std::string tables(male.name);

@@ -15,7 +15,7 @@
 
 namespace tald {
 
-struct LoadedRace {
+struct OwnRace {
   std::string where;  // "--tables FILE, race NAME", for messages
   std::string name;
   bool hasMale = false;
@@ -31,19 +31,19 @@ struct LoadedRace {
 };
 
 // The races of a file's "races" array, checked for their form; `where` names the file.
-std::vector<LoadedRace> RacesOfJson(const std::string& where, const nlohmann::json& races);
+std::vector<OwnRace> RacesOfJson(const std::string& where, const nlohmann::json& races);
 
 // Tables by the keys of their names (unicode::Folded), which are the same ignoring case.
 using TableKeys = std::unordered_set<std::string>;
 
 // The keys of the names of the tables the races roll on.
-TableKeys TablesOfRaces(const std::vector<LoadedRace>& races);
+TableKeys TablesOfRaces(const std::vector<OwnRace>& races);
 
 // The races of the user's in force, as a file of tables gives them.
-std::vector<LoadedRace> RacesInForce();
+std::vector<OwnRace> RacesInForce();
 
 // Puts the races after ours once their tables are in force; a table they name must be there, and
 // no two races may share a name.
-void RegisterRaces(const std::vector<LoadedRace>& races, RaceRegistration& registration);
+void RegisterRaces(const std::vector<OwnRace>& races, OwnRacesInForce& registration);
 
 }  // namespace tald

@@ -5,31 +5,26 @@
 
 namespace tald {
 
-void ReplaceTables(std::vector<LoadedTable> tables, const TableKeys& raceTables,
-                   TableReplacement& replacement) {
-  for (LoadedTable& loaded : tables) {
-    if (loaded.builtIn == nullptr) {
-      if (!raceTables.contains(unicode::Folded(loaded.name))) {
-        NoTableNamed(loaded.ordinal, loaded.name);
+void PutInForce(OwnTablesFile read, OwnTablesInForce& tables, OwnRacesInForce& races) {
+  const TableKeys raceTables = TablesOfRaces(read.races);
+  for (OwnTable& own : read.tables) {
+    if (own.builtIn == nullptr) {
+      if (!raceTables.contains(unicode::Folded(own.name))) {
+        NoTableNamed(own.ordinal, own.name);
       }
-      if (FindTableInForce(loaded.name) != nullptr) {
-        throw UsageError(loaded.source + ": " + loaded.name + " is given more than once");
+      if (FindTableInForce(own.name) != nullptr) {
+        throw UsageError(own.source + ": " + own.name + " is given more than once");
       }
-      replacement.Add(loaded.name, std::move(loaded.table));
+      tables.Add(own.name, std::move(own.table));
       continue;
     }
-    if (replacement.Replaces(*loaded.builtIn)) {
-      throw UsageError(loaded.source + ": " + std::string(loaded.builtIn->name) +
+    if (tables.Replaces(*own.builtIn)) {
+      throw UsageError(own.source + ": " + std::string(own.builtIn->name) +
                        " is given more than once");
     }
-    replacement.Replace(*loaded.builtIn, std::move(loaded.table));
+    tables.Replace(*own.builtIn, std::move(own.table));
   }
-}
-
-void PutInForce(std::vector<LoadedTable> tables, const std::vector<LoadedRace>& races,
-                TableReplacement& replacement, RaceRegistration& registration) {
-  ReplaceTables(std::move(tables), TablesOfRaces(races), replacement);
-  RegisterRaces(races, registration);
+  RegisterRaces(read.races, races);
 }
 
 }  // namespace tald

@@ -12,9 +12,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <string_view>
 
+#include "names/TextLines.h"
 #include "names/Unicode.h"
 #include "names/files/JsonDocument.h"
 #include "names/files/PutInForce.h"
@@ -158,8 +160,8 @@ void ReadPieces(const std::string& option, const std::string& path, std::size_t 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The lines of a file of names, from the pieces it is read in, each checked as it comes:
-// UTF-8 text, or refused with its line and column. A line ends at LF, CR LF or a CR alone (a
-// name holds no CR), and a leading byte order mark is dropped. A line is held only up to
+// UTF-8 text, or refused with its line and column. Lines end as names/TextLines.h says, and a
+// leading byte order mark is dropped. A line is held only up to
 // `longest` bytes, the longest a name of the tables can be; the rest of a longer one is checked
 // and passed over, so that no line, however long, is held whole.
 template <typename Take>
@@ -169,39 +171,22 @@ class NameLines {
       : where_(where), held_limit_(longest + kByteOrderMark.size()), take_(std::move(take)) {}
 
   void Read(std::string_view piece) {
-    if (afterCr_ && !piece.empty()) {
-      afterCr_ = false;
-      if (piece.front() == '\n') {
-        piece.remove_prefix(1);
-      }
-    }
-    while (!piece.empty()) {
-      const std::size_t end = piece.find_first_of("\r\n");
-      if (end == std::string_view::npos) {
-        Hold(piece);
+    ends_.Read(piece, [this](std::string_view part, bool ends) {
+      if (!ends) {
+        Hold(part);
         return;
       }
-      const std::string_view rest = piece.substr(0, end);
       if (held_.empty() && !long_) {
-        Finish(rest);  // the common case: the whole line is in this piece
+        Finish(part);  // the common case: the whole line is in this piece
       } else {
-        Hold(rest);
+        Hold(part);
         Finish(held_);
       }
       held_.clear();
       long_ = false;
       column_ = 1;
       ++line_;
-      std::size_t next = end + 1;
-      if (piece[end] == '\r') {
-        if (next == piece.size()) {
-          afterCr_ = true;  // its LF, if any, starts the next piece
-        } else if (piece[next] == '\n') {
-          ++next;
-        }
-      }
-      piece.remove_prefix(next);
-    }
+    });
   }
 
   void End() {
@@ -283,9 +268,9 @@ class NameLines {
   const std::string& where_;
   const std::size_t held_limit_;
   Take take_;
+  LineEnds ends_;
   std::string held_;
-  bool afterCr_ = false;  // the last piece ended with a CR
-  bool long_ = false;     // the line being read is longer than kHeld
+  bool long_ = false;  // the line being read is longer than kHeld
   std::size_t line_ = 1;
   std::size_t column_ = 1;  // of the first character held
 };
@@ -306,20 +291,11 @@ std::string ReadWholeFile(const std::string& option, const std::string& path, st
   return text;
 }
 
-TablesFile ReadTablesFile(const std::string& path) {
-  return ReadTablesJson("--tables " + path, ReadWholeFile("--tables", path));
-}
-
-LoadedTable ReadTableFile(const std::string& spec) {
-  const std::size_t equals = spec.find('=');
-  if (equals == std::string::npos || equals == 0 || equals + 1 == spec.size()) {
-    throw UsageError("--table: '" + Echo(spec) + "' is not NAME=FILE");
+OwnTablesFile ReadOwnFile(const OwnFile& file) {
+  if (!file.table.empty()) {
+    TableOfFile(file);  // a misspelt name is said before the file is read
   }
-  const std::string name = spec.substr(0, equals);
-  const std::string path = spec.substr(equals + 1);
-  const std::string where = "--table " + path;
-  const Table& builtIn = TableNamed(where, name);
-  return ReadTableText(where, builtIn, ReadWholeFile("--table", path));
+  return ReadOwnFile(file, ReadWholeFile(std::string(OptionOf(file)), file.path));
 }
 
 void ExcludeName(std::string_view line, const MakeableNames& tables, ExcludedNames& excluded) {
@@ -336,8 +312,11 @@ void ExcludeName(std::string_view line, const MakeableNames& tables, ExcludedNam
   }
 }
 
-ExcludedNames ReadNameFile(const std::string& path, const MakeableNames& tables) {
-  const std::string where = "--exclude " + path;
+namespace {
+
+// The names of a file of names, handed to `read` a piece at a time.
+template <typename Read>
+ExcludedNames NamesOf(const std::string& where, const MakeableNames& tables, Read read) {
   ExcludedNames excluded;
   const std::size_t longest = tables.LongestName();
   // A line longer than any name the tables make cannot be one. The longest is measured
@@ -349,11 +328,12 @@ ExcludedNames ReadNameFile(const std::string& path, const MakeableNames& tables)
     }
     ExcludeName(line, tables, excluded);
   });
-  ReadPieces("--exclude", path, kMaxNameFileBytes,
-             [&lines](std::string_view piece) { lines.Read(piece); });
+  read([&lines](std::string_view piece) { lines.Read(piece); });
   lines.End();
   return excluded;
 }
+
+}  // namespace
 
 bool ReadsBackAsName(std::string_view name) {
   if (name.empty()) {
@@ -373,23 +353,29 @@ bool ReadsBackAsName(std::string_view name) {
   return read.size() == 1 && read.front() == name;
 }
 
-void LoadTables(const TableSources& sources, TableReplacement& replacement,
-                RaceRegistration& races) {
-  std::vector<LoadedTable> tables;
-  std::vector<LoadedRace> ownRaces;
+ExcludedNames ReadNameFile(const std::string& path, const MakeableNames& tables) {
+  return NamesOf("--exclude " + path, tables,
+                 [&path](auto take) { ReadPieces("--exclude", path, kMaxNameFileBytes, take); });
+}
+
+ExcludedNames ReadNames(const std::string& where, std::string_view text,
+                        const MakeableNames& tables) {
+  return NamesOf(where, tables, [text](auto take) { take(text); });
+}
+
+void LoadTables(const TableSources& sources, OwnTablesInForce& tables, OwnRacesInForce& races) {
+  OwnTablesFile all;
+  const auto take = [&all](OwnTablesFile read) {
+    std::move(read.tables.begin(), read.tables.end(), std::back_inserter(all.tables));
+    std::move(read.races.begin(), read.races.end(), std::back_inserter(all.races));
+  };
   for (const std::string& path : sources.jsonFiles) {
-    TablesFile file = ReadTablesFile(path);
-    for (LoadedTable& table : file.tables) {
-      tables.push_back(std::move(table));
-    }
-    for (LoadedRace& race : file.races) {
-      ownRaces.push_back(std::move(race));
-    }
+    take(ReadOwnFile({path, {}}));
   }
   for (const std::string& spec : sources.textTables) {
-    tables.push_back(ReadTableFile(spec));
+    take(ReadOwnFile(OwnFileOfSpec(spec)));
   }
-  PutInForce(std::move(tables), ownRaces, replacement, races);
+  PutInForce(std::move(all), tables, races);
 }
 
 }  // namespace tald

@@ -2,7 +2,7 @@
 
 // The files a user brings: tables in place of ours (--tables, --table) and names never to give
 // again (--exclude). Each file is read here, within its limit, and its text is read and checked
-// by names/files/ParseTables.h, the reader the page shares; every mistake is a UsageError that
+// by names/files/ReadOwnTables.h, the reader the page shares; every mistake is a UsageError that
 // names the file, the table, the row or line, and what is wrong. tald-names and the desktop
 // program both read their files here, so both say the same of the same file.
 
@@ -14,7 +14,7 @@
 #include "names/NameCount.h"
 #include "names/SeenNames.h"
 #include "names/TablesInForce.h"
-#include "names/files/ParseTables.h"
+#include "names/files/ReadOwnTables.h"
 
 namespace tald {
 
@@ -33,12 +33,9 @@ std::string ReadWholeFile(const std::string& option, const std::string& path,
 // The most a file of names to exclude may hold: ten million long names and more.
 inline constexpr std::size_t kMaxNameFileBytes = std::size_t{1} << 30;
 
-// Every table and race of a JSON file in the form `tald-names tables --format json` writes
-// (with "races" besides "tables").
-TablesFile ReadTablesFile(const std::string& path);
-
-// One table from a text file, one entry a line. `spec` is the option's value, NAME=FILE.
-LoadedTable ReadTableFile(const std::string& spec);
+// What a user's file holds, read from disk within its limit and checked (names/files/
+// ReadOwnTables.h reads its text).
+OwnTablesFile ReadOwnFile(const OwnFile& file);
 
 // The names of an --exclude file, one a line as the tool prints them (a trailing CR dropped,
 // empty lines passed over), kept as hashes the way --unique keeps the names it has made.
@@ -52,10 +49,12 @@ void ExcludeName(std::string_view line, const MakeableNames& tables, ExcludedNam
 // Whether `name`, written on a line of its own, reads back from such a file as itself: no line
 // break, no control byte, UTF-8, no byte order mark in front.
 bool ReadsBackAsName(std::string_view name);
+// The same of a text already at hand (the page's history); `where` starts its messages.
+ExcludedNames ReadNames(const std::string& where, std::string_view text,
+                        const MakeableNames& tables);
 
 // Reads every file of --tables, then every --table, and puts them all in place, then the
 // files' races after ours.
-void LoadTables(const TableSources& sources, TableReplacement& replacement,
-                RaceRegistration& races);
+void LoadTables(const TableSources& sources, OwnTablesInForce& tables, OwnRacesInForce& races);
 
 }  // namespace tald

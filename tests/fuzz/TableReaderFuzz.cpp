@@ -12,7 +12,7 @@
 #include "names/Catalogue.h"
 #include "names/HumanLists.h"
 #include "names/files/ReadFromDisk.h"
-#include "names/files/TableSet.h"
+#include "names/files/OwnTables.h"
 #include "names/files/UsageError.h"
 
 namespace {
@@ -43,17 +43,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Tables in force are the program's: one set at a time.
   std::string written;
   {
-    tald::TableSet set;
+    tald::OwnTables set;
     try {
-      set.LoadJson(path, text);
+      set.Load({path, {}}, text);
       written = set.Empty() ? std::string() : set.Json();
     } catch (const tald::UsageError&) {
     }
   }
   if (!written.empty()) {
-    tald::TableSet again;
+    tald::OwnTables again;
     try {
-      again.LoadJson("written", written);
+      again.Load({"written", {}}, written);
     } catch (const tald::UsageError& error) {
       Broken("what was in force did not read back", error.Message() + "\n" + written);
     }
@@ -65,9 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto tables = tald::Tables();
   if (size > 0 && !tables.empty()) {
     const auto& table = tables[data[0] % tables.size()];
-    tald::TableSet set;
+    tald::OwnTables set;
     try {
-      set.LoadText(path, std::string(table.name), text);
+      set.Load({path, std::string(table.name)}, text);
     } catch (const tald::UsageError&) {
     }
   }

@@ -20,7 +20,7 @@
 
 #include "MonkeyWalk.h"
 #include "NameForms.h"
-#include "app/OwnTables.h"
+#include "app/OwnTableFiles.h"
 #include "support/TableFacts.h"
 #include "support/UnheldCodes.h"
 

@@ -774,7 +774,7 @@ void MonkeyWalk::Check(int number, int depth) {
     }
   }
   // Only a race of one's own may lack genders, and then the Gender group says so, greyed.
-  const NameForms::OwnRace* own = forms_.OwnRaceOf(SelectedRace);
+  const NameForms::OwnRaceDefinition* own = forms_.OwnRaceOf(SelectedRace);
   const bool genders = own == nullptr || own->hasMale || own->hasFemale;
   if (frmMain->GenderGroup->isEnabled() != genders || !frmMain->GenderGroup->isVisible()) {
     Fail(std::string("the Gender group is ") + (genders ? "greyed" : "enabled") + " with race " +

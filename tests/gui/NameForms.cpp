@@ -177,7 +177,7 @@ std::string NameForms::RandomNameFault(RaceIndex race, GenderIndex gender, Regio
       return fault;
     }
     default:
-      if (const OwnRace* own = OwnRaceOf(race)) {
+      if (const OwnRaceDefinition* own = OwnRaceOf(race)) {
         return OwnRaceMakes(*own, male, 0, name)
                    ? std::string()
                    : "the parts of race " + std::to_string(race) + " do not make " + Quoted(name);
@@ -207,7 +207,7 @@ void NameForms::AddTheFixturesOwnRaces() {
       {false, false, {{starts, starts, ""}, {ends, ends, " "}, {surnames, surnames, " "}}});
 }
 
-const NameForms::OwnRace* NameForms::OwnRaceOf(RaceIndex race) const {
+const NameForms::OwnRaceDefinition* NameForms::OwnRaceOf(RaceIndex race) const {
   const Race* definition = RaceOf(race);
   if (definition == nullptr) {
     return nullptr;
@@ -226,7 +226,7 @@ const NameForms::OwnRace* NameForms::OwnRaceOf(RaceIndex race) const {
 // A race of ours beyond the four written out above, made of tables alone, has the form of its
 // parts: any text of each part's table, then the part's join. A race with code of its own has
 // none here and fails as a race the forms do not know.
-const NameForms::OwnRace* NameForms::FormOfTablesAlone(const Race& race) const {
+const NameForms::OwnRaceDefinition* NameForms::FormOfTablesAlone(const Race& race) const {
   if (race.choice.code <= race::Halfling || race.HasParents() || !race.rollOrder.empty()) {
     return nullptr;
   }
@@ -254,7 +254,7 @@ const NameForms::OwnRace* NameForms::FormOfTablesAlone(const Race& race) const {
   return &at->second;
 }
 
-bool NameForms::OwnRaceMakes(const OwnRace& race, bool male, std::size_t part,
+bool NameForms::OwnRaceMakes(const OwnRaceDefinition& race, bool male, std::size_t part,
                              std::string_view rest) {
   if (part == race.parts.size()) {
     return rest.empty();
@@ -312,7 +312,7 @@ std::string NameForms::DiceFault(RaceIndex race, GenderIndex gender, RegionCode 
               sizeOf(halflingSurnames_)};
       break;
     default:
-      if (const OwnRace* own = OwnRaceOf(race)) {
+      if (const OwnRaceDefinition* own = OwnRaceOf(race)) {
         for (const OwnPart& part : own->parts) {
           dice.push_back(male ? sizeOf(part.male) : sizeOf(part.female));
         }

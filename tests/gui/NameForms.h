@@ -61,7 +61,7 @@ class NameForms {
     std::vector<std::string> female;
     std::string join;
   };
-  struct OwnRace {
+  struct OwnRaceDefinition {
     bool hasMale;
     bool hasFemale;
     std::vector<OwnPart> parts;
@@ -69,7 +69,7 @@ class NameForms {
   // The two races of tests/cli/fixtures/own-races.json, written out here by hand.
   void AddTheFixturesOwnRaces();
   // The form of a race after the four, a file's or one of ours of tables alone; null for none.
-  const OwnRace* OwnRaceOf(RaceIndex race) const;
+  const OwnRaceDefinition* OwnRaceOf(RaceIndex race) const;
 
   // The rows the picker must show, in order, for a region and gender.
   const std::vector<std::string_view>& PickForenames(GenderIndex gender, RegionCode region) const;
@@ -93,11 +93,12 @@ class NameForms {
   const Region& RegionOf(RegionCode region) const;
   static std::string TwoPartFault(const Set& forenames, const Set& surnames, std::string_view name);
 
-  static bool OwnRaceMakes(const OwnRace& race, bool male, std::size_t part, std::string_view rest);
+  static bool OwnRaceMakes(const OwnRaceDefinition& race, bool male, std::size_t part,
+                           std::string_view rest);
 
-  std::vector<OwnRace> ownRaces_;
-  const OwnRace* FormOfTablesAlone(const Race& race) const;
-  mutable std::map<RaceIndex, OwnRace> builtInForms_;
+  std::vector<OwnRaceDefinition> ownRaces_;
+  const OwnRaceDefinition* FormOfTablesAlone(const Race& race) const;
+  mutable std::map<RaceIndex, OwnRaceDefinition> builtInForms_;
   std::map<RegionCode, Region> regions_;  // every region with lists of its own
   Set empireMaleRandom_;
   Set empireFemaleRandom_;

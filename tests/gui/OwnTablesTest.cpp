@@ -469,7 +469,8 @@ class OwnTablesTest : public QObject {
 #else
     QCOMPARE(file.readAll(), QByteArray("\xEF\xBB\xBFWolmar Adorf\r\nWolmar Albers\n"));
 #endif
-    // Every name the tables make, used: said in tald-names's words, and no name.
+    // Every name the tables make, used: said as tald-names says it, in the window's words for
+    // the rule rather than the option's, and no name.
     const QString all = Place("all.json",
                               "{\"tables\": [{\"name\": \"Sisters\", \"entries\": "
                               "[\"Ysolde\"]}], \"races\": [{\"name\": \"Sisterhood\","
@@ -480,8 +481,9 @@ class OwnTablesTest : public QObject {
     ModalAnswers answers({[](QWidget* box) { PressMessageButton(box, QStringLiteral("OK")); }});
     QCOMPARE(Roll({}), QString());
     QVERIFY(answers.AllAnswered());
-    QCOMPARE(answers.Seen()[0].text,
-             TaldNames({"--tables", all, "--race", "sisterhood", "--exclude", used}));
+    QString said = TaldNames({"--tables", all, "--race", "sisterhood", "--exclude", used});
+    QVERIFY(said.startsWith(QStringLiteral("--exclude: every one of the 1 different name")));
+    QCOMPARE(answers.Seen()[0].text, said.replace(0, 9, QStringLiteral("Used names")));
   }
 
   void theFilesInForceComeBackAtStart() {

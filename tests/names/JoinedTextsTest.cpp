@@ -113,8 +113,8 @@ TEST(CanSplit, FindsEveryWayToSplitAText) {
   EXPECT_FALSE(CanSplit("Bo\"N\"Bo", parts));
 }
 
-CustomTable OneRowEach(const Strings& texts) {
-  CustomTable table;
+OwnEntries OneRowEach(const Strings& texts) {
+  OwnEntries table;
   table.kind = TableKind::Weighted;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const auto face = static_cast<std::int64_t>(i + 1);
@@ -142,10 +142,10 @@ TEST(CountWoodElfNames, WordsWithBlanksAreCountedOnce) {
     for (const std::string& text : prefixes) {
       blank = blank || text.find(' ') != std::string::npos;
     }
-    TableReplacement replacement;
+    OwnTablesInForce replacement;
     // Texts of blanks alone are no table's: those rounds end here.
-    if (CheckCustomTable(*FindTable("WoodElfPrefixTable"), OneRowEach(prefixes)) ||
-        CheckCustomTable(*FindTable("WoodElfSuffixTable"), OneRowEach(suffixes))) {
+    if (CheckOwnTable(*FindTable("WoodElfPrefixTable"), OneRowEach(prefixes)) ||
+        CheckOwnTable(*FindTable("WoodElfSuffixTable"), OneRowEach(suffixes))) {
       continue;
     }
     replacement.Replace(*FindTable("WoodElfPrefixTable"), OneRowEach(prefixes));
@@ -209,7 +209,7 @@ Strings Numbered(const std::string& start, std::size_t count) {
 }
 
 TEST(CountWoodElfNames, TheLargestTablesMakeTwoToTheSixtyFourthNames) {
-  TableReplacement replacement;
+  OwnTablesInForce replacement;
   replacement.Replace(*FindTable("WoodElfPrefixTable"),
                       OneRowEach(Numbered("P", kMaxWeightedRows)));
   replacement.Replace(*FindTable("WoodElfSuffixTable"),
@@ -222,14 +222,14 @@ TEST(CountWoodElfNames, TheLargestTablesMakeTwoToTheSixtyFourthNames) {
 // compared, and too many of them are refused in words.
 TEST(CountWoodElfNames, TooManyWordsWithBlanksToCompareAreSaidSo) {
   {
-    TableReplacement replacement;
+    OwnTablesInForce replacement;
     replacement.Replace(*FindTable("WoodElfPrefixTable"),
                         OneRowEach(Numbered("P ", kMaxWeightedRows)));
     replacement.Replace(*FindTable("WoodElfSuffixTable"), OneRowEach(Numbered("s", 100)));
     EXPECT_EQ(ToDecimal(CountRandomNames(race::WoodElf, gender::Male, region::Empire)),
               "42949672960000");
   }
-  TableReplacement replacement;
+  OwnTablesInForce replacement;
   Strings prefixes = Numbered("P ", kMaxWeightedRows - 1);
   prefixes.push_back("P");
   Strings suffixes = Numbered("x", 99);

@@ -264,7 +264,7 @@ TEST_F(NamePartsTest, ARaceOfYourOwnWithASurnameIsShownAndRolledAgainInItsParts)
     EXPECT_NE(found, nullptr) << name;
     return found;
   };
-  OwnRace own;
+  OwnRaceDefinition own;
   own.word = "tilean-elf";
   own.caption = "Tilean Elf";
   own.parts = {
@@ -273,7 +273,7 @@ TEST_F(NamePartsTest, ARaceOfYourOwnWithASurnameIsShownAndRolledAgainInItsParts)
       {table("TileaSurnames"), nullptr, "", RollStage::Surname, {}},
   };
   own.purposes = {"first part", "second part", "third part"};
-  RaceRegistration registration;
+  OwnRacesInForce registration;
   const Race& race = registration.Add(std::move(own), false, true);
   EXPECT_EQ(race.partNames[0], "forename");
   EXPECT_EQ(race.partNames[1], "surname");

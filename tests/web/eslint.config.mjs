@@ -12,7 +12,8 @@ const browser = Object.fromEntries([
 // What each script defines for the ones after it, in the order the page loads them.
 const page = Object.fromEntries([
   "TaldCoreWasm", "TaldCoreApi", "TaldCore", "TaldDom", "TaldState", "TaldLists", "TaldFiles",
-  "TaldTables", "TaldPicker"
+  "TaldTables", "TaldPicker", "TaldSay", "TaldRows", "TaldHistory", "TaldFavourites",
+  "TaldOptions", "TaldChoices", "TaldBatch", "TaldAddress", "TaldDownloads", "TaldPicked", "TaldOffline"
 ].map((name) => [name, "readonly"]));
 
 export default [

@@ -783,7 +783,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.names("favourites"), [])
         self.assertTrue(self.by_id("favourites-empty").is_displayed())
 
-    def test_the_batch_exports_as_tald_names_text_and_csv_and_prints_the_names_alone(self):
+    def test_the_batch_exports_in_each_of_tald_names_formats_and_prints_the_names_alone(self):
         # Every race and gender the program has: the files are tald-names's own bytes, a
         # Dwarf's parents and a Halfling's quoted nickname among them.
         for race in tald_names("words", "races").split():
@@ -804,6 +804,20 @@ class PageTest(unittest.TestCase):
         self.by_id("export-batch-csv").click()
         self.assertEqual(self.saved()[0][1], tald_names("--region", "kislev", "--seed", "8", "-n",
                                                         "3", "--format", "csv"))
+        # A button for each of tald-names's formats of names, in its order, each saving its bytes
+        # in a file of its own kind: a new format reaches the page by itself.
+        formats = tald_names("words", "formats").split()
+        self.assertEqual([button.get_attribute("id") for button in
+                          self.driver.find_elements(By.CSS_SELECTOR, ".export-batch")],
+                         ["export-batch-" + word for word in formats])
+        self.capture_files()
+        for word in formats:
+            self.by_id("export-batch-" + word).click()
+        self.assertEqual([content for _, content in self.saved()],
+                         [tald_names("--region", "kislev", "--seed", "8", "-n", "3", "--format",
+                                     word) for word in formats])
+        self.assertIn(["names.json", tald_names("--region", "kislev", "--seed", "8", "-n", "3",
+                                                "--format", "json")], self.saved())
         self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
         try:
             visible = self.js("return [...document.querySelectorAll('body *')].filter(e =>"

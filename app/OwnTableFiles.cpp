@@ -1,4 +1,4 @@
-#include "app/OwnTables.h"
+#include "app/OwnTableFiles.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,13 +15,13 @@
 #include <io.h>
 #endif
 
+#include "names/files/OwnTables.h"
 #include "names/files/ReadFromDisk.h"
-#include "names/files/TableSet.h"
 #include "names/files/UsageError.h"
 
 namespace tald {
 
-struct OwnTables::Read {
+struct OwnTableFiles::Read {
   TableFile file;
   std::string text;
 };
@@ -32,34 +32,30 @@ std::string Utf8(const QString& text) { return text.toStdString(); }
 
 }  // namespace
 
-OwnTables::OwnTables() : set_(std::make_unique<TableSet>()) {}
-OwnTables::~OwnTables() = default;
+OwnTableFiles::OwnTableFiles() : set_(std::make_unique<OwnTables>()) {}
+OwnTableFiles::~OwnTableFiles() = default;
 
 namespace {
 
+OwnFile OwnFileOf(const TableFile& file) { return {Utf8(file.path), Utf8(file.table)}; }
+
 // The file's text, refused as tald-names refuses it for the same option.
 std::string ReadText(const TableFile& file) {
-  return ReadWholeFile(file.table.isEmpty() ? "--tables" : "--table", Utf8(file.path));
+  return ReadWholeFile(std::string(OptionOf(OwnFileOf(file))), Utf8(file.path));
 }
 
 }  // namespace
 
-void OwnTables::Load(const Read& read) {
-  if (read.file.table.isEmpty()) {
-    set_->LoadJson(Utf8(read.file.path), read.text);
-  } else {
-    set_->LoadText(Utf8(read.file.path), Utf8(read.file.table), read.text);
-  }
-}
+void OwnTableFiles::Load(const Read& read) { set_->Load(OwnFileOf(read.file), read.text); }
 
-void OwnTables::PutInForce(const std::vector<Read>& reads) {
+void OwnTableFiles::LoadAll(const std::vector<Read>& reads) {
   set_->Clear();
   for (const Read& read : reads) {
     Load(read);
   }
 }
 
-void OwnTables::Add(const TableFile& file) {
+void OwnTableFiles::Add(const TableFile& file) {
   std::vector<Read> reads = reads_;
   reads.push_back({file, ReadText(file)});
   // The set checks each change whole and keeps what it had when one is refused, so the file
@@ -69,23 +65,23 @@ void OwnTables::Add(const TableFile& file) {
   files_.push_back(file);
 }
 
-void OwnTables::Remove(std::size_t index) {
+void OwnTableFiles::Remove(std::size_t index) {
   if (index >= reads_.size()) {
     return;
   }
   std::vector<Read> reads = reads_;
   reads.erase(reads.begin() + static_cast<std::ptrdiff_t>(index));
   try {
-    PutInForce(reads);
+    LoadAll(reads);
   } catch (const UsageError&) {
-    PutInForce(reads_);
+    LoadAll(reads_);
     throw;
   }
   reads_ = std::move(reads);
   files_.erase(files_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-std::vector<std::string> OwnTables::Restore(const std::vector<TableFile>& files) {
+std::vector<std::string> OwnTableFiles::Restore(const std::vector<TableFile>& files) {
   std::vector<std::string> messages;
   for (const TableFile& file : files) {
     try {

@@ -16,9 +16,9 @@
 
 namespace tald {
 
-inline constexpr std::int64_t kMaxCustomDie = 1'000'000;
+inline constexpr std::int64_t kMaxOwnDie = 1'000'000;
 
-struct CustomRow {
+struct OwnRow {
   std::int64_t low;
   std::int64_t high;
   std::string text;
@@ -26,10 +26,10 @@ struct CustomRow {
 
 // A table as read from a file: texts for a list or a one-per-face table, rows for a weighted
 // one. `kind` is what the file holds (List and Faces both mean texts).
-struct CustomTable {
+struct OwnEntries {
   TableKind kind = TableKind::List;
   std::vector<std::string> texts;
-  std::vector<CustomRow> rows;
+  std::vector<OwnRow> rows;
 };
 
 // What is wrong with a table: the entry at fault (from 0, a text or a row), or none when the
@@ -41,7 +41,7 @@ struct TableFault {
 
 // Whether `table` may take the place of `builtIn`: the same kind, at least one entry, every
 // text passing TextFault, and weighted rows that run from 1 in order without gap or overlap to a
-// die of at most kMaxCustomDie faces.
-std::optional<TableFault> CheckCustomTable(const Table& builtIn, const CustomTable& table);
+// die of at most kMaxOwnDie faces.
+std::optional<TableFault> CheckOwnTable(const Table& builtIn, const OwnEntries& table);
 
 }  // namespace tald

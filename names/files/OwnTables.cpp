@@ -1,4 +1,4 @@
-#include "names/files/TableSet.h"
+#include "names/files/OwnTables.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -12,11 +12,11 @@ namespace tald {
 
 namespace {
 
-bool SameTable(const LoadedTable& table, std::string_view name) {
+bool SameTable(const OwnTable& table, std::string_view name) {
   return EqualsIgnoringCase(table.name, name);
 }
 
-bool SameRace(const LoadedRace& race, std::string_view name) {
+bool SameRace(const OwnRace& race, std::string_view name) {
   return EqualsIgnoringCase(race.name, name);
 }
 
@@ -40,73 +40,59 @@ void Merge(std::vector<Item>& into, std::vector<Item> added) {
 
 // Drops the tables of races of the user's that none of `races` rolls on any more: a race taken out,
 // or given again on other tables, leaves nothing behind that a file of tables would refuse.
-void DropTablesNoRaceRollsOn(std::vector<LoadedTable>& tables,
-                             const std::vector<LoadedRace>& races) {
+void DropTablesNoRaceRollsOn(std::vector<OwnTable>& tables, const std::vector<OwnRace>& races) {
   const TableKeys rolled = TablesOfRaces(races);
-  std::erase_if(tables, [&rolled](const LoadedTable& table) {
+  std::erase_if(tables, [&rolled](const OwnTable& table) {
     return table.builtIn == nullptr && !rolled.contains(unicode::Folded(table.name));
   });
 }
 
 }  // namespace
 
-TableSet::TableSet() = default;
+OwnTables::OwnTables() = default;
 
-TableSet::~TableSet() { TakeOutOfForce(); }
+OwnTables::~OwnTables() { TakeOutOfForce(); }
 
-void TableSet::LoadJson(const std::string& file, std::string_view text) {
-  TablesFile read = ReadTablesJson("--tables " + file, text);
-  std::vector<LoadedRace> races = races_;
+void OwnTables::Load(const OwnFile& file, std::string_view text) {
+  OwnTablesFile read = ReadOwnFile(file, text);
+  std::vector<OwnRace> races = races_;
   Merge(races, std::move(read.races));
   // What was kept before goes with the races that rolled on it; what the file brings is checked
   // as tald-names checks the file.
-  std::vector<LoadedTable> tables = tables_;
+  std::vector<OwnTable> tables = tables_;
   DropTablesNoRaceRollsOn(tables, races);
   Merge(tables, std::move(read.tables));
   Apply(std::move(tables), std::move(races));
 }
 
-void TableSet::LoadText(const std::string& file, const std::string& table, std::string_view text) {
-  const std::string where = "--table " + file;
-  const Table* inForce = FindTableInForce(table);
-  if (inForce == nullptr) {
-    TableNamed(where, table);  // says which name was meant
-  }
-  std::vector<LoadedTable> tables = tables_;
-  std::vector<LoadedTable> read;
-  read.push_back(ReadTableText(where, *inForce, text));
-  Merge(tables, std::move(read));
-  Apply(std::move(tables), races_);
-}
-
-bool TableSet::RolledOnByRace(std::string_view table) const {
+bool OwnTables::RolledOnByRace(std::string_view table) const {
   return rolledOn_.contains(unicode::Folded(table));
 }
 
-void TableSet::RemoveTable(std::string_view name) {
-  std::vector<LoadedTable> tables = tables_;
-  std::erase_if(tables, [name](const LoadedTable& table) { return SameTable(table, name); });
+void OwnTables::RemoveTable(std::string_view name) {
+  std::vector<OwnTable> tables = tables_;
+  std::erase_if(tables, [name](const OwnTable& table) { return SameTable(table, name); });
   Apply(std::move(tables), races_);
 }
 
-void TableSet::RemoveRace(std::string_view name) {
-  std::vector<LoadedRace> races = races_;
-  std::erase_if(races, [name](const LoadedRace& race) { return SameRace(race, name); });
-  std::vector<LoadedTable> tables = tables_;
+void OwnTables::RemoveRace(std::string_view name) {
+  std::vector<OwnRace> races = races_;
+  std::erase_if(races, [name](const OwnRace& race) { return SameRace(race, name); });
+  std::vector<OwnTable> tables = tables_;
   DropTablesNoRaceRollsOn(tables, races);
   Apply(std::move(tables), std::move(races));
 }
 
-void TableSet::Clear() {
+void OwnTables::Clear() {
   TakeOutOfForce();
   tables_.clear();
   races_.clear();
   rolledOn_.clear();
 }
 
-std::string TableSet::Json() const {
+std::string OwnTables::Json() const {
   std::vector<const Table*> tables;
-  for (const LoadedTable& table : tables_) {
+  for (const OwnTable& table : tables_) {
     tables.push_back(FindTableInForce(table.name));
   }
   std::string out;
@@ -114,7 +100,7 @@ std::string TableSet::Json() const {
   return out;
 }
 
-std::string TableSet::TextOf(const Table& table) {
+std::string OwnTables::TextOf(const Table& table) {
   std::string text;
   if (table.kind == TableKind::Weighted) {
     for (const WeightedRow& row : table.rows) {
@@ -131,15 +117,25 @@ std::string TableSet::TextOf(const Table& table) {
   return text;
 }
 
-void TableSet::Apply(std::vector<LoadedTable> tables, std::vector<LoadedRace> races) {
+void OwnTables::Apply(std::vector<OwnTable> tables, std::vector<OwnRace> races) {
+  // Puts the tables and races in force, each time anew: a set never holds two of its own.
+  const auto inForce = [this](const std::vector<OwnTable>& ownTables,
+                              const std::vector<OwnRace>& ownRaces) {
+    if (ownTables.empty() && ownRaces.empty()) {
+      return;
+    }
+    tablesInForce_ = std::make_unique<OwnTablesInForce>();
+    racesInForce_ = std::make_unique<OwnRacesInForce>();
+    PutInForce({ownTables, ownRaces}, *tablesInForce_, *racesInForce_);
+  };
   TakeOutOfForce();
   try {
-    PutInForce(tables, races);
+    inForce(tables, races);
   } catch (...) {
     // Whatever stopped the change, a mistake in the file or a fault of the program, what was
     // in force before comes back.
     TakeOutOfForce();
-    PutInForce(tables_, races_);
+    inForce(tables_, races_);
     throw;
   }
   tables_ = std::move(tables);
@@ -147,19 +143,9 @@ void TableSet::Apply(std::vector<LoadedTable> tables, std::vector<LoadedRace> ra
   rolledOn_ = TablesOfRaces(races_);
 }
 
-void TableSet::PutInForce(const std::vector<LoadedTable>& tables,
-                          const std::vector<LoadedRace>& races) {
-  if (tables.empty() && races.empty()) {
-    return;
-  }
-  replacement_ = std::make_unique<TableReplacement>();
-  registration_ = std::make_unique<RaceRegistration>();
-  tald::PutInForce(tables, races, *replacement_, *registration_);
-}
-
-void TableSet::TakeOutOfForce() {
-  registration_.reset();
-  replacement_.reset();
+void OwnTables::TakeOutOfForce() {
+  racesInForce_.reset();
+  tablesInForce_.reset();
 }
 
 }  // namespace tald

@@ -11,7 +11,7 @@
 #include "names/HumanLists.h"
 #include "names/Race.h"
 #include "names/TablesInForce.h"
-#include "names/files/TableSet.h"
+#include "names/files/OwnTables.h"
 #include "names/files/UsageError.h"
 
 namespace tald {
@@ -20,7 +20,7 @@ namespace {
 // The entries of the table in force of that name, one a line, or "(none)".
 std::string InForce(std::string_view name) {
   const Table* table = FindTableInForce(name);
-  return table == nullptr ? "(none)" : TableSet::TextOf(*table);
+  return table == nullptr ? "(none)" : OwnTables::TextOf(*table);
 }
 
 // The entries in force of each table.
@@ -76,7 +76,7 @@ struct InForceNow {
   const Race* ogre;
   std::size_t races;
 
-  static InForceNow Of(const TableSet& set) {
+  static InForceNow Of(const OwnTables& set) {
     return {set.Json(),
             InForce({"EmpireSurnames", "WoodElfSuffixTable", "TrollMen", "TrollWomen", "TrollClans",
                      "OgreNames", "KislevSurnames"}),
@@ -86,18 +86,18 @@ struct InForceNow {
 
 struct RefusedChange {
   const char* what;
-  std::function<void(TableSet&)> change;
+  std::function<void(OwnTables&)> change;
   std::string message;
 };
 
 // The catalogue's lists hold their names from start-up on, as in every front end; a replaced
 // list given back is filled again, which must not look like a change.
-class TableSetTest : public testing::Test {
+class OwnTablesKept : public testing::Test {
  protected:
   static void SetUpTestSuite() { FillNameLists(); }
 };
 
-TEST_F(TableSetTest, ARefusedChangeSaysWhatTaldNamesSaysAndLeavesWhatWasInForce) {
+TEST_F(OwnTablesKept, ARefusedChangeSaysWhatTaldNamesSaysAndLeavesWhatWasInForce) {
   // Races of a file past the codes left beside the Troll: those before the last are registered
   // by the time it is refused, and must go with it.
   std::string file =
@@ -111,46 +111,52 @@ TEST_F(TableSetTest, ARefusedChangeSaysWhatTaldNamesSaysAndLeavesWhatWasInForce)
   file += "]}";
   const RefusedChange cases[] = {
       {"more races than there are codes",
-       [&file](TableSet& set) { set.LoadJson("ogres.json", file); },
+       [&file](OwnTables& set) {
+         set.Load({"ogres.json", {}}, file);
+       },
        "--tables ogres.json, race Ogre" + std::to_string(ogres) +
            ": no race code is left; at most " + std::to_string(ogres) +
            " races of your own are taken at once"},
       {"a blank line in a table's text",
-       [](TableSet& set) { set.LoadText("surnames.txt", "EmpireSurnames", "Adler\n\nVogel\n"); },
+       [](OwnTables& set) {
+         set.Load({"surnames.txt", "EmpireSurnames"}, "Adler\n\nVogel\n");
+       },
        "--table surnames.txt, table EmpireSurnames, line 2: the line is blank"},
       {"a misspelt table in a file",
-       [](TableSet& set) {
-         set.LoadJson("more.json",
-                      R"({"tables": [{"name": "KislevSurnames", "entries": ["Orlov"]},
+       [](OwnTables& set) {
+         set.Load({"more.json", {}},
+                  R"({"tables": [{"name": "KislevSurnames", "entries": ["Orlov"]},
                                      {"name": "EmpireSurname", "entries": ["Kessler"]}]})");
        },
        "--tables more.json, table 2: there is no table named 'EmpireSurname'; did you mean "
        "EmpireSurnames?"},
       // Refused only once the file's race is being put in force, after what was is taken out.
       {"a race that rolls on a table no file gives",
-       [](TableSet& set) {
-         set.LoadJson("ogres.json", R"({"tables": [{"name": "KislevSurnames", "entries":
+       [](OwnTables& set) {
+         set.Load({"ogres.json", {}}, R"({"tables": [{"name": "KislevSurnames", "entries":
            ["Orlov"]}], "races": [{"name": "Ogre", "parts": [{"table": "OgreNames"}]}]})");
        },
        "--tables ogres.json, race Ogre, part 1: there is no table named 'OgreNames'; did you mean "
        "TrollMen?"},
       {"a race named as one of ours",
-       [](TableSet& set) {
-         set.LoadJson("elves.json", R"({"tables": [{"name": "OgreNames", "entries": ["Brug"]}],
+       [](OwnTables& set) {
+         set.Load({"elves.json", {}}, R"({"tables": [{"name": "OgreNames", "entries": ["Brug"]}],
            "races": [{"name": "Wood Elf", "parts": [{"table": "OgreNames"}]}]})");
        },
        "--tables elves.json, race Wood Elf: Wood Elf is a race of ours; give the race a name of "
        "its own"},
       {"a table a race rolls on, taken out alone",
-       [](TableSet& set) { set.RemoveTable("trollmen"); },
+       [](OwnTables& set) { set.RemoveTable("trollmen"); },
        "--tables trolls.json, race Troll, part 1: there is no table named 'TrollMen'; did you mean "
        "TrollWomen?"},
       {"a text for a table not in force",
-       [](TableSet& set) { set.LoadText("names.txt", "OgreNames", "Brug\n"); },
+       [](OwnTables& set) {
+         set.Load({"names.txt", "OgreNames"}, "Brug\n");
+       },
        "--table names.txt: there is no table named 'OgreNames'; did you mean EmpireSurnames?"},
   };
-  TableSet set;
-  set.LoadJson("trolls.json", kTrolls);
+  OwnTables set;
+  set.Load({"trolls.json", {}}, kTrolls);
   for (const RefusedChange& c : cases) {
     SCOPED_TRACE(c.what);
     const InForceNow before = InForceNow::Of(set);
@@ -169,10 +175,10 @@ TEST_F(TableSetTest, ARefusedChangeSaysWhatTaldNamesSaysAndLeavesWhatWasInForce)
   }
 }
 
-TEST_F(TableSetTest, AFileLoadedLaterReplacesTablesAndRacesOfItsNamesAndKeepsTheRest) {
-  TableSet set;
-  set.LoadJson("trolls.json", kTrolls);
-  set.LoadJson("more.json", R"({"tables": [
+TEST_F(OwnTablesKept, AFileLoadedLaterReplacesTablesAndRacesOfItsNamesAndKeepsTheRest) {
+  OwnTables set;
+  set.Load({"trolls.json", {}}, kTrolls);
+  set.Load({"more.json", {}}, R"({"tables": [
     {"name": "empiresurnames", "entries": ["Kessler", "Richter"]},
     {"name": "TROLLCLANS", "entries": ["gut"]},
     {"name": "KislevSurnames", "entries": ["Orlov"]}],
@@ -192,34 +198,34 @@ TEST_F(TableSetTest, AFileLoadedLaterReplacesTablesAndRacesOfItsNamesAndKeepsThe
 // Kept, TrollMen would have no race to roll on it: the second file would be refused for a
 // mistake of the first's ("--tables trolls.json, table 3: there is no table named 'TrollMen'"),
 // and an export of it would be refused by tald-names, as a table of no race's.
-TEST_F(TableSetTest, ARaceReplacedByOneOnFewerTablesTakesItsOldTablesWithIt) {
-  TableSet set;
-  set.LoadJson("trolls.json", kTrolls);
-  set.LoadJson("trolls-2.json", R"({"tables": [], "races": [{"name": "Troll", "parts": [
+TEST_F(OwnTablesKept, ARaceReplacedByOneOnFewerTablesTakesItsOldTablesWithIt) {
+  OwnTables set;
+  set.Load({"trolls.json", {}}, kTrolls);
+  set.Load({"trolls-2.json", {}}, R"({"tables": [], "races": [{"name": "Troll", "parts": [
     {"table": "TrollWomen"}, {"table": "TrollClans"}]}]})");
   EXPECT_EQ(PartsOf("Troll"), "TrollWomen/TrollWomen ' '\nTrollClans/TrollClans ''\n");
   EXPECT_EQ(InForce("TrollMen"), "(none)");
 }
 
-TEST_F(TableSetTest, ItsJsonReadBackPutsTheSameInForceAndIsWrittenTheSame) {
+TEST_F(OwnTablesKept, ItsJsonReadBackPutsTheSameInForceAndIsWrittenTheSame) {
   const auto texts = [] {
     return InForce(
         {"EmpireSurnames", "WoodElfSuffixTable", "TrollMen", "TrollWomen", "TrollClans"});
   };
-  TableSet set;
-  set.LoadJson("trolls.json", kTrolls);
-  set.LoadText("clans.txt", "trollclans", "1-5 gut\n6 maw\n");
+  OwnTables set;
+  set.Load({"trolls.json", {}}, kTrolls);
+  set.Load({"clans.txt", "trollclans"}, "1-5 gut\n6 maw\n");
   const std::string json = set.Json();
   const std::vector<std::string> loaded = texts();
   const std::string parts = PartsOf("Troll");
   set.Clear();
-  set.LoadJson("export.json", json);
+  set.Load({"export.json", {}}, json);
   EXPECT_EQ(set.Json(), json);
   EXPECT_EQ(texts(), loaded);
   EXPECT_EQ(PartsOf("Troll"), parts);
 }
 
-TEST_F(TableSetTest, WhatIsTakenOutGivesBackWhatItReplaced) {
+TEST_F(OwnTablesKept, WhatIsTakenOutGivesBackWhatItReplaced) {
   const auto texts = [] {
     return InForce({"EmpireSurnames", "WoodElfSuffixTable", "HalflingSurnameTable"});
   };
@@ -230,9 +236,9 @@ TEST_F(TableSetTest, WhatIsTakenOutGivesBackWhatItReplaced) {
     {"name": "HalflingSurnameTable", "entries": ["Underhay"]}],
   "races": [{"name": "Goblin", "parts": [{"table": "GoblinNames"}, {"table": "TrollClans"}]}]})";
   {
-    TableSet set;
-    set.LoadJson("trolls.json", kTrolls);
-    set.LoadJson("goblins.json", kGoblins);
+    OwnTables set;
+    set.Load({"trolls.json", {}}, kTrolls);
+    set.Load({"goblins.json", {}}, kGoblins);
     set.RemoveRace("troll");
     EXPECT_EQ(FindRace("Troll"), nullptr);
     EXPECT_EQ(InForce("TrollMen"), "(none)");
@@ -252,8 +258,8 @@ TEST_F(TableSetTest, WhatIsTakenOutGivesBackWhatItReplaced) {
     EXPECT_EQ(AllRaces().size(), races);
     EXPECT_EQ(set.Json(), "{\n  \"tables\": []\n}\n");
 
-    set.LoadJson("trolls.json", kTrolls);
-    set.LoadJson("goblins.json", kGoblins);
+    set.Load({"trolls.json", {}}, kTrolls);
+    set.Load({"goblins.json", {}}, kGoblins);
   }
   EXPECT_EQ(texts(), catalogue);
   EXPECT_EQ(FindRace("Troll"), nullptr);
@@ -261,7 +267,7 @@ TEST_F(TableSetTest, WhatIsTakenOutGivesBackWhatItReplaced) {
   EXPECT_EQ(AllRaces().size(), races);
 }
 
-TEST_F(TableSetTest, ATextTakesThePlaceOfATableOfARaceOfTheUsers) {
+TEST_F(OwnTablesKept, ATextTakesThePlaceOfATableOfARaceOfTheUsers) {
   struct Case {
     const char* table;
     const char* text;
@@ -271,12 +277,12 @@ TEST_F(TableSetTest, ATextTakesThePlaceOfATableOfARaceOfTheUsers) {
       {"trollmen", "Brok\nZug\nGrak\n", "Brok\nZug\nGrak\n"},
       {"TrollClans", "1-4 gut\n5 rot\n", "1-4 gut\n5-5 rot\n"},
   };
-  TableSet set;
-  set.LoadJson("trolls.json", kTrolls);
+  OwnTables set;
+  set.Load({"trolls.json", {}}, kTrolls);
   const std::string parts = PartsOf("Troll");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.table);
-    set.LoadText("text.txt", c.table, c.text);
+    set.Load({"text.txt", c.table}, c.text);
     EXPECT_EQ(InForce(c.table), c.inForce);
     EXPECT_EQ(PartsOf("Troll"), parts);
     EXPECT_EQ(set.Tables().size(), 5U);

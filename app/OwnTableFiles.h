@@ -2,7 +2,7 @@
 
 // The files of tables a game master has put in force in the desktop program, and the file of
 // the names their campaign has used: read by the same reader as tald-names and the page
-// (names/files/), kept as one TableSet, and remembered between runs in the program's settings.
+// (names/files/), kept as one OwnTables, and remembered between runs in the program's settings.
 
 #include <QString>
 #include <memory>
@@ -11,7 +11,7 @@
 
 namespace tald {
 
-class TableSet;
+class OwnTables;
 
 // A file in force: a file of tables (JSON, as tald-names --tables reads it), or one table's
 // text, an entry a line, in place of `table` (as --table NAME=FILE reads it).
@@ -22,12 +22,12 @@ struct TableFile {
   bool operator==(const TableFile&) const = default;
 };
 
-class OwnTables {
+class OwnTableFiles {
  public:
-  OwnTables();
-  OwnTables(const OwnTables&) = delete;
-  OwnTables& operator=(const OwnTables&) = delete;
-  ~OwnTables();
+  OwnTableFiles();
+  OwnTableFiles(const OwnTableFiles&) = delete;
+  OwnTableFiles& operator=(const OwnTableFiles&) = delete;
+  ~OwnTableFiles();
 
   // Reads the file and puts it in force after those in force already, its tables and races in
   // place of any of the same names. A mistake throws the UsageError whose message is the line
@@ -49,11 +49,11 @@ class OwnTables {
   // Puts one file in force on top of what is; the set keeps what it had when it is refused.
   void Load(const Read& read);
   // Puts `reads` in force in place of what is, or throws with nothing in force.
-  void PutInForce(const std::vector<Read>& reads);
+  void LoadAll(const std::vector<Read>& reads);
 
   std::vector<TableFile> files_;
   std::vector<Read> reads_;
-  std::unique_ptr<TableSet> set_;
+  std::unique_ptr<OwnTables> set_;
 };
 
 // The settings of the program: where they are kept and what they hold.

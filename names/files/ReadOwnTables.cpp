@@ -1,4 +1,4 @@
-#include "names/files/ParseTables.h"
+#include "names/files/ReadOwnTables.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -6,6 +6,8 @@
 
 #include "names/NearestName.h"
 #include "names/Numbers.h"
+#include "names/TablesInForce.h"
+#include "names/TextLines.h"
 #include "names/TextRule.h"
 #include "names/Unicode.h"
 #include "names/files/JsonDocument.h"
@@ -99,11 +101,11 @@ void RequireKindAgrees(const std::string& where, const Json& object, const Table
   }
 }
 
-CustomTable TableOfEntries(const std::string& where, const Json& entries, const Table& builtIn) {
+OwnEntries TableOfEntries(const std::string& where, const Json& entries, const Table& builtIn) {
   if (!entries.is_array()) {
     throw UsageError(where + ": 'entries' must be an array of names");
   }
-  CustomTable table;
+  OwnEntries table;
   table.kind = builtIn.kind == TableKind::Weighted ? TableKind::List : builtIn.kind;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     table.texts.push_back(
@@ -112,11 +114,11 @@ CustomTable TableOfEntries(const std::string& where, const Json& entries, const 
   return table;
 }
 
-CustomTable TableOfRows(const std::string& where, const Json& rows) {
+OwnEntries TableOfRows(const std::string& where, const Json& rows) {
   if (!rows.is_array()) {
     throw UsageError(where + ": 'rows' must be an array of rows");
   }
-  CustomTable table;
+  OwnEntries table;
   table.kind = TableKind::Weighted;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const std::string at = where + ", row " + std::to_string(i + 1);
@@ -134,7 +136,7 @@ CustomTable TableOfRows(const std::string& where, const Json& rows) {
 }
 
 // "sides", which a file need not give, must be the die the table's entries or rows make.
-void RequireSidesAgree(const std::string& where, const Json& object, const CustomTable& table) {
+void RequireSidesAgree(const std::string& where, const Json& object, const OwnEntries& table) {
   if (!object.contains("sides")) {
     return;
   }
@@ -148,7 +150,7 @@ void RequireSidesAgree(const std::string& where, const Json& object, const Custo
   }
 }
 
-LoadedTable TableOfJson(const std::string& file, std::size_t ordinal, const Json& object) {
+OwnTable TableOfJson(const std::string& file, std::size_t ordinal, const Json& object) {
   const std::string numbered = file + ", table " + std::to_string(ordinal);
   OnlyKeys(WhereTableIs(file, numbered, object), object,
            {"name", "kind", "sides", "entries", "rows"});
@@ -162,9 +164,9 @@ LoadedTable TableOfJson(const std::string& file, std::size_t ordinal, const Json
   const Table ownKind{name, object.contains("rows") ? TableKind::Weighted : TableKind::Faces};
   const Table& builtIn = catalogued != nullptr ? *catalogued : ownKind;
   RequireKindAgrees(where, object, builtIn, catalogued != nullptr);
-  CustomTable table = object.contains("entries") ? TableOfEntries(where, object["entries"], builtIn)
-                                                 : TableOfRows(where, object["rows"]);
-  if (const auto fault = CheckCustomTable(builtIn, table)) {
+  OwnEntries table = object.contains("entries") ? TableOfEntries(where, object["entries"], builtIn)
+                                                : TableOfRows(where, object["rows"]);
+  if (const auto fault = CheckOwnTable(builtIn, table)) {
     throw UsageError(Fault(where, *fault, table.kind == TableKind::Weighted ? "row" : "entry"));
   }
   RequireSidesAgree(where, object, table);
@@ -178,25 +180,6 @@ std::optional<std::int64_t> Decimal(std::string_view digits) {
   }
   const std::optional<std::uint64_t> n = ParseDecimal(digits);
   return n ? std::optional<std::int64_t>(static_cast<std::int64_t>(*n)) : std::nullopt;
-}
-
-// Calls `take` with each line of a text file: a trailing CR is dropped, and a last line break
-// ends the last line rather than starting an empty one.
-template <typename Take>
-void ForEachLine(std::string_view text, Take take) {
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) {
-      end = text.size();
-    }
-    std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') {
-      line.remove_suffix(1);
-    }
-    take(line);
-    start = end + 1;
-  }
 }
 
 std::vector<std::string_view> LinesOf(std::string_view text) {
@@ -225,7 +208,7 @@ std::string_view ListEntry(const std::string& line, std::string_view entry, std:
 // "LOW-HIGH NAME" or "FACE NAME", with blanks or tabs before the name and, as people write
 // ranges, around the dash ("1 - 9 Alaric"); so rows that `tald-names tables NAME` prints read
 // back too. A low roll of -1 when the line is of neither form.
-CustomRow WeightedLine(std::string_view entry) {
+OwnRow WeightedLine(std::string_view entry) {
   constexpr std::string_view kBlanks = " \t";
   const auto number = [&entry](std::size_t& at) {
     const std::size_t start = at;
@@ -254,33 +237,12 @@ CustomRow WeightedLine(std::string_view entry) {
   return {*low, *high, std::string(entry.substr(next))};
 }
 
-}  // namespace
-
-void NoTableNamed(const std::string& where, const std::string& name) {
-  const std::string_view nearest = NearestTableName(name);
-  throw UsageError(where + ": there is no table named '" + Echo(name) + "'" +
-                   (nearest.empty() ? "; 'tald-names tables' lists them"
-                                    : "; did you mean " + std::string(nearest) + "?"));
-}
-
-const Table& TableNamed(const std::string& where, const std::string& name) {
-  const Table* table = FindTable(name);
-  if (table == nullptr) {
-    NoTableNamed(where, name);
-  }
-  return *table;
-}
-
-std::string FileTooLarge(const std::string& where, std::size_t limit) {
-  return where + ": the file is larger than " + std::to_string(limit >> 20) + " MiB";
-}
-
-TablesFile ReadTablesJson(const std::string& where, std::string_view text) {
+OwnTablesFile ReadJsonFile(const std::string& where, std::string_view text) {
   if (text.size() > kMaxFileBytes) {
     throw UsageError(FileTooLarge(where, kMaxFileBytes));
   }
   RequireUtf8(where, text);
-  TablesFile file;
+  OwnTablesFile file;
   std::vector<bool> taken;
   const Json document = ReadJsonDocument(where, text, [&](std::size_t ordinal, Json& table) {
     file.tables.push_back(TableOfJson(where, ordinal, table));
@@ -305,14 +267,14 @@ TablesFile ReadTablesJson(const std::string& where, std::string_view text) {
   return file;
 }
 
-LoadedTable ReadTableText(const std::string& where, const Table& builtIn, std::string_view file) {
+OwnTable ReadTextFile(const std::string& where, const Table& builtIn, std::string_view file) {
   if (file.size() > kMaxFileBytes) {
     throw UsageError(FileTooLarge(where, kMaxFileBytes));
   }
   const std::string_view text = WithoutMark(file);
   RequireUtf8(where, text);
   const std::string at = where + ", table " + std::string(builtIn.name);
-  CustomTable table;
+  OwnEntries table;
   table.kind = builtIn.kind == TableKind::Weighted ? TableKind::Weighted : builtIn.kind;
   const std::vector<std::string_view> lines = LinesOf(text);
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -325,25 +287,68 @@ LoadedTable ReadTableText(const std::string& where, const Table& builtIn, std::s
       table.texts.push_back(unicode::Composed(ListEntry(line, entry, i + 1)));
       continue;
     }
-    const CustomRow row = WeightedLine(entry);
+    const OwnRow row = WeightedLine(entry);
     if (row.low < 0) {
       // A range of more digits than any die has is past it, and said so as written.
       const std::string_view range = entry.substr(0, entry.find_first_of(" \t"));
       if (range.size() > 9 && range.find_first_of("0123456789") == 0 &&
           range.find_first_not_of("0123456789-") == std::string_view::npos) {
         throw UsageError(line + ": the row " + Echo(range) + " goes past the largest die, 1D" +
-                         GroupedNumber(kMaxCustomDie));
+                         GroupedNumber(kMaxOwnDie));
       }
       throw UsageError(line + ": expected 'LOW-HIGH NAME', such as '1-9 Alaric'");
     }
     table.rows.push_back(row);
     table.rows.back().text = unicode::Composed(row.text);
   }
-  if (const auto fault = CheckCustomTable(builtIn, table)) {
+  if (const auto fault = CheckOwnTable(builtIn, table)) {
     throw UsageError(Fault(at, *fault, "line"));
   }
   // A table of a race of the user's is in force, but is not the catalogue's.
   return {FindTable(builtIn.name), std::move(table), at, std::string(builtIn.name), at};
+}
+
+}  // namespace
+
+void NoTableNamed(const std::string& where, const std::string& name) {
+  const std::string_view nearest = NearestTableName(name);
+  throw UsageError(where + ": there is no table named '" + Echo(name) + "'" +
+                   (nearest.empty() ? "; 'tald-names tables' lists them"
+                                    : "; did you mean " + std::string(nearest) + "?"));
+}
+
+std::string FileTooLarge(const std::string& where, std::size_t limit) {
+  return where + ": the file is larger than " + std::to_string(limit >> 20) + " MiB";
+}
+
+std::string_view OptionOf(const OwnFile& file) {
+  return file.table.empty() ? "--tables" : "--table";
+}
+
+OwnFile OwnFileOfSpec(const std::string& spec) {
+  const std::size_t equals = spec.find('=');
+  if (equals == std::string::npos || equals == 0 || equals + 1 == spec.size()) {
+    throw UsageError("--table: '" + Echo(spec) + "' is not NAME=FILE");
+  }
+  return {spec.substr(equals + 1), spec.substr(0, equals)};
+}
+
+const Table& TableOfFile(const OwnFile& file) {
+  const Table* table = FindTableInForce(file.table);
+  if (table == nullptr) {
+    NoTableNamed(std::string(OptionOf(file)) + " " + file.path, file.table);
+  }
+  return *table;
+}
+
+OwnTablesFile ReadOwnFile(const OwnFile& file, std::string_view text) {
+  const std::string where = std::string(OptionOf(file)) + " " + file.path;
+  if (file.table.empty()) {
+    return ReadJsonFile(where, text);
+  }
+  OwnTablesFile read;
+  read.tables.push_back(ReadTextFile(where, TableOfFile(file), text));
+  return read;
 }
 
 }  // namespace tald

@@ -1,4 +1,4 @@
-#include "names/CustomTableChecks.h"
+#include "names/OwnTableChecks.h"
 
 #include <span>
 #include <string_view>
@@ -19,22 +19,22 @@ std::string Range(std::int64_t low, std::int64_t high) {
   return GroupedNumber(low) + "-" + GroupedNumber(high);
 }
 
-std::string Range(const CustomRow& row) { return Range(row.low, row.high); }
+std::string Range(const OwnRow& row) { return Range(row.low, row.high); }
 
-TableFault OutOfOrder(std::size_t at, const CustomRow& row, const CustomRow& before) {
+TableFault OutOfOrder(std::size_t at, const OwnRow& row, const OwnRow& before) {
   return {at,
           "the row " + Range(row) + " comes after " + Range(before) + ": rows must go up in order"};
 }
 
-std::optional<TableFault> TextsFault(const CustomTable& table) {
+std::optional<TableFault> TextsFault(const OwnEntries& table) {
   if (table.texts.empty()) {
     return TableFault{std::nullopt, "the table has no names"};
   }
-  if (static_cast<std::int64_t>(table.texts.size()) > kMaxCustomDie) {
+  if (static_cast<std::int64_t>(table.texts.size()) > kMaxOwnDie) {
     return TableFault{
         std::nullopt,
         "the table has " + GroupedNumber(static_cast<std::int64_t>(table.texts.size())) +
-            " names, more than the " + GroupedNumber(kMaxCustomDie) + " faces a die may have"};
+            " names, more than the " + GroupedNumber(kMaxOwnDie) + " faces a die may have"};
   }
   for (std::size_t i = 0; i < table.texts.size(); ++i) {
     if (std::string fault = TextFault(table.texts[i]); !fault.empty()) {
@@ -45,7 +45,7 @@ std::optional<TableFault> TextsFault(const CustomTable& table) {
 }
 
 // What is wrong with row `i` on its own: its text, its range, or where the first row starts.
-std::optional<TableFault> FaultOfRow(const CustomRow& row, std::size_t i) {
+std::optional<TableFault> FaultOfRow(const OwnRow& row, std::size_t i) {
   if (std::string fault = TextFault(row.text); !fault.empty()) {
     return TableFault{i, fault};
   }
@@ -55,18 +55,18 @@ std::optional<TableFault> FaultOfRow(const CustomRow& row, std::size_t i) {
   if (i == 0 && row.low != 1) {
     return TableFault{i, "the first row starts at " + GroupedNumber(row.low) + ", not 1"};
   }
-  if (row.high > kMaxCustomDie) {
-    return TableFault{i, "the row " + Range(row) + " goes past the largest die, 1D" +
-                             GroupedNumber(kMaxCustomDie)};
+  if (row.high > kMaxOwnDie) {
+    return TableFault{
+        i, "the row " + Range(row) + " goes past the largest die, 1D" + GroupedNumber(kMaxOwnDie)};
   }
   return std::nullopt;
 }
 
 // What is wrong between row `i` and the row before it: they run out of order, overlap or leave a
 // gap.
-std::optional<TableFault> FaultAfterRow(std::span<const CustomRow> rows, std::size_t i) {
-  const CustomRow& row = rows[i];
-  const CustomRow& before = rows[i - 1];
+std::optional<TableFault> FaultAfterRow(std::span<const OwnRow> rows, std::size_t i) {
+  const OwnRow& row = rows[i];
+  const OwnRow& before = rows[i - 1];
   if (row.low <= before.low) {
     return OutOfOrder(i, row, before);
   }
@@ -87,7 +87,7 @@ std::optional<TableFault> FaultAfterRow(std::span<const CustomRow> rows, std::si
   return std::nullopt;
 }
 
-std::optional<TableFault> RowsFault(const CustomTable& table) {
+std::optional<TableFault> RowsFault(const OwnEntries& table) {
   if (table.rows.empty()) {
     return TableFault{std::nullopt, "the table has no rows"};
   }
@@ -112,7 +112,7 @@ std::optional<TableFault> RowsFault(const CustomTable& table) {
 
 }  // namespace
 
-std::optional<TableFault> CheckCustomTable(const Table& builtIn, const CustomTable& table) {
+std::optional<TableFault> CheckOwnTable(const Table& builtIn, const OwnEntries& table) {
   const bool wantRows = builtIn.kind == TableKind::Weighted;
   const bool hasRows = table.kind == TableKind::Weighted;
   if (wantRows != hasRows) {

@@ -16,22 +16,22 @@
 namespace tald {
 namespace {
 
-CustomTable Texts(std::vector<std::string> texts) {
-  CustomTable table;
+OwnEntries Texts(std::vector<std::string> texts) {
+  OwnEntries table;
   table.texts = std::move(texts);
   return table;
 }
 
-CustomTable Rows(std::vector<CustomRow> rows) {
-  CustomTable table;
+OwnEntries Rows(std::vector<OwnRow> rows) {
+  OwnEntries table;
   table.kind = TableKind::Weighted;
   table.rows = std::move(rows);
   return table;
 }
 
 // One row for each face 1..count.
-CustomTable OneFaceRows(std::size_t count) {
-  CustomTable table = Rows({});
+OwnEntries OneFaceRows(std::size_t count) {
+  OwnEntries table = Rows({});
   for (std::size_t face = 1; face <= count; ++face) {
     table.rows.push_back({static_cast<std::int64_t>(face), static_cast<std::int64_t>(face), "A"});
   }
@@ -41,12 +41,12 @@ CustomTable OneFaceRows(std::size_t count) {
 struct CheckCase {
   const char* what;
   const char* builtIn;
-  CustomTable table;
+  OwnEntries table;
   std::optional<std::size_t> entry;  // the entry at fault, if one is
   std::string says;                  // empty: the table is taken
 };
 
-TEST(CheckCustomTable, TakesWellFormedTablesAndNamesTheEntryAtFault) {
+TEST(CheckOwnTable, TakesWellFormedTablesAndNamesTheEntryAtFault) {
   const CheckCase cases[] = {
       {"a shorter list", "EmpireSurnames", Texts({"Eisen", "Fluss"}), std::nullopt, ""},
       {"a longer die", "NorscaMaleForenameTable", Texts(std::vector<std::string>(20, "Ulf")),
@@ -144,7 +144,7 @@ TEST(CheckCustomTable, TakesWellFormedTablesAndNamesTheEntryAtFault) {
     SCOPED_TRACE(c.what);
     const Table* builtIn = FindTable(c.builtIn);
     ASSERT_NE(builtIn, nullptr);
-    const std::optional<TableFault> fault = CheckCustomTable(*builtIn, c.table);
+    const std::optional<TableFault> fault = CheckOwnTable(*builtIn, c.table);
     if (c.says.empty()) {
       EXPECT_FALSE(fault.has_value()) << fault->what;
       continue;
@@ -163,12 +163,12 @@ TEST(NearestTableName, SuggestsTheTableMeant) {
 
 // A table added for the run is found by its name in any case and in either form of its accents,
 // among many, and is gone when its replacement ends.
-TEST(TableReplacement, AddedTablesAreFoundByTheKeyOfTheirName) {
+TEST(OwnTablesInForce, AddedTablesAreFoundByTheKeyOfTheirName) {
   EXPECT_EQ(unicode::Folded("ÄRGER"), unicode::Folded("a\u0308rger"));
   EXPECT_EQ(unicode::Folded("ŁUKASZ Núñez"), "łukasz núñez");
   EXPECT_EQ(unicode::Folded("EmpireSurnames"), "empiresurnames");
   {
-    TableReplacement replacement;
+    OwnTablesInForce replacement;
     for (int i = 0; i < 5000; ++i) {
       replacement.Add("Table" + std::to_string(i), Texts({"A"}));
     }
@@ -179,13 +179,13 @@ TEST(TableReplacement, AddedTablesAreFoundByTheKeyOfTheirName) {
     EXPECT_EQ(FindTableInForce("Table5000"), nullptr);
     EXPECT_EQ(FindTableInForce("EMPIRESURNAMES"), FindTable("EmpireSurnames"));
     EXPECT_THROW(replacement.Add("ÄRGER", Texts({"B"})), std::invalid_argument);
-    EXPECT_EQ(AddedTables().size(), 5001U);
+    EXPECT_EQ(TablesInForce().size(), Tables().size() + 5001U);
   }
   EXPECT_EQ(FindTableInForce("ärger"), nullptr);
-  EXPECT_TRUE(AddedTables().empty());
+  EXPECT_EQ(TablesInForce().size(), Tables().size());
 }
 
-TEST(TableReplacement, TheGeneratorsRollOnItWhileItLasts) {
+TEST(OwnTablesInForce, TheGeneratorsRollOnItWhileItLasts) {
   FillNameLists();
   const Table& surnames = *FindTable("EmpireSurnames");
   const Table& norscaMen = *FindTable("NorscaMaleForenameTable");
@@ -199,7 +199,7 @@ TEST(TableReplacement, TheGeneratorsRollOnItWhileItLasts) {
   };
   EXPECT_EQ(norscan({8, 1}), "Rolf Adorf");
   {
-    TableReplacement replacement;
+    OwnTablesInForce replacement;
     replacement.Replace(surnames, Texts({"Eisen", "Fluss", "Grau"}));
     replacement.Replace(norscaMen, Texts({"Ulf", "Sven"}));
     replacement.Replace(elfSuffixes, Rows({{1, 7, "wen"}, {8, 10, "dor"}}));
