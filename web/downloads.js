@@ -4,11 +4,12 @@
 
 const TaldDownloads = (() => {
   const $ = TaldDom.byId;
+  const t = TaldLanguage.t;
 
   function download(what, extension, content) {
     TaldFiles.download(what + "." + extension, content,
       extension === "csv" ? "text/csv" : "text/plain");
-    TaldSay.toast("Saved " + what + "." + extension + ".");
+    TaldSay.toast(t("Saved {file}.", { file: what + "." + extension }));
   }
 
   function init() {
@@ -25,11 +26,11 @@ const TaldDownloads = (() => {
         what === "batch" ? TaldBatch.as("csv") : TaldFiles.csv(["name"], names().map((n) => [n]))));
     }
     $("copy-batch").addEventListener("click",
-      () => TaldSay.copy(TaldFiles.text(lists.batch()), "the names"));
+      () => TaldSay.copy(TaldFiles.text(lists.batch()), t("the names")));
     $("copy-history").addEventListener("click",
-      () => TaldSay.copy(TaldFiles.text(lists.history()), "the history"));
+      () => TaldSay.copy(TaldFiles.text(lists.history()), t("the history")));
     $("copy-favourites").addEventListener("click",
-      () => TaldSay.copy(TaldFiles.text(lists.favourites()), "the favourites"));
+      () => TaldSay.copy(TaldFiles.text(lists.favourites()), t("the favourites")));
     $("print").addEventListener("click", () => window.print());
   }
 
