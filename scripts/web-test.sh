@@ -42,4 +42,4 @@ TALD_NAMES=$(realpath "$tool")
 export TALD_NAMES
 cd tests/web
 # Debian's python3 carries Debian's selenium, whatever python3 comes first on PATH.
-exec /usr/bin/python3 -m unittest -v test_page test_tables "$@"
+exec /usr/bin/python3 -m unittest -v test_page test_tables test_languages "$@"

@@ -4,20 +4,18 @@
 
 const TaldAddress = (() => {
   const $ = TaldDom.byId;
+  const t = TaldLanguage.t;
 
   // Whether the link's names can be shown: they are of the tables it was made with.
   function tablesProblem(wanted) {
     const mine = TaldTables.digest();
     if (wanted.tables !== null && wanted.tables !== mine) {
       return mine === null
-        ? "its names were rolled on tables of someone's own, which this page does not have, so " +
-          "it cannot show those names; these are of the tables built in"
-        : "its names were rolled on tables other than yours, so it cannot show those names; " +
-          "these are of your tables";
+        ? t("its names were rolled on tables of someone's own, which this page does not have, so it cannot show those names; these are of the tables built in")
+        : t("its names were rolled on tables other than yours, so it cannot show those names; these are of your tables");
     }
     if (wanted.tables === null && mine !== null && wanted.seed !== null) {
-      return "its names were rolled on the tables built in, so it cannot show those names; " +
-        "these are of your tables";
+      return t("its names were rolled on the tables built in, so it cannot show those names; these are of your tables");
     }
     return null;
   }
@@ -40,8 +38,8 @@ const TaldAddress = (() => {
       wanted.problems.push(problem);
     }
     TaldChoices.choose(wanted);
-    TaldSay.notice(wanted.problems.length ? "From the link: " + wanted.problems.join("; ") + "."
-      : "");
+    TaldSay.notice(wanted.problems.length
+      ? t("From the link: {problems}.", { problems: wanted.problems.join("; ") }) : "");
     const count = wanted.n !== null ? wanted.n : TaldOptions.count();
     if (wanted.n !== null) {
       $("count").value = String(Math.min(wanted.n, 100));
@@ -51,11 +49,11 @@ const TaldAddress = (() => {
 
   function init() {
     window.addEventListener("hashchange", follow);
-    $("copy-link").addEventListener("click", () => TaldSay.copy(location.href, "the link"));
+    $("copy-link").addEventListener("click", () => TaldSay.copy(location.href, t("the link")));
     if (TaldFiles.canShare) {
       $("share-link").hidden = false;
       $("share-link").addEventListener("click",
-        () => TaldSay.share({ title: document.title, url: location.href }, "the link"));
+        () => TaldSay.share({ title: document.title, url: location.href }, t("the link")));
     }
   }
 

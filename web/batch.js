@@ -12,6 +12,7 @@ const TaldBatch = (() => {
 
   const $ = TaldDom.byId;
   const element = TaldDom.element;
+  const t = TaldLanguage.t;
 
   // What is shown, as the address and the command line say it.
   function state() {
@@ -32,10 +33,11 @@ const TaldBatch = (() => {
     item.querySelector(".text").textContent = name.name;
     TaldRows.label(item, name.name);
     item.querySelectorAll(".reroll").forEach((button, index) => {
-      button.setAttribute("aria-label", "New " + parts[index] + " for " + name.name);
+      button.setAttribute("aria-label", t("New {part} for {name}",
+        { part: t(parts[index]), name: name.name }));
     });
     const dice = item.querySelector(".dice");
-    dice.setAttribute("aria-label", "Dice of " + name.name);
+    dice.setAttribute("aria-label", t("Dice of {name}", { name: name.name }));
     dice.replaceChildren();
     item.diceShown = false;
     if (showingDice()) {
@@ -53,7 +55,9 @@ const TaldBatch = (() => {
     for (const roll of name.rolls) {
       const line = element("li");
       line.dataset.part = roll.part;
-      line.appendChild(element("span", "purpose", roll.purpose));
+      // The dice's words (1D1000) and what they gave are tald-names's; what a roll is for
+      // is said in the page's language.
+      line.appendChild(element("span", "purpose", t(roll.purpose)));
       line.appendChild(document.createTextNode(" " + rollText(roll)));
       dice.appendChild(line);
     }
@@ -70,7 +74,7 @@ const TaldBatch = (() => {
 
   // How the race's names are made, once above the batch's dice: it is the same for every name.
   function showHow() {
-    $("how").textContent = race().how || "";
+    $("how").textContent = race().how ? t(race().how) : "";
     $("how").hidden = !showingDice() || !race().how || shown.length === 0;
   }
 
@@ -98,38 +102,41 @@ const TaldBatch = (() => {
   function showSeed() {
     const text = $("seed-text");
     if (seed === null) {
-      text.textContent = "No names yet.";
+      text.textContent = t("No names yet.");
     } else {
       const tablesFile = TaldTables.inForce() ? TaldTables.EXPORT_FILE : null;
-      text.replaceChildren(document.createTextNode("Seed " + seed + ", the same names as "),
-        element("code", "", TaldState.command(state(), TaldChoices.catalogue(), excludeFile(),
-          tablesFile)));
       const files = [];
       if (tablesFile) {
-        files.push("your tables exported as " + tablesFile);
+        files.push(t("your tables exported as {file}", { file: tablesFile }));
       }
       if (excluding) {
-        files.push("the history as it was before them exported as history.txt");
+        files.push(t("the history as it was before them exported as history.txt"));
       }
-      if (files.length > 0) {
-        text.appendChild(document.createTextNode(" with " + files.join(" and ")));
-      }
-      text.appendChild(document.createTextNode("."));
+      const sentence = files.length > 0
+        ? t("Seed {seed}, the same names as {command} with {files}.",
+          { seed, files: files.join(t(" and ")) })
+        : t("Seed {seed}, the same names as {command}.", { seed });
+      // The command is tald-names's own words, in any language.
+      const [before, after] = sentence.split("{command}");
+      text.replaceChildren(document.createTextNode(before),
+        element("code", "", TaldState.command(state(), TaldChoices.catalogue(), excludeFile(),
+          tablesFile)), document.createTextNode(after));
       // A part rolled again draws on dice of its own: the seed and the command no longer give
       // that name.
       const again = [...$("batch").querySelectorAll("li.name")]
         .filter((item) => item.querySelector(".rerolled")).map((item) => item.dataset.name);
       if (again.length > 0) {
-        text.appendChild(document.createTextNode(" Rerolled, so no longer of the seed: " +
-          again.join(", ") + "."));
+        text.appendChild(document.createTextNode(" " +
+          t("Rerolled, so no longer of the seed: {names}.", { names: again.join(", ") })));
       }
     }
     const full = shown.length >= TaldState.MAX_SHOWN;
     const dry = seed !== null && core.sieveStatus(0, 0).ranDry;
     $("more").disabled = seed === null || full || dry;
-    $("more-why").textContent = seed === null ? "More goes on from a batch: roll one first."
-      : full ? "More: the page shows " + TaldState.MAX_SHOWN + " names at most."
-        : dry ? "More: the tables have no other names to give." : "";
+    $("more-why").textContent = seed === null ? t("More goes on from a batch: roll one first.")
+      : full ? t("More: the page shows {count} names at most.",
+        { count: TaldLanguage.number(TaldState.MAX_SHOWN) })
+        : dry ? t("More: the tables have no other names to give.") : "";
     for (const button of [$("copy-batch"), $("print"), ...document.querySelectorAll(".export-batch")]) {
       button.disabled = shown.length === 0;
     }
@@ -195,7 +202,8 @@ const TaldBatch = (() => {
       TaldRows.bringIntoView(fragmentFirst);
     }
     TaldHistory.add(added);
-    TaldSay.announce(added.length === 1 ? added[0] : added.length + " names rolled.");
+    TaldSay.announce(added.length === 1 ? added[0]
+      : TaldLanguage.plural(added.length, "{count} name rolled.", "{count} names rolled."));
   }
 
   // A new batch of `count` names from `batchSeed`, with the options now chosen.
@@ -219,7 +227,7 @@ const TaldBatch = (() => {
     fillName(item, name);
     if (!item.querySelector(".rerolled")) {
       item.querySelector(".name-line").appendChild(
-        element("span", "rerolled", "rerolled, not in the link"));
+        element("span", "rerolled", t("rerolled, not in the link")));
     }
     showSeed();
     TaldHistory.add([name.name]);

@@ -13,6 +13,7 @@ const TaldChoices = (() => {
 
   const $ = TaldDom.byId;
   const element = TaldDom.element;
+  const t = TaldLanguage.t;
 
   // The choices of a group, in place of any it had: your tables may bring races of your own.
   function fillGroup(fieldset, kind, choices) {
@@ -27,7 +28,7 @@ const TaldChoices = (() => {
       input.value = choice.word;
       label.htmlFor = id;
       label.appendChild(input);
-      label.appendChild(document.createTextNode(" " + choice.caption));
+      label.appendChild(document.createTextNode(" " + t(choice.caption)));
       fieldset.appendChild(label);
     }
   }
@@ -59,11 +60,12 @@ const TaldChoices = (() => {
     const canPick = humans && chosen.region.canPick;
     $("pick").disabled = !canPick;
     $("pick-why").textContent = canPick ? "" : !humans
-      ? "Pick a Name is for humans only."
-      : "Pick a Name: " + chosen.region.caption + " has no lists of its own to pick from.";
+      ? t("Pick a Name is for humans only.")
+      : t("Pick a Name: {region} has no lists of its own to pick from.",
+        { region: t(chosen.region.caption) });
     $("choices-summary").textContent = [chosen.race.caption]
       .concat(genders.length > 0 ? [chosen.gender.caption] : [])
-      .concat(humans ? [chosen.region.caption] : []).join(", ");
+      .concat(humans ? [chosen.region.caption] : []).map((caption) => t(caption)).join(", ");
     $("unique").checked = chosen.unique;
     showWhy();
   }

@@ -5,10 +5,11 @@
 
 const TaldDownloads = (() => {
   const $ = TaldDom.byId;
+  const t = TaldLanguage.t;
 
   function download(what, extension, type, content) {
     TaldFiles.download(what + "." + extension, content, type);
-    TaldSay.toast("Saved " + what + "." + extension + ".");
+    TaldSay.toast(t("Saved {file}.", { file: what + "." + extension }));
   }
 
   // A button for each format, before Print, disabled while there is no batch.
@@ -19,8 +20,11 @@ const TaldDownloads = (() => {
       button.type = "button";
       button.id = "export-batch-" + format.word;
       button.className = "small export-batch";
-      button.textContent = "Export " + format.caption;
-      button.setAttribute("aria-label", "Export " + format.caption + " of the names");
+      // The format's caption is the core's word; the languages' catalogues hold each one.
+      button.dataset.caption = format.caption;
+      const caption = t(format.caption);
+      button.textContent = t("Export {format}", { format: caption });
+      button.setAttribute("aria-label", t("Export {format} of the names", { format: caption }));
       button.setAttribute("aria-describedby", "seed-text");
       button.disabled = TaldBatch.names().length === 0;
       button.addEventListener("click", () => download("names", format.extension, format.type,
@@ -39,11 +43,11 @@ const TaldDownloads = (() => {
         "text/csv", core.csvNames(names())));
     }
     $("copy-batch").addEventListener("click",
-      () => TaldSay.copy(TaldFiles.text(TaldBatch.names()), "the names"));
+      () => TaldSay.copy(TaldFiles.text(TaldBatch.names()), t("the names")));
     $("copy-history").addEventListener("click",
-      () => TaldSay.copy(TaldFiles.text(lists.history()), "the history"));
+      () => TaldSay.copy(TaldFiles.text(lists.history()), t("the history")));
     $("copy-favourites").addEventListener("click",
-      () => TaldSay.copy(TaldFiles.text(lists.favourites()), "the favourites"));
+      () => TaldSay.copy(TaldFiles.text(lists.favourites()), t("the favourites")));
     $("print").addEventListener("click", () => window.print());
   }
 

@@ -5,11 +5,12 @@ const TaldFavourites = (() => {
   const list = TaldLists.open("tald-names.favourites");
 
   const $ = TaldDom.byId;
+  const t = TaldLanguage.t;
 
   function item(name) {
     const row = TaldRows.plainRow(name, false);
-    const remove = TaldRows.iconButton("remove", "Remove");
-    remove.setAttribute("aria-label", "Remove " + name + " from the favourites");
+    const remove = TaldRows.iconButton("remove", t("Remove"));
+    remove.setAttribute("aria-label", t("Remove {name} from the favourites", { name }));
     row.querySelector(".copy").after(remove);
     TaldRows.label(row, name);
     return row;
@@ -33,14 +34,14 @@ const TaldFavourites = (() => {
   function toggle(name) {
     const kept = list.toggle(name);
     show();
-    TaldSay.toast(kept ? "Kept " + name + " in the favourites." : "Took " + name +
-      " out of the favourites.");
+    TaldSay.toast(kept ? t("Kept {name} in the favourites.", { name })
+      : t("Took {name} out of the favourites.", { name }));
   }
 
   function remove(name) {
     list.remove(name);
     show();
-    TaldSay.toast("Took " + name + " out of the favourites.");
+    TaldSay.toast(t("Took {name} out of the favourites.", { name }));
     $("favourites-heading").focus();
   }
 

@@ -11,6 +11,7 @@ const TaldHistory = (() => {
 
   const $ = TaldDom.byId;
   const element = TaldDom.element;
+  const t = TaldLanguage.t;
 
   function item(text) {
     const row = element("li", "", text);
@@ -51,10 +52,12 @@ const TaldHistory = (() => {
     const full = count >= TaldLists.LIMIT;
     $("history-full").hidden = !full;
     if (full) {
-      // Written out by hand: the browser's number formatting loads its locale data first.
-      $("history-full").textContent = "The history is full: it keeps the newest " +
-        String(TaldLists.LIMIT).replace(/\B(?=(\d{3})+$)/g, ",") +
-        " names, and the oldest give way to new ones.";
+      // In English written out by hand: the browser's number formatting loads its locale data
+      // first. Another language has loaded it already.
+      const limit = TaldLanguage.code() === "en"
+        ? String(TaldLists.LIMIT).replace(/\B(?=(\d{3})+$)/g, ",")
+        : TaldLanguage.number(TaldLists.LIMIT);
+      $("history-full").textContent = t("The history is full: it keeps the newest {count} names, and the oldest give way to new ones.", { count: limit });
     }
     for (const id of ["copy-history", "export-history-text", "export-history-csv",
       "clear-history"]) {
@@ -67,7 +70,7 @@ const TaldHistory = (() => {
   function clear() {
     cleared = list.clear();
     show();
-    TaldSay.toast("History cleared: Undo brings it back for a few seconds.", UNDO_MS);
+    TaldSay.toast(t("History cleared: Undo brings it back for a few seconds."), UNDO_MS);
     $("undo-clear").focus();
     window.clearTimeout(clearTimer);
     clearTimer = window.setTimeout(() => {
@@ -83,7 +86,7 @@ const TaldHistory = (() => {
       window.clearTimeout(clearTimer);
       show();
       $("clear-history").focus();
-      TaldSay.toast("History restored.");
+      TaldSay.toast(t("History restored."));
     }
   }
 

@@ -7,6 +7,7 @@ const TaldOffline = (() => {
   const served = location.protocol === "http:" || location.protocol === "https:";
 
   const $ = TaldDom.byId;
+  const t = TaldLanguage.t;
 
   // Read from a host, the page can be installed; from disk a browser would refuse the manifest.
   if (served) {
@@ -29,7 +30,7 @@ const TaldOffline = (() => {
       const before = navigator.serviceWorker.controller;
       navigator.serviceWorker.addEventListener("controllerchange", () => {
         if (before) {
-          showUpdate("A new version of the page is ready: it opens the next time the page does.");
+          showUpdate(t("A new version of the page is ready: it opens the next time the page does."));
         }
       });
       navigator.serviceWorker.register("sw.js").catch(() => {
@@ -46,7 +47,7 @@ const TaldOffline = (() => {
       if (before !== version) {
         localStorage.setItem(VERSION_KEY, version);
         if (before !== null) {
-          showUpdate("The page has been updated to a new version.");
+          showUpdate(t("The page has been updated to a new version."));
         }
       }
     } catch (e) {

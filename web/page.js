@@ -5,6 +5,7 @@
 
 (() => {
   const $ = TaldDom.byId;
+  const t = TaldLanguage.t;
 
   // Runs `then` in a task after the next frame is painted: requestAnimationFrame's callback
   // comes just before that frame, a timeout set in it after. A page opened out of sight (a tab
@@ -19,6 +20,7 @@
 
   document.addEventListener("DOMContentLoaded", () => {
     performance.mark("tald-page-ready");
+    TaldLanguage.apply();
     TaldChoices.unfold();
     const kept = TaldOptions.read();
     TaldOptions.restore(kept);
@@ -41,8 +43,8 @@
         TaldAddress.follow(true);
         TaldBatch.showTablesMark();
         if (restoreError) {
-          TaldSay.notice("Your tables kept on this device could not be read again: " +
-            restoreError);
+          TaldSay.notice(t("Your tables kept on this device could not be read again: {error}",
+            { error: restoreError }));
         }
         document.body.dataset.ready = "true";
         // The panels under the names, the history and the favourites once the first names,
@@ -69,7 +71,8 @@
       }
     }, (error) => {
       // A browser too old for the core (WebAssembly, its exceptions, DecompressionStream).
-      TaldSay.notice("This browser cannot run the page's name core: " + error.message);
+      TaldSay.notice(t("This browser cannot run the page's name core: {error}",
+        { error: error.message }));
       $("batch").replaceChildren();
       document.body.dataset.drawn = "true";
     });

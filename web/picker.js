@@ -5,6 +5,7 @@ const TaldPicker = (() => {
   let dialog, form, title, prompt, filter, list, count;
   let entries = [];
   let settle = null;
+  const t = TaldLanguage.t;
 
   // Letters without their accents and case, so "inigo" finds "Íñigo".
   function fold(text) {
@@ -28,8 +29,10 @@ const TaldPicker = (() => {
     });
     list.replaceChildren(fragment);
     list.selectedIndex = shown > 0 ? 0 : -1;
-    count.textContent = shown === entries.length ? shown + " names"
-      : shown + " of " + entries.length + " names";
+    count.textContent = shown === entries.length
+      ? TaldLanguage.plural(shown, "{count} name", "{count} names")
+      : TaldLanguage.plural(entries.length, "{shown} of {count} name", "{shown} of {count} names",
+        { shown: TaldLanguage.number(shown) });
   }
 
   function finish(value) {
@@ -43,7 +46,7 @@ const TaldPicker = (() => {
 
   function choose() {
     if (list.selectedIndex < 0) {
-      count.textContent = "Choose a name from the list, or Cancel.";
+      count.textContent = t("Choose a name from the list, or Cancel.");
       filter.focus();
       return;
     }
@@ -104,11 +107,12 @@ const TaldPicker = (() => {
 
   // "forename surname", or null when either showing is cancelled.
   function pick(forenames, surnames) {
-    return stage("Forename?", "Pick the character's forename.", forenames).then((forename) => {
+    return stage(t("Forename?"), t("Pick the character's forename."), forenames).then((forename) => {
       if (forename === null) {
         return null;
       }
-      return stage(forename + " who?", "Now pick the character's surname.", surnames)
+      return stage(t("{forename} who?", { forename }), t("Now pick the character's surname."),
+        surnames)
         .then((surname) => (surname === null ? null : forename + " " + surname));
     });
   }

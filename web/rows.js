@@ -5,6 +5,7 @@
 const TaldRows = (() => {
   const $ = TaldDom.byId;
   const element = TaldDom.element;
+  const t = TaldLanguage.t;
 
   // Drawn, so that they look alike in every browser and scale with the text.
   const ICONS = {
@@ -48,27 +49,28 @@ const TaldRows = (() => {
     const line = element("div", "name-line");
     line.appendChild(element("span", "text"));
     const actions = element("span", "name-actions");
-    actions.appendChild(iconButton("copy", "Copy"));
+    actions.appendChild(iconButton("copy", t("Copy")));
     if (withStar) {
-      actions.appendChild(iconButton("favourite", "Favourite"));
+      actions.appendChild(iconButton("favourite", t("Favourite")));
     }
     line.appendChild(actions);
     let extra = actions;
     if (rerollParts) {
-      const menu = iconButton("menu", "More");
+      const menu = iconButton("menu", t("More"));
       menu.setAttribute("aria-expanded", "false");
       actions.appendChild(menu);
       extra = element("span", "more-actions");
       // A race of yours has one part to roll again: the whole name.
       rerollParts.filter((caption) => caption).forEach((caption, index) => {
-        const button = iconButton("reroll", "New " + caption, caption.charAt(0).toUpperCase());
+        const part = t(caption);
+        const button = iconButton("reroll", t("New {part}", { part }), part.charAt(0).toUpperCase());
         button.dataset.part = index === 0 ? "forename" : "surname";
         extra.appendChild(button);
       });
       line.appendChild(extra);
     }
     if (TaldFiles.canShare) {
-      extra.appendChild(iconButton("share", "Share"));
+      extra.appendChild(iconButton("share", t("Share")));
     }
     item.appendChild(line);
     return item;
@@ -84,19 +86,19 @@ const TaldRows = (() => {
 
   // The buttons every shown name has, whatever list it is in.
   function label(item, name) {
-    item.querySelector(".copy").setAttribute("aria-label", "Copy " + name);
+    item.querySelector(".copy").setAttribute("aria-label", t("Copy {name}", { name }));
     const star = item.querySelector(".favourite");
     if (star) {
-      star.setAttribute("aria-label", "Favourite " + name);
+      star.setAttribute("aria-label", t("Favourite {name}", { name }));
       star.setAttribute("aria-pressed", String(TaldFavourites.has(name)));
     }
     const menu = item.querySelector(".menu");
     if (menu) {
-      menu.setAttribute("aria-label", "More for " + name);
+      menu.setAttribute("aria-label", t("More for {name}", { name }));
     }
     const shareButton = item.querySelector(".share");
     if (shareButton) {
-      shareButton.setAttribute("aria-label", "Share " + name);
+      shareButton.setAttribute("aria-label", t("Share {name}", { name }));
     }
   }
 
@@ -131,7 +133,7 @@ const TaldRows = (() => {
       const open = item.classList.toggle("open");
       button.setAttribute("aria-expanded", String(open));
     } else if (button.classList.contains("share")) {
-      TaldSay.share({ title: "A name for a TALD character", text: name }, name);
+      TaldSay.share({ title: t("A name for a TALD character"), text: name }, name);
     } else if (button.classList.contains("remove")) {
       TaldFavourites.remove(name);
     } else {

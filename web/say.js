@@ -6,6 +6,7 @@ const TaldSay = (() => {
   let toastTimer = 0;
 
   const $ = TaldDom.byId;
+  const t = TaldLanguage.t;
 
   function announce(text) {
     // A change of text is what a screen reader reads out; the same text twice needs a reset.
@@ -30,16 +31,16 @@ const TaldSay = (() => {
 
   function copy(text, what) {
     TaldFiles.copy(text).then((done) => {
-      toast(done ? "Copied " + what + "." : "Could not copy " + what + ".");
+      toast(done ? t("Copied {what}.", { what }) : t("Could not copy {what}.", { what }));
     });
   }
 
   function share(data, what) {
     TaldFiles.share(data).then((done) => {
       if (done) {
-        toast("Shared " + what + ".");
+        toast(t("Shared {what}.", { what }));
       }
-    }, () => toast("Could not share " + what + "."));
+    }, () => toast(t("Could not share {what}.", { what })));
   }
 
   return { announce, toast, notice, copy, share };

@@ -8,6 +8,7 @@ const TaldState = (() => {
   const MAX_SEED = 18446744073709551615n;
   // A link may show more than one batch: "More" adds to n.
   const MAX_SHOWN = 1000;
+  const t = TaldLanguage.t;
   const KEYS = ["race", "gender", "region", "seed", "n", "unique", "tables"];
 
   // The choice whose command-line word or caption is `text`, ignoring case, as tald-names reads it.
@@ -35,13 +36,13 @@ const TaldState = (() => {
     const seen = new Set();
     for (const [key, value] of params) {
       if (seen.has(key)) {
-        problems.push(key + " is given twice; the first, '" + params.get(key) +
-          "', was used and '" + value + "' was not");
+        problems.push(t("{key} is given twice; the first, '{first}', was used and '{second}' was not",
+          { key, first: params.get(key), second: value }));
       } else if (!KEYS.includes(key)) {
         problems.push(KEYS.includes(key.toLowerCase())
-          ? "key '" + key + "' was not used: keys are written in small letters, '" +
-            key.toLowerCase() + "'"
-          : "key '" + key + "' was not used: the page knows only " + KEYS.join(", "));
+          ? t("key '{key}' was not used: keys are written in small letters, '{lower}'",
+            { key, lower: key.toLowerCase() })
+          : t("key '{key}' was not used: the page knows only {keys}", { key, keys: KEYS.join(", ") }));
       }
       seen.add(key);
     }
@@ -64,8 +65,8 @@ const TaldState = (() => {
       problems: []
     };
     if (search && search !== "?") {
-      state.problems.push("'" + search + "' was not used: the page reads what follows '#', " +
-        "not '?'");
+      state.problems.push(t("'{search}' was not used: the page reads what follows '#', not '?'",
+        { search }));
     }
     state.problems.push(...keyProblems(params));
     const lists = { race: catalogue.races, gender: catalogue.genders, region: catalogue.regions };
@@ -77,16 +78,16 @@ const TaldState = (() => {
       if (choice) {
         state[key] = choice;
       } else {
-        state.problems.push(key + " '" + params.get(key) + "' is not one of " +
-          lists[key].map((c) => c.word).join(", "));
+        state.problems.push(t("{key} '{value}' is not one of {words}", { key,
+          value: params.get(key), words: lists[key].map((c) => c.word).join(", ") }));
       }
     }
     if (params.has("seed")) {
       if (isSeed(params.get("seed"))) {
         state.seed = params.get("seed");
       } else {
-        state.problems.push("seed '" + params.get("seed") +
-          "' is not a whole number from 0 to " + MAX_SEED + "; a new seed was drawn");
+        state.problems.push(t("seed '{value}' is not a whole number from 0 to {max}; a new seed was drawn",
+          { value: params.get("seed"), max: MAX_SEED }));
       }
     }
     if (params.has("n")) {
@@ -94,7 +95,8 @@ const TaldState = (() => {
       if (/^[0-9]{1,4}$/.test(n) && +n >= 1 && +n <= MAX_SHOWN) {
         state.n = +n;
       } else {
-        state.problems.push("n '" + n + "' is not a count from 1 to " + MAX_SHOWN);
+        state.problems.push(t("n '{value}' is not a count from 1 to {max}",
+          { value: n, max: MAX_SHOWN }));
       }
     }
     if (params.has("unique")) {
@@ -102,15 +104,15 @@ const TaldState = (() => {
       if (unique === "1" || unique === "0") {
         state.unique = unique === "1";
       } else {
-        state.problems.push("unique '" + unique + "' is not 1 (no repeats) or 0");
+        state.problems.push(t("unique '{value}' is not 1 (no repeats) or 0", { value: unique }));
       }
     }
     if (params.has("tables")) {
       if (/^[0-9a-f]{8}$/.test(params.get("tables"))) {
         state.tables = params.get("tables");
       } else {
-        state.problems.push("tables '" + params.get("tables") + "' is not the mark of a file " +
-          "of tables");
+        state.problems.push(t("tables '{value}' is not the mark of a file of tables",
+          { value: params.get("tables") }));
       }
     }
     return state;

@@ -18,6 +18,8 @@ const TaldTables = (() => {
 
   const $ = TaldDom.byId;
   const element = TaldDom.element;
+  const t = TaldLanguage.t;
+  const plural = TaldLanguage.plural;
 
   // FNV-1a over the exported file: the same tables, the same mark in the link.
   function digestOf(text) {
@@ -41,19 +43,15 @@ const TaldTables = (() => {
     return kept.tables.length > 0 || kept.races.length > 0;
   }
 
-  function plural(n, one, many) {
-    return n + " " + (n === 1 ? one : many || one + "s");
-  }
-
   function summary() {
     const parts = [];
     if (kept.tables.length > 0) {
-      parts.push(plural(kept.tables.length, "table"));
+      parts.push(plural(kept.tables.length, "{count} table", "{count} tables"));
     }
     if (kept.races.length > 0) {
-      parts.push(plural(kept.races.length, "race"));
+      parts.push(plural(kept.races.length, "{count} race", "{count} races"));
     }
-    return parts.join(" and ");
+    return parts.join(t(" and "));
   }
 
   // ---- Keeping them ----
@@ -152,19 +150,22 @@ const TaldTables = (() => {
   let showingAll = false;
 
   function tableRow(table) {
+    // Its kind is a word of the files (list, weighted), as they write it in any language.
     const what = table.kind + ", " + (table.kind === "weighted"
-      ? plural(table.entries, "row") : plural(table.entries, "entry", "entries")) +
-      (table.replaces ? ", in place of ours" : ", of a race of yours");
-    const buttons = [["edit", "Edit", "Edit " + table.name]];
+      ? plural(table.entries, "{count} row", "{count} rows")
+      : plural(table.entries, "{count} entry", "{count} entries")) +
+      (table.replaces ? t(", in place of ours") : t(", of a race of yours"));
+    const buttons = [["edit", t("Edit"), t("Edit {table}", { table: table.name })]];
     if (!table.race || table.replaces) {
-      buttons.push(["remove", "Remove", "Remove " + table.name]);
+      buttons.push(["remove", t("Remove"), t("Remove {table}", { table: table.name })]);
     }
     return keptRow(table.name, what, buttons);
   }
 
   function raceRow(race) {
-    return keptRow(race.caption, "race of yours, --race " + race.word,
-      [["remove-race", "Remove", "Remove the race " + race.caption + " and its own tables"]]);
+    return keptRow(race.caption, t("race of yours, --race {word}", { word: race.word }),
+      [["remove-race", t("Remove"), t("Remove the race {race} and its own tables",
+        { race: race.caption })]]);
   }
 
   // Rows from..to of the kept list, tables first and then races, in one fragment.
@@ -204,8 +205,10 @@ const TaldTables = (() => {
       if (shown < count) {
         const more = element("p", "kept-more");
         more.id = "kept-more";
-        more.appendChild(element("span", "hint", "The first " + shown + " of " + count + ". "));
-        const button = element("button", "small", "Show all " + count);
+        more.appendChild(element("span", "hint", t("The first {shown} of {count}.",
+          { shown: TaldLanguage.number(shown), count: TaldLanguage.number(count) }) + " "));
+        const button = element("button", "small", t("Show all {count}",
+          { count: TaldLanguage.number(count) }));
         button.type = "button";
         button.id = "kept-show-all";
         more.appendChild(button);
@@ -216,9 +219,9 @@ const TaldTables = (() => {
     }
     $("kept-tables").replaceChildren(...parts);
     $("tables-status").textContent = inForce()
-      ? "In force: " + summary() + " of yours. tald-names gives the same names with the file " +
-        "Export saves: tald-names --tables " + EXPORT_FILE + "."
-      : "None: the tables built in are in force.";
+      ? t("In force: {summary} of yours. tald-names gives the same names with the file Export saves: tald-names --tables {file}.",
+        { summary: summary(), file: EXPORT_FILE })
+      : t("None: the tables built in are in force.");
     $("export-tables").disabled = !inForce();
     $("clear-tables").disabled = !inForce();
     const all = core.tablesInForce();
@@ -241,8 +244,8 @@ const TaldTables = (() => {
     fault("edit-error", "");
     show();
     const keptHere = store();
-    changed(what + (keptHere ? "" : " They are in force for this visit only: this browser " +
-      "would not keep them."));
+    changed(what + (keptHere ? "" : " " +
+      t("They are in force for this visit only: this browser would not keep them.")));
     return true;
   }
 
@@ -277,14 +280,14 @@ const TaldTables = (() => {
       const bytes = new Uint8Array(buffer);
       if (isJson(file, bytes)) {
         return done(core.loadTablesJson(file.name, bytes), "tables-error",
-          "Loaded " + file.name + ".");
+          t("Loaded {file}.", { file: file.name }));
       }
       const table = tableOfFile(file, chosen);
       choose($("text-table"), table);
       return done(core.loadTableText(file.name, table, bytes), "tables-error",
-        "Loaded " + file.name + " in place of " + table + ".");
+        t("Loaded {file} in place of {table}.", { file: file.name, table }));
     }, () => {
-      fault("tables-error", file.name + ": the browser could not read the file");
+      fault("tables-error", t("{file}: the browser could not read the file", { file: file.name }));
       return false;
     });
   }
@@ -305,7 +308,7 @@ const TaldTables = (() => {
   function openEditor(name) {
     editing = name;
     choose($("edit-table"), name);
-    $("edit-label").textContent = "Entries of " + name + ", one a line";
+    $("edit-label").textContent = t("Entries of {table}, one a line", { table: name });
     $("edit-text").value = core.tableText(name);
     fault("edit-error", "");
     $("table-editor").hidden = false;
@@ -322,7 +325,7 @@ const TaldTables = (() => {
     const bytes = new TextEncoder().encode($("edit-text").value);
     // As tald-names --table NAME=NAME.txt would read the text saved to a file.
     if (done(core.loadTableText(editing + ".txt", editing, bytes), "edit-error",
-      "Applied the entries of " + editing + ".")) {
+      t("Applied the entries of {table}.", { table: editing }))) {
       $("edit-open").focus();
       closeEditor();
     }
@@ -343,10 +346,10 @@ const TaldTables = (() => {
     if (button.dataset.action === "edit") {
       openEditor(name);
     } else if (button.dataset.action === "remove") {
-      done(core.removeTable(name), "tables-error", "Removed " + name + ".");
+      done(core.removeTable(name), "tables-error", t("Removed {name}.", { name }));
       $("tables-heading").focus();
     } else if (button.dataset.action === "remove-race") {
-      done(core.removeRace(name), "tables-error", "Removed the race " + name + ".");
+      done(core.removeRace(name), "tables-error", t("Removed the race {name}.", { name }));
       $("tables-heading").focus();
     }
   }
@@ -395,12 +398,12 @@ const TaldTables = (() => {
     });
     $("export-tables").addEventListener("click", () => {
       TaldFiles.download(EXPORT_FILE, exported, "application/json");
-      say("Saved " + EXPORT_FILE + ".");
+      say(t("Saved {file}.", { file: EXPORT_FILE }));
     });
     $("clear-tables").addEventListener("click", () => {
       closeEditor();
-      done(core.clearTables(), "tables-error", "Removed your tables: the tables built in are " +
-        "in force.");
+      done(core.clearTables(), "tables-error",
+        t("Removed your tables: the tables built in are in force."));
     });
     wireDrop();
   }

@@ -91,11 +91,15 @@ class Server:
 class Browser:
     """One headless Chromium with a profile of its own, thrown away by quit()."""
 
-    def __init__(self, width=1280, height=900):
+    def __init__(self, width=1280, height=900, language=None):
         self.profile = tempfile.mkdtemp(prefix="tald-chromium-")
         options = webdriver.ChromeOptions()
         for flag in CHROMIUM_FLAGS:
             options.add_argument(flag)
+        if language:
+            # The browser's language, which the page's navigator.languages gives.
+            options.add_argument("--lang=" + language)
+            options.add_experimental_option("prefs", {"intl.accept_languages": language})
         options.add_argument("--user-data-dir=" + self.profile)
         options.add_argument("--window-size=%d,%d" % (width, height))
         options.binary_location = os.environ.get("TALD_CHROMIUM", "/usr/bin/chromium")
@@ -132,6 +136,16 @@ class Browser:
         if nothing), "put" keeps `entries` under it, "clear" forgets every list."""
         self.driver.set_script_timeout(30)
         return self.driver.execute_async_script(LISTS, mode, key, entries)
+
+    def violations(self, axe):
+        """What axe-core (the text of axe.min.js) finds on the page as it stands."""
+        if not self.driver.execute_script("return typeof axe !== 'undefined'"):
+            self.driver.execute_script(axe)
+        return self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "axe.run(document, {runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa',"
+            " 'best-practice']}).then(r => done(r.violations.map(v => v.id + ': ' +"
+            " v.nodes.map(n => n.target.join(' ')).join(', '))));")
 
     def quit(self):
         self.driver.quit()

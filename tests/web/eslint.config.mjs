@@ -6,12 +6,12 @@ const browser = Object.fromEntries([
   "window", "document", "navigator", "location", "localStorage", "performance", "crypto",
   "URL", "URLSearchParams", "Blob", "TextEncoder", "BigInt", "console", "atob",
   "ReadableStream", "Response", "DecompressionStream", "WebAssembly", "Event", "fetch",
-  "indexedDB", "BroadcastChannel"
+  "indexedDB", "BroadcastChannel", "Node", "Intl"
 ].map((name) => [name, "readonly"]));
 
 // What each script defines for the ones after it, in the order the page loads them.
 const page = Object.fromEntries([
-  "TaldCoreWasm", "TaldCoreApi", "TaldCore", "TaldDom", "TaldState", "TaldLists", "TaldFiles",
+  "TaldCoreWasm", "TaldCoreApi", "TaldCore", "TaldDom", "TaldLanguage", "TaldState", "TaldLists", "TaldFiles",
   "TaldTables", "TaldPicker", "TaldSay", "TaldRows", "TaldHistory", "TaldFavourites",
   "TaldOptions", "TaldChoices", "TaldBatch", "TaldAddress", "TaldDownloads", "TaldPicked", "TaldOffline"
 ].map((name) => [name, "readonly"]));

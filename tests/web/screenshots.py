@@ -1,6 +1,7 @@
 """Takes the pictures of the page in README.md and docs/page.md, in the light scheme and the
 dark: docs/web-phone.png at 360 x 740 and docs/web-desktop.png at 1280 x 800 (and -dark.png),
 from fixed seeds and with a few favourites, so that they change only when the page does; and
+docs/web-desktop-de.png, the desktop's in German; and
 docs/web-tables.png, your own tables loaded from tests/cli/fixtures/own-races.json and a list in
 place of the Empire's surnames, a race of them chosen and one table open in the editor.
 
@@ -56,11 +57,30 @@ def tables_shot(server, folder):
         browser.quit()
 
 
+def german_shot(server, folder):
+    """docs/web-desktop-de.png: the desktop's picture in a German browser."""
+    browser = Browser(1280, 800, language="de")
+    try:
+        browser.viewport(1280, 800)
+        browser.open(server.url + "index.html" + SHOTS[1][3])
+        browser.driver.execute_script("localStorage.clear()")
+        browser.lists("clear")
+        browser.lists("put", "tald-names.favourites", ["Gudrun Alrikasdottir", "Hodge Hedgehopper"])
+        browser.open(server.url + "index.html" + SHOTS[1][3])
+        browser.driver.find_element(By.ID, "show-dice").click()
+        path = folder / "web-desktop-de.png"
+        browser.driver.save_screenshot(str(path))
+        print(path)
+    finally:
+        browser.quit()
+
+
 def main():
     folder = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "docs"
     server = Server()
     try:
         tables_shot(server, folder)
+        german_shot(server, folder)
         for scheme in ("light", "dark"):
             for name, width, height, hash_, dice in SHOTS:
                 browser = Browser(width, height)

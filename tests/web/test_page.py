@@ -474,14 +474,7 @@ class PageTest(unittest.TestCase):
         self.browser.color_scheme("light")
 
     def violations(self, axe):
-        if not self.js("return typeof axe !== 'undefined'"):
-            self.js(axe)
-        result = self.driver.execute_async_script(
-            "const done = arguments[arguments.length - 1];"
-            "axe.run(document, {runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa',"
-            " 'best-practice']}).then(r => done(r.violations.map(v => v.id + ': ' +"
-            " v.nodes.map(n => n.target.join(' ')).join(', '))));")
-        return result
+        return self.browser.violations(axe)
 
     def test_the_page_logs_no_errors_and_its_content_security_policy_holds(self):
         self.driver.get_log("browser")
