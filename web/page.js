@@ -961,7 +961,8 @@
       }
     }, (error) => {
       // A browser too old for the core (WebAssembly, its exceptions, DecompressionStream).
-      notice("This browser cannot run the page's name core: " + error.message);
+      notice(error.tooOld ? error.message : "This browser cannot run the page's name core: " +
+        error.message);
       $("batch").replaceChildren();
       document.body.dataset.drawn = "true";
     });
