@@ -2,11 +2,16 @@
 // favourites, newest first. They live in IndexedDB, read without blocking once the first names
 // are on screen: localStorage, where they were kept before, is read whole, every key of the
 // page at once, on its first use, which the page's start cannot avoid, so that a long list there
-// slowed every start. Every change is made to what is stored at that moment, read and written
-// in one transaction, never to this tab's copy: so what another tab wrote in between is kept,
-// and a list cleared in one tab stays cleared in the others, which hear of each change. A
-// browser that refuses storage (a private window, a full disk) still keeps them for the page's
-// life.
+// slowed every start. A change is put down beside the list, as it is made, in a transaction
+// that needs no read and so commits even if the page is left the moment after; every tab
+// reads the list with the changes beside it applied in the order made, never its own copy, so
+// that what another tab did in between is kept and a list cleared in one tab stays cleared in
+// the others, which hear of each change; the next load applies them to the list, once, and
+// takes them away. Nothing else is written while the page is open, and nothing is begun as it
+// is left (in pagehide): such a transaction may never finish, and in WebKit leaves the tab's
+// next load with no answer from IndexedDB at all. A browser that refuses storage (a private
+// window, a full disk), or a first read that has no answer in time, still keeps them for the
+// page's life, and the page says so.
 "use strict";
 
 const TaldLists = (() => {
@@ -126,12 +131,13 @@ const TaldLists = (() => {
     });
   }
 
-  // In one transaction, begun now, that no other tab's can come between: the list under `key`
-  // with every change waiting beside it applied, in order, and taken away. `start`, given what
-  // is stored, may answer the list to apply them to in its place. Answers the list.
-  function settleWaiting(db, key, start) {
+  // In one transaction, begun now: the list under `key` with every change waiting beside it
+  // applied, in order. With `start`, which given what is stored may answer the list to apply
+  // them to in its place, they are applied to the list and taken away, in a transaction no
+  // other tab's can come between. Answers the list.
+  function readWaiting(db, key, start) {
     return new Promise((resolve, reject) => {
-      const transaction = db.transaction(STORE, "readwrite");
+      const transaction = db.transaction(STORE, start ? "readwrite" : "readonly");
       const store = transaction.objectStore(STORE);
       let result;
       const read = store.get(key);
@@ -139,11 +145,11 @@ const TaldLists = (() => {
       changes.onsuccess = () => {
         const from = start ? start(read.result) : undefined;
         result = changes.result.reduce(apply, from === undefined ? clean(read.result).entries : from);
-        if (from !== undefined || changes.result.length > 0) {
+        if (start && (from !== undefined || changes.result.length > 0)) {
           store.put(result, key);
           store.delete(waiting(key));
         }
-        if (transaction.commit) {
+        if (start && transaction.commit) {
           transaction.commit();
         }
       };
@@ -189,29 +195,39 @@ const TaldLists = (() => {
       storable = false;
     }
 
-    // Applies what waits beside the list and reads it; `heard` when another tab said it had
-    // changed. The changes of this tab put down before it began are in what it answers.
-    function refresh(heard) {
+    // Reads the list again when another tab has changed it. The changes of this tab put down
+    // before the read began are in what it answers.
+    function refresh() {
       if (!ready || !storable) {
         return;
       }
       const covered = unwritten.filter((change) => putDownAlready.has(change));
-      settleWaiting(opened, key).then((entries) => {
-        covered.forEach((change) => unwritten.splice(unwritten.indexOf(change), 1));
+      readWaiting(opened, key, null).then((entries) => {
+        covered.forEach((change) => {
+          if (unwritten.includes(change)) {
+            unwritten.splice(unwritten.indexOf(change), 1);
+          }
+        });
         stored = entries;
         view = null;
-        if (covered.length > 0 && channel) {
-          channel.postMessage(key);
-        }
-        if (heard) {
-          watchers.forEach((watcher) => watcher());
-        }
+        watchers.forEach((watcher) => watcher());
       }, refused);
     }
 
+    // Puts the change down; once it is there it is this tab's view of what is stored, unless
+    // a read of another tab's change took it in first.
     function record(change) {
       putDownAlready.add(change);
-      putDown(opened, key, change).then(() => refresh(false), refused);
+      putDown(opened, key, change).then(() => {
+        if (unwritten.includes(change)) {
+          unwritten.splice(unwritten.indexOf(change), 1);
+          stored = apply(stored, change);
+          view = null;
+        }
+        if (channel) {
+          channel.postMessage(key);
+        }
+      }, refused);
     }
 
     // The first read; a list that an earlier version of the page kept in localStorage moves
@@ -224,7 +240,7 @@ const TaldLists = (() => {
         const late = new Promise((resolve, reject) => {
           timer = window.setTimeout(() => reject(new Error("late")), FIRST_READ_MS);
         });
-        loaded = Promise.race([late, connect().then((db) => settleWaiting(db, key, (found) => {
+        loaded = Promise.race([late, connect().then((db) => readWaiting(db, key, (found) => {
           if (found === undefined) {
             const old = legacy(key);
             if (old !== null) {
@@ -267,7 +283,7 @@ const TaldLists = (() => {
     if (channel) {
       channel.addEventListener("message", (event) => {
         if (event.data === key) {
-          refresh(true);
+          refresh();
         }
       });
     }
@@ -306,5 +322,10 @@ const TaldLists = (() => {
     };
   }
 
-  return { LIMIT, MAX_BYTES, open };
+  // What is kept under `key`, as any tab reads it.
+  function read(key) {
+    return connect().then((db) => readWaiting(db, key, null));
+  }
+
+  return { LIMIT, MAX_BYTES, open, read };
 })();

@@ -14,6 +14,7 @@ import threading
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.remote.file_detector import UselessFileDetector
 from selenium.webdriver.support.ui import WebDriverWait
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -29,6 +30,11 @@ CHROMIUM_FLAGS = [
 # The page's lists, read or written as the page keeps them (web/lists.js).
 LISTS = """
 const [mode, key, entries, done] = arguments;
+// Read as the page reads it: the list with the changes put down beside it.
+if (mode === "get" && typeof TaldLists !== "undefined") {
+  TaldLists.read(key).then(done, (error) => done("cannot read: " + error));
+  return;
+}
 const request = indexedDB.open("tald-names", 1);
 request.onupgradeneeded = () => request.result.createObjectStore("lists");
 request.onerror = () => done("cannot open: " + request.error);
@@ -109,6 +115,8 @@ class Browser:
                 stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
             address = self.bridge.stdout.readline().strip()
             self.driver = webdriver.Remote(address, options=webdriver.FirefoxOptions())
+            # A file's path goes to the driver as it is: it runs on this machine.
+            self.driver.file_detector = UselessFileDetector()
             for name, path in (("taldViewport", "tald/viewport"), ("taldMedia", "tald/media"),
                                ("getLog", "se/log")):
                 self.driver.command_executor._commands[name] = ("POST", "/session/$sessionId/" + path)

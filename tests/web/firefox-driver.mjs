@@ -244,6 +244,7 @@ async function newSession() {
   const [first] = await browser.pages();
   current = adopt(first || await browser.newPage());
   await page().setViewport({ width: 1280, height: 900 });
+  await page().bringToFront();
   return { sessionId: "firefox", capabilities: {
     browserName: "firefox", browserVersion: await browser.version(), platformName: "linux" } };
 }
