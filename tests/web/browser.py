@@ -11,6 +11,7 @@ import shutil
 import subprocess
 import tempfile
 import threading
+import urllib.parse
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -146,8 +147,9 @@ class Browser:
             self.driver.switch_to.default_content()
         self.driver.get("about:blank")
         if self.frame:
-            self.driver.get("data:text/html,<style>body{margin:0}</style><iframe src='%s' style="
-                            "'border:0;width:%dpx;height:%dpx'></iframe>" % ((url,) + self.frame))
+            self.driver.get("data:text/html," + urllib.parse.quote(
+                "<style>body{margin:0}</style><iframe src='%s' style='border:0;width:%dpx;"
+                "height:%dpx'></iframe>" % ((url,) + self.frame)))
             self.driver.switch_to.frame(0)
         else:
             self.driver.get(url)
