@@ -38,6 +38,7 @@ for preset in dev asan; do
     fi' EXIT
     echo "== memcheck"
     ctest --preset memcheck --output-on-failure
+    # Firefox and WebKit (TALD_ENGINE=firefox or webkit) join once their runs are green.
     echo "== web page, in headless Chromium against tald-names"
     scripts/web-test.sh build/dev/cli/tald-names
     echo "== Foundry module, packed and unpacked again with Foundry's own packaging tool"

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Builds the page, checks its scripts with eslint, and runs its tests in headless Chromium
-# against tald-names, which must be built already (by default the dev preset's:
-# build/dev/cli/tald-names).
+# Builds the page, checks its scripts with eslint, and runs its tests in a browser against
+# tald-names, which must be built already (by default the dev preset's:
+# build/dev/cli/tald-names). The browser is TALD_ENGINE's: chromium (headless, the default),
+# firefox (Firefox ESR, headless, over WebDriver BiDi) or webkit (WebKitGTK's MiniBrowser, on
+# a display of Xvfb's).
 #
 #   scripts/web-test.sh [path/to/tald-names] [unittest arguments...]
+#   TALD_ENGINE=webkit scripts/web-test.sh   the same tests in WebKit
 #   scripts/web-test.sh bench        the page's size and speed, printed
 #   scripts/web-test.sh lighthouse   Lighthouse's scores on its mobile and desktop settings
 set -euo pipefail
@@ -19,7 +22,9 @@ npm_ci() {
   fi
 }
 
-# axe-core and eslint; nothing else of the tests comes from npm.
+# axe-core, eslint and puppeteer-core, which drives the Firefox installed; nothing else of the
+# tests comes from npm, and no browser is downloaded.
+export PUPPETEER_SKIP_DOWNLOAD=1
 npm_ci tests/web
 tests/web/node_modules/.bin/eslint --config tests/web/eslint.config.mjs web/
 case "${1:-}" in
@@ -42,4 +47,7 @@ TALD_NAMES=$(realpath "$tool")
 export TALD_NAMES
 cd tests/web
 # Debian's python3 carries Debian's selenium, whatever python3 comes first on PATH.
+if [ "${TALD_ENGINE:-chromium}" = webkit ]; then
+  exec xvfb-run -a -s "-screen 0 1920x1080x24" /usr/bin/python3 -m unittest -v test_page test_tables test_languages "$@"
+fi
 exec /usr/bin/python3 -m unittest -v test_page test_tables test_languages "$@"

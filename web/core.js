@@ -63,10 +63,28 @@ const TaldCoreApi = (() => {
     });
   }
 
-  const compiledCode = (location.protocol === "file:" ? fromDisk() : fromHost()).then((code) => {
-    performance.mark("tald-core-compiled");
-    return code;
-  });
+  // What the page needs of a browser that older ones lack: raw DEFLATE in DecompressionStream
+  // (Chrome and Edge 103, Firefox 113, Safari 16.4) and WebAssembly. Such a browser is told
+  // so, in words, rather than with the error its first call would throw.
+  const TOO_OLD = "This browser is too old for this page, so it cannot give names here. The " +
+    "page works in Chrome or Edge 103, Firefox 113, Safari 16.4 (iOS 16.4 on an iPhone or " +
+    "iPad) and later versions: update this browser, or open the page in one of those.";
+  function tooOld() {
+    try {
+      return typeof WebAssembly !== "object" || !new DecompressionStream("deflate-raw");
+    } catch (e) {
+      return true;
+    }
+  }
+
+  const compiledCode = tooOld()
+    ? Promise.reject(Object.assign(new Error(TOO_OLD), { tooOld: true }))
+    : (location.protocol === "file:" ? fromDisk() : fromHost()).then((code) => {
+      performance.mark("tald-core-compiled");
+      return code;
+    });
+  // Heard by load(); not a rejection left unheard before it is called.
+  compiledCode.catch(() => {});
 
   // Instantiated once the page has loaded, by the glue, with the code compiled above.
   function load() {

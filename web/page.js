@@ -71,8 +71,8 @@
       }
     }, (error) => {
       // A browser too old for the core (WebAssembly, its exceptions, DecompressionStream).
-      TaldSay.notice(t("This browser cannot run the page's name core: {error}",
-        { error: error.message }));
+      TaldSay.notice(error.tooOld ? error.message
+        : t("This browser cannot run the page's name core: {error}", { error: error.message }));
       $("batch").replaceChildren();
       document.body.dataset.drawn = "true";
     });

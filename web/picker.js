@@ -82,7 +82,15 @@ const TaldPicker = (() => {
     document.getElementById("picker-cancel").addEventListener("click", () => {
       finish(null);
     });
-    // Escape closes the dialog: the same as Cancel. The close of the forename showing arrives
+    // Escape gives up, from the filter too: WebKit's search field keeps Escape for itself, and
+    // the dialog would never hear of it.
+    dialog.addEventListener("keydown", (event) => {
+      if (event.key === "Escape") {
+        event.preventDefault();
+        finish(null);
+      }
+    });
+    // A dialog closed by the browser is the same as Cancel. The close of the forename showing arrives
     // when the surname showing is already open, and is not a cancel.
     dialog.addEventListener("close", () => {
       if (settle && !dialog.open) {

@@ -6,7 +6,7 @@ const browser = Object.fromEntries([
   "window", "document", "navigator", "location", "localStorage", "performance", "crypto",
   "URL", "URLSearchParams", "Blob", "TextEncoder", "BigInt", "console", "atob",
   "ReadableStream", "Response", "DecompressionStream", "WebAssembly", "Event", "fetch",
-  "indexedDB", "BroadcastChannel", "Node", "Intl"
+  "indexedDB", "IDBKeyRange", "BroadcastChannel", "Node", "Intl"
 ].map((name) => [name, "readonly"]));
 
 // What each script defines for the ones after it, in the order the page loads them.

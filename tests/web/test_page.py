@@ -25,7 +25,7 @@ from selenium.webdriver.common.keys import Keys
 
 from selenium.webdriver.support.ui import WebDriverWait
 
-from browser import ROOT, SITE, Browser, Server
+from browser import ENGINE, ROOT, SITE, Browser, Server
 
 TALD_NAMES = os.environ.get("TALD_NAMES", str(ROOT / "build" / "dev" / "cli" / "tald-names"))
 AXE = pathlib.Path(__file__).resolve().parent / "node_modules" / "axe-core" / "axe.min.js"
@@ -38,6 +38,11 @@ def tald_names(*arguments):
 
 def cli_lines(*arguments):
     return tald_names(*arguments).splitlines()
+
+
+def chromium_only(why):
+    """A test that needs Chromium's own protocol, which the other engines' drivers lack."""
+    return unittest.skipUnless(ENGINE == "chromium", why)
 
 
 class PageTest(unittest.TestCase):
@@ -460,7 +465,8 @@ class PageTest(unittest.TestCase):
         self.store("favourites", cli_lines("--race", "halfling", "--seed", "1", "-n", "3"))
         for scheme in ("light", "dark"):
             with self.subTest(scheme=scheme):
-                self.browser.color_scheme(scheme)
+                if not self.browser.color_scheme(scheme):
+                    self.skipTest("WebKitWebDriver cannot set the colour scheme")
                 self.open("#race=human&region=estalia&seed=3&n=5")
                 self.assertEqual(len(self.names("history")), 2000)
                 self.by_id("show-dice").click()
@@ -477,7 +483,7 @@ class PageTest(unittest.TestCase):
         return self.browser.violations(axe)
 
     def test_the_page_logs_no_errors_and_its_content_security_policy_holds(self):
-        self.driver.get_log("browser")
+        self.browser.console_errors()
         self.open("#race=halfling&seed=1&n=100&unique=1")
         self.capture_clipboard()
         self.capture_files()
@@ -485,17 +491,21 @@ class PageTest(unittest.TestCase):
         self.driver.find_elements(By.CSS_SELECTOR, "#batch .favourite")[0].click()
         self.driver.find_elements(By.CSS_SELECTOR, "#batch .copy")[0].click()
         self.by_id("export-batch-csv").click()
-        self.assertEqual([e for e in self.driver.get_log("browser") if e["level"] == "SEVERE"], [])
+        # WebKitWebDriver reads no console: there, the policy's refusal below is heard by the
+        # page's own event, as in every engine.
+        self.assertIn(self.browser.console_errors(), ([], None))
         # The policy lets in the page's own scripts and styles only: one put in later is refused.
         policy = self.js("return document.querySelector('meta[http-equiv=Content-Security-Policy]')"
                          ".content")
         self.assertIn("'wasm-unsafe-eval'", policy)
         self.assertNotIn("unsafe-inline", policy)
-        self.js("const s = document.createElement('script'); s.textContent = 'window.ran = 1';"
+        self.js("window.refused = []; document.addEventListener('securitypolicyviolation',"
+                " e => window.refused.push(e.effectiveDirective));"
+                "const s = document.createElement('script'); s.textContent = 'window.ran = 1';"
                 "document.body.appendChild(s);")
         self.assertIsNone(self.js("return window.ran"))
-        refused = [e["message"] for e in self.driver.get_log("browser")]
-        self.assertTrue(any("Content Security Policy" in m for m in refused), refused)
+        self.wait_for(lambda: self.js("return window.refused").count("script-src-elem") +
+                      self.js("return window.refused").count("script-src") == 1)
 
     # ---- no repeats ----
 
@@ -521,6 +531,7 @@ class PageTest(unittest.TestCase):
                                                  "--seed", self.hash_params()["seed"],
                                                  "-n", "100", "--unique"))
 
+    @chromium_only("the file is saved where Chromium's protocol says")
     def test_leaving_out_the_history_is_tald_names_exclude_of_the_exported_history(self):
         self.open("#race=halfling&gender=female&seed=5&n=60")
         with tempfile.TemporaryDirectory() as folder:
@@ -611,7 +622,16 @@ class PageTest(unittest.TestCase):
             self.assertIn("rerolled", row.text)
             self.assertLessEqual(self.js("return document.documentElement.scrollWidth"), 360)
         finally:
-            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+            self.browser.reset_viewport()
+
+    def test_on_a_phone_on_its_side_the_first_name_is_on_the_first_screen(self):
+        with self.screen(740, 360):
+            for count in (1, 8, 20):
+                with self.subTest(count=count):
+                    self.open("#race=human&region=kislev&gender=female&seed=42&n=%d" % count)
+                    self.js("scrollTo(0, 0)")
+                    self.assertTrue(self.in_view("#batch li", 360))
+                    self.assertTrue(self.in_view("#random", 360))
 
     @contextlib.contextmanager
     def screen(self, width, height):
@@ -620,7 +640,7 @@ class PageTest(unittest.TestCase):
         try:
             yield
         finally:
-            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+            self.browser.reset_viewport()
 
     def in_view(self, selector, height):
         """Whether the first element `selector` finds lies wholly on the screen."""
@@ -776,6 +796,77 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.names("favourites"), [])
         self.assertTrue(self.by_id("favourites-empty").is_displayed())
 
+    def test_a_page_left_the_moment_after_a_star_keeps_both_lists_every_time(self):
+        # Reloaded or left at once, as a phone's page often is after a tap: every star and every
+        # name rolled is there at the next load, each of the many times.
+        link = "#race=halfling&gender=female&seed=31&n=12"
+        self.open(link)
+        rolled = self.names()
+        starred = []
+        for index in range(12):
+            with self.subTest(star=index):
+                leave = "location.reload()" if index % 2 else "location.replace('about:blank')"
+                self.js("document.querySelectorAll('#batch .favourite')[arguments[0]].click();" +
+                        leave, index)
+                starred.insert(0, rolled[index])
+                self.open(link)
+                self.assertEqual(self.names("favourites"), starred)
+                # Each load rolls the same twelve again, the newest first.
+                self.assertEqual(self.names("history")[:24], (rolled[::-1]) * 2)
+                self.assertFalse(self.by_id("lists-unkept").is_displayed())
+
+    def test_a_first_read_of_the_lists_that_never_answers_is_said_and_the_page_goes_on(self):
+        # IndexedDB that takes a request and never answers it, as WebKit's once did after a tab
+        # was left while writing.
+        folder = self.site_with_first_script("indexedDB.open = () => ({});")
+        server = Server(folder)
+        try:
+            self.browser.open(server.url + "index.html#race=dwarf&seed=3&n=2")
+            self.assertEqual(self.names(), cli_lines("--race", "dwarf", "--seed", "3", "-n", "2"))
+            self.assertEqual(self.names("history"), self.names()[::-1])
+            said = self.by_id("lists-unkept")
+            self.assertTrue(said.is_displayed())
+            self.assertEqual(said.text, "This browser did not answer when the page read its "
+                             "lists. The history and the favourites are kept while this page is "
+                             "open, and are not saved on this device.")
+            self.driver.find_elements(By.CSS_SELECTOR, "#batch .favourite")[1].click()
+            self.assertEqual(self.names("favourites"), self.names()[1:])
+        finally:
+            server.stop()
+            shutil.rmtree(folder, ignore_errors=True)
+
+    def test_a_browser_without_decompression_streams_is_told_it_is_too_old_and_what_works(self):
+        folder = self.site_with_first_script("delete window.DecompressionStream;")
+        server = Server(folder)
+        try:
+            self.browser.open_plain(server.url + "index.html#seed=1&n=3")
+            self.wait_for(lambda: self.by_id("notice").is_displayed())
+            self.assertEqual(self.by_id("notice").text, (
+                "This browser is too old for this page, so it cannot give names here. The page "
+                "works in Chrome or Edge 103, Firefox 113, Safari 16.4 (iOS 16.4 on an iPhone "
+                "or iPad) and later versions: update this browser, or open the page in one of "
+                "those."))
+            self.assertEqual(self.names(), [])
+        finally:
+            server.stop()
+            shutil.rmtree(folder, ignore_errors=True)
+
+    @staticmethod
+    def site_with_first_script(source):
+        """A copy of the site whose page runs `source` before any script of its own, as a
+        script of the page's origin, which its Content-Security-Policy lets in."""
+        folder = pathlib.Path(tempfile.mkdtemp(prefix="tald-site-"))
+        for file in SITE.iterdir():
+            shutil.copy(file, folder)
+        (folder / "first.js").write_text(source, encoding="utf-8")
+        page = (folder / "index.html").read_text(encoding="utf-8")
+        at = page.index("<script")
+        (folder / "index.html").write_text(page[:at] + '<script src="first.js"></script>' +
+                                           page[at:], encoding="utf-8")
+        # No worker: the copy is served as it is.
+        (folder / "sw.js").write_text("", encoding="utf-8")
+        return folder
+
     def test_the_batch_exports_in_each_of_tald_names_formats_and_prints_the_names_alone(self):
         # Every race and gender the program has: the files are tald-names's own bytes, a
         # Dwarf's parents and a Halfling's quoted nickname among them.
@@ -811,15 +902,18 @@ class PageTest(unittest.TestCase):
                                      word) for word in formats])
         self.assertIn(["names.json", tald_names("--region", "kislev", "--seed", "8", "-n", "3",
                                                 "--format", "json")], self.saved())
-        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+        # WebKitWebDriver cannot emulate print: there the export above is the test.
+        if not self.browser.media("print"):
+            return
         try:
             visible = self.js("return [...document.querySelectorAll('body *')].filter(e =>"
                               " e.children.length === 0 && e.checkVisibility() &&"
                               " e.textContent.trim()).map(e => e.textContent.trim())")
             self.assertEqual(visible, self.names())
         finally:
-            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+            self.browser.media("")
 
+    @chromium_only("Chromium's protocol puts a share sheet in before the page's scripts")
     def test_share_offers_a_name_and_the_link_where_the_browser_can(self):
         self.assertFalse(self.driver.find_elements(By.CSS_SELECTOR, "#batch .share"))
         self.assertFalse(self.by_id("share-link").is_displayed())
@@ -1001,6 +1095,7 @@ class PageTest(unittest.TestCase):
 
     # ---- installable and offline ----
 
+    @chromium_only("Chromium's protocol reads the manifest")
     def test_the_manifest_installs_the_page_with_its_icons(self):
         manifest = json.loads((SITE / "manifest.webmanifest").read_text(encoding="utf-8"))
         self.assertEqual({k: manifest[k] for k in ("name", "short_name", "start_url", "display")},
@@ -1025,6 +1120,7 @@ class PageTest(unittest.TestCase):
         self.assertTrue(read["url"].endswith("/manifest.webmanifest"), read)
         self.assertEqual(read["errors"], [])
 
+    @chromium_only("Chromium's protocol takes the network away")
     def test_after_one_visit_the_page_opens_offline_with_the_same_names(self):
         server = Server()
         browser = Browser()

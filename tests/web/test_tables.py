@@ -14,7 +14,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
 import test_page
-from browser import ROOT
+from browser import ENGINE, ROOT
 from test_page import AXE, TALD_NAMES, cli_lines
 
 CLI_FIXTURES = ROOT / "tests" / "cli" / "fixtures"
@@ -595,6 +595,66 @@ class TablesTest(unittest.TestCase):
         self.assertEqual(len(Select(self.by_id("edit-table")).options), built_in)
 
     # ---- what the page says ----
+
+    def test_export_and_remove_all_stay_where_they_are_as_they_scroll_into_view(self):
+        # Rows out of sight are laid out only as they come into it: what they hold the place of
+        # until then is their real height, or the buttons under them would move under a finger.
+        names = ["Heerführer%04d" % i for i in range(1500)]
+        tables = [{"name": name, "entries": ["Jörg"]} for name in names]
+        race = {"name": "Host", "parts": [{"table": name, "join": ""} for name in names[:-1]] +
+                [{"table": names[-1]}]}
+        self.drop("campaign.json", json.dumps({"tables": tables, "races": [race]}).encode())
+        self.by_id("kept-show-all").click()
+        where = ("return ['export-tables', 'clear-tables'].map(id => document.getElementById(id)"
+                 ".getBoundingClientRect().top + scrollY)")
+        self.js("scrollTo(0, 0)")
+        before = self.js(where)
+        # Scrolled down a screen at a time, as a thumb does, then straight to the buttons.
+        for _ in range(40):
+            self.js("scrollBy(0, innerHeight)")
+        self.js("document.getElementById('clear-tables').scrollIntoView({block: 'center'})")
+        self.driver.execute_async_script("requestAnimationFrame(() => requestAnimationFrame("
+                                         "arguments[0]))")
+        after = self.js(where)
+        for was, now in zip(before, after):
+            self.assertAlmostEqual(was, now, delta=1)
+        # What a tap there lands on is the button that was aimed at.
+        self.assertEqual(self.js("const r = document.getElementById('clear-tables')"
+                                 ".getBoundingClientRect(); return document.elementFromPoint("
+                                 "r.x + r.width / 2, r.y + r.height / 2).id"), "clear-tables")
+
+    # Their own Unicode composes these sequences, which tald-names's leaves alone: mended when
+    # the page takes its Unicode from the core's own tables.
+    @(unittest.expectedFailure if ENGINE in ("chromium", "firefox") else lambda test: test)
+    def test_unicode_16_sequences_give_tald_names_names_and_mark(self):
+        # Kirat Rai's vowel signs, new in Unicode 16: U+16D63 before each of U+16D67 to U+16D69,
+        # sequences that some engines' own normalisation composes and others leave alone.
+        entries = ["\U00016D43\U00016D63\U00016D67", "\U00016D4A\U00016D63\U00016D68",
+                   "\U00016D55\U00016D63\U00016D69", "Ndu\U00016D45\U00016D63\U00016D67r"]
+        with tempfile.TemporaryDirectory() as directory:
+            path = pathlib.Path(directory, "EmpireSurnames.txt")
+            path.write_text("".join(e + "\n" for e in entries), encoding="utf-8")
+            self.pick(path)
+            self.assertIsNone(self.error("tables-error"))
+            table = ["--table", "EmpireSurnames=%s" % path]
+            for seed in SEEDS:
+                with self.subTest(seed=seed):
+                    self.assertEqual(self.go("human", "male", None, seed, 40),
+                                     cli_lines(*table, *name_arguments("human", "male", None,
+                                                                       seed, 40)))
+            digest = self.digest()
+            # tald-names's own file of the same table, read by the page, is the same tables
+            # under the same mark.
+            export = pathlib.Path(directory, "tald-export.json")
+            export.write_bytes(subprocess.run(
+                [TALD_NAMES, *table, "tables", "--format", "json", "EmpireSurnames"],
+                check=True, capture_output=True).stdout)
+            self.answered(lambda: self.by_id("clear-tables").click())
+            self.pick(export)
+            self.assertEqual(self.digest(), digest)
+            self.assertEqual(self.go("human", "male", None, SEEDS[0], 40),
+                             cli_lines("--tables", str(export), *name_arguments(
+                                 "human", "male", None, SEEDS[0], 40)))
 
     def test_axe_finds_no_violations_with_tables_loaded_and_the_editor_open(self):
         axe = AXE.read_text(encoding="utf-8")
