@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -68,7 +69,7 @@ constexpr int kRaceRowHeight = 20;
 
 // A list of messages, a line each, cut so that the box fits on a screen: the first ten, each
 // cut at 500 characters, then how many more.
-std::string ListOf(const std::vector<std::string>& messages, const std::string& what) {
+std::string ListOf(const std::vector<std::string>& messages) {
   constexpr std::size_t kShown = 10;
   constexpr qsizetype kLongest = 500;
   std::string text;
@@ -80,8 +81,10 @@ std::string ListOf(const std::vector<std::string>& messages, const std::string& 
     text += "\n" + line.toStdString();
   }
   if (messages.size() > kShown) {
-    text += "\n… and " + GroupedNumber(static_cast<std::int64_t>(messages.size() - kShown)) +
-            " more " + what;
+    text += "\n" + QCoreApplication::translate("tald::TfrmMain", "… and %1 more files")
+                       .arg(QString::fromStdString(
+                           GroupedNumber(static_cast<std::int64_t>(messages.size() - kShown))))
+                       .toStdString();
   }
   return text;
 }
@@ -220,7 +223,7 @@ void TfrmMain::FormCreate() {
   const QString text =
       (messages.size() == 1 ? tr("A file of your tables no longer reads and is left out:")
                             : tr("Files of your tables no longer read and are left out:")) +
-      QString::fromStdString(ListOf(messages, "files"));
+      QString::fromStdString(ListOf(messages));
   QTimer::singleShot(0, this, [text] { ShowMessage(text); });
 }
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -121,22 +122,41 @@ QString SettingsPath() {
   return file.path() + '/' + file.completeBaseName() + QStringLiteral(".ini");
 }
 
+// The window's words for the user's files, in the user's language, with `path` for its %1; the
+// path stays as it is.
+std::string Said(const char* text, const QString& path = QString()) {
+  QString said = QCoreApplication::translate("tald::OwnTableFiles", text);
+  if (said.contains(QStringLiteral("%1"))) {
+    said = said.arg(path);
+  }
+  return Utf8(said);
+}
+
 // Why the settings file cannot be used, in words, or empty when it can (or is not there yet).
 std::string SettingsProblem(const QString& path) {
   const QFileInfo file(path);
   if (!file.exists() && !file.isSymLink()) {
     return {};
   }
-  const std::string where = "The settings file " + Utf8(QDir::toNativeSeparators(path));
-  const std::string outcome =
-      "; your tables and used names are not kept for the next run until it is taken away";
+  if (file.isDir()) {
+    return Said(QT_TRANSLATE_NOOP("tald::OwnTableFiles",
+                                  "The settings file %1 is a folder; your tables and used names "
+                                  "are not kept for the next run until it is taken away."),
+                QDir::toNativeSeparators(path));
+  }
   if (!file.isFile()) {
-    return where + (file.isDir() ? " is a folder" : " is not a regular file (a pipe or a device)") +
-           outcome + ".";
+    return Said(QT_TRANSLATE_NOOP("tald::OwnTableFiles",
+                                  "The settings file %1 is not a regular file (a pipe or a "
+                                  "device); your tables and used names are not kept for the next "
+                                  "run until it is taken away."),
+                QDir::toNativeSeparators(path));
   }
   if (file.size() > kMostSettingsBytes) {
-    return where + " is larger than 4 MiB, far larger than the program ever writes it" + outcome +
-           ".";
+    return Said(QT_TRANSLATE_NOOP("tald::OwnTableFiles",
+                                  "The settings file %1 is larger than 4 MiB, far larger than the "
+                                  "program ever writes it; your tables and used names are not kept "
+                                  "for the next run until it is taken away."),
+                QDir::toNativeSeparators(path));
   }
   return {};
 }
@@ -164,8 +184,10 @@ KeptSettings LoadSettings(std::string& problem) {
   kept.usedNames = settings.value(QStringLiteral("usedNames/file")).toString();
   kept.keepUsedOut = settings.value(QStringLiteral("usedNames/keepOut"), false).toBool();
   if (settings.status() == QSettings::FormatError) {
-    problem = "The settings file " + Utf8(QDir::toNativeSeparators(path)) +
-              " is not in the form the program writes, and what it could not read is left out.";
+    problem = Said(QT_TRANSLATE_NOOP("tald::OwnTableFiles",
+                                     "The settings file %1 is not in the form the program writes, "
+                                     "and what it could not read is left out."),
+                   QDir::toNativeSeparators(path));
   }
   return kept;
 }
@@ -188,9 +210,13 @@ std::string SaveSettings(const KeptSettings& kept) {
   settings.setValue(QStringLiteral("usedNames/keepOut"), kept.keepUsedOut);
   settings.sync();
   if (settings.status() != QSettings::NoError) {
-    return "The settings could not be written to " + Utf8(QDir::toNativeSeparators(path)) +
-           " (it or its folder may not be written, or the disk is full): your tables and used "
-           "names stay in force until the program closes, but are not kept for the next run.";
+    return Said(
+        QT_TRANSLATE_NOOP("tald::OwnTableFiles",
+                          "The settings could not be written to %1 (it or its folder may "
+                          "not be written, or the disk is full): your tables and used names "
+                          "stay in force until the program closes, but are not kept for "
+                          "the next run."),
+        QDir::toNativeSeparators(path));
   }
   return {};
 }
@@ -238,20 +264,29 @@ QByteArray ReadAt(int fd, Offset at, int size) {
 std::string Why(int error) {
   switch (error) {
     case ENOSPC:
-      return "the disk is full; make room on it and add the name again";
+      return Said(QT_TRANSLATE_NOOP("tald::OwnTableFiles",
+                                    "the disk is full; make room on it and add the name again"));
 #ifdef EDQUOT
     case EDQUOT:
-      return "your share of the disk is used up; make room and add the name again";
+      return Said(
+          QT_TRANSLATE_NOOP("tald::OwnTableFiles",
+                            "your share of the disk is used up; make room and add the name again"));
 #endif
     case EFBIG:
-      return "the file is as large as it may grow here; start a new file of used names";
+      return Said(QT_TRANSLATE_NOOP(
+          "tald::OwnTableFiles",
+          "the file is as large as it may grow here; start a new file of used names"));
     case EACCES:
     case EPERM:
-      return "the file may not be written; choose one you may write in Your tables";
+      return Said(QT_TRANSLATE_NOOP(
+          "tald::OwnTableFiles",
+          "the file may not be written; choose one you may write in Your tables"));
     case EROFS:
-      return "the disk is read-only; choose a file on another in Your tables";
+      return Said(QT_TRANSLATE_NOOP(
+          "tald::OwnTableFiles", "the disk is read-only; choose a file on another in Your tables"));
     case ENOENT:
-      return "its folder is not there; choose the file again in Your tables";
+      return Said(QT_TRANSLATE_NOOP(
+          "tald::OwnTableFiles", "its folder is not there; choose the file again in Your tables"));
     default:
       return std::strerror(error);
   }
@@ -265,17 +300,21 @@ std::string AppendUsedName(const QString& path, const QString& name) {
 #else
   const QByteArray lineEnd = "\n";
 #endif
-  const std::string where = "Add to used names: " + Utf8(path) + ": ";
+  const std::string where =
+      Said(QT_TRANSLATE_NOOP("tald::OwnTableFiles", "Add to used names: %1: "), path);
   const QByteArray utf8 = name.toUtf8();
   if (!ReadsBackAsName(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())))) {
-    return "Add to used names: the name holds a line break or a control character (pasted with it, "
-           "perhaps), which a file of names cannot keep; take it out of the name box and add the "
-           "name again.";
+    return Said(QT_TRANSLATE_NOOP("tald::OwnTableFiles",
+                                  "Add to used names: the name holds a line break or a control "
+                                  "character (pasted with it, perhaps), which a file of names "
+                                  "cannot keep; take it out of the name box and add the name "
+                                  "again."));
   }
   // A pipe or a device in its place would take the name and keep nothing, or wait.
   if (const QFileInfo info(path); info.exists() && !info.isFile()) {
-    return where + "is not a regular file (a folder, a pipe or a device); choose a file in Your " +
-           "tables";
+    return where + Said(QT_TRANSLATE_NOOP("tald::OwnTableFiles",
+                                          "is not a regular file (a folder, a pipe or a device); "
+                                          "choose a file in Your tables"));
   }
   const int fd = OpenToAppend(path);
   if (fd < 0) {
@@ -331,7 +370,8 @@ std::string AppendUsedName(const QString& path, const QString& name) {
       CutTo(fd, after - static_cast<Offset>(written));
       Sync(fd);
     }
-    return where + Why(error) + " (the file is as it was)";
+    return where + Why(error) +
+           Said(QT_TRANSLATE_NOOP("tald::OwnTableFiles", " (the file is as it was)"));
   }
   return {};
 }

@@ -68,6 +68,69 @@
     </message>
 </context>
 <context>
+    <name>tald::OwnTableFiles</name>
+    <message>
+        <source>The settings file %1 is a folder; your tables and used names are not kept for the next run until it is taken away.</source>
+        <translation>Die Einstellungsdatei %1 ist ein Ordner; Ihre Tabellen und verwendeten Namen werden nicht für den nächsten Start behalten, bis er entfernt ist.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file (a pipe or a device); your tables and used names are not kept for the next run until it is taken away.</source>
+        <translation>Die Einstellungsdatei %1 ist keine gewöhnliche Datei (eine Pipe oder ein Gerät); Ihre Tabellen und verwendeten Namen werden nicht für den nächsten Start behalten, bis sie entfernt ist.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is larger than 4 MiB, far larger than the program ever writes it; your tables and used names are not kept for the next run until it is taken away.</source>
+        <translation>Die Einstellungsdatei %1 ist größer als 4 MiB, weit größer, als das Programm sie je schreibt; Ihre Tabellen und verwendeten Namen werden nicht für den nächsten Start behalten, bis sie entfernt ist.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not in the form the program writes, and what it could not read is left out.</source>
+        <translation>Die Einstellungsdatei %1 hat nicht die Form, die das Programm schreibt; was sich nicht lesen ließ, bleibt außen vor.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1 (it or its folder may not be written, or the disk is full): your tables and used names stay in force until the program closes, but are not kept for the next run.</source>
+        <translation>Die Einstellungen ließen sich nicht nach %1 schreiben (die Datei oder ihr Ordner ist vielleicht schreibgeschützt, oder der Datenträger ist voll): Ihre Tabellen und verwendeten Namen bleiben in Kraft, bis das Programm endet, werden aber nicht für den nächsten Start behalten.</translation>
+    </message>
+    <message>
+        <source>the disk is full; make room on it and add the name again</source>
+        <translation>der Datenträger ist voll; schaffen Sie Platz und fügen Sie den Namen erneut hinzu</translation>
+    </message>
+    <message>
+        <source>your share of the disk is used up; make room and add the name again</source>
+        <translation>Ihr Anteil am Datenträger ist aufgebraucht; schaffen Sie Platz und fügen Sie den Namen erneut hinzu</translation>
+    </message>
+    <message>
+        <source>the file is as large as it may grow here; start a new file of used names</source>
+        <translation>die Datei ist so groß, wie sie hier werden darf; beginnen Sie eine neue Datei verwendeter Namen</translation>
+    </message>
+    <message>
+        <source>the file may not be written; choose one you may write in Your tables</source>
+        <translation>die Datei darf nicht geschrieben werden; wählen Sie unter Eigene Tabellen eine, die Sie schreiben dürfen</translation>
+    </message>
+    <message>
+        <source>the disk is read-only; choose a file on another in Your tables</source>
+        <translation>der Datenträger ist schreibgeschützt; wählen Sie unter Eigene Tabellen eine Datei auf einem anderen</translation>
+    </message>
+    <message>
+        <source>its folder is not there; choose the file again in Your tables</source>
+        <translation>ihr Ordner ist nicht da; wählen Sie die Datei unter Eigene Tabellen erneut</translation>
+    </message>
+    <message>
+        <source>Add to used names: %1: </source>
+        <translation>Zu verwendeten Namen hinzufügen: %1: </translation>
+    </message>
+    <message>
+        <source>Add to used names: the name holds a line break or a control character (pasted with it, perhaps), which a file of names cannot keep; take it out of the name box and add the name again.</source>
+        <translation>Zu verwendeten Namen hinzufügen: Der Name enthält einen Zeilenumbruch oder ein Steuerzeichen (vielleicht mit eingefügt), das eine Namensdatei nicht halten kann; entfernen Sie es aus dem Namensfeld und fügen Sie den Namen erneut hinzu.</translation>
+    </message>
+    <message>
+        <source>is not a regular file (a folder, a pipe or a device); choose a file in Your tables</source>
+        <translation>ist keine gewöhnliche Datei (ein Ordner, eine Pipe oder ein Gerät); wählen Sie unter Eigene Tabellen eine Datei</translation>
+    </message>
+    <message>
+        <source> (the file is as it was)</source>
+        <translation> (die Datei ist unverändert)</translation>
+    </message>
+</context>
+<context>
     <name>tald::TfrmAbout</name>
     <message>
         <source>Human:
@@ -253,6 +316,10 @@ Halbling:
     <message>
         <source>Are you sure you want to Exit?</source>
         <translation>Möchten Sie das Programm wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>… and %1 more files</source>
+        <translation>… und %1 weitere Dateien</translation>
     </message>
 </context>
 <context>

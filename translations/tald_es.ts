@@ -68,6 +68,69 @@
     </message>
 </context>
 <context>
+    <name>tald::OwnTableFiles</name>
+    <message>
+        <source>The settings file %1 is a folder; your tables and used names are not kept for the next run until it is taken away.</source>
+        <translation>El archivo de ajustes %1 es una carpeta; sus tablas y nombres usados no se guardan para la próxima vez hasta que se quite.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file (a pipe or a device); your tables and used names are not kept for the next run until it is taken away.</source>
+        <translation>El archivo de ajustes %1 no es un archivo normal (una tubería o un dispositivo); sus tablas y nombres usados no se guardan para la próxima vez hasta que se quite.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is larger than 4 MiB, far larger than the program ever writes it; your tables and used names are not kept for the next run until it is taken away.</source>
+        <translation>El archivo de ajustes %1 ocupa más de 4 MiB, mucho más de lo que el programa escribe nunca; sus tablas y nombres usados no se guardan para la próxima vez hasta que se quite.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not in the form the program writes, and what it could not read is left out.</source>
+        <translation>El archivo de ajustes %1 no tiene la forma que escribe el programa, y lo que no se pudo leer se deja fuera.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1 (it or its folder may not be written, or the disk is full): your tables and used names stay in force until the program closes, but are not kept for the next run.</source>
+        <translation>No se pudieron escribir los ajustes en %1 (quizá el archivo o su carpeta no admiten escritura, o el disco está lleno): sus tablas y nombres usados siguen en vigor hasta que se cierre el programa, pero no se guardan para la próxima vez.</translation>
+    </message>
+    <message>
+        <source>the disk is full; make room on it and add the name again</source>
+        <translation>el disco está lleno; libere espacio y vuelva a añadir el nombre</translation>
+    </message>
+    <message>
+        <source>your share of the disk is used up; make room and add the name again</source>
+        <translation>su cuota del disco se ha agotado; libere espacio y vuelva a añadir el nombre</translation>
+    </message>
+    <message>
+        <source>the file is as large as it may grow here; start a new file of used names</source>
+        <translation>el archivo ya tiene el mayor tamaño permitido aquí; empiece un archivo nuevo de nombres usados</translation>
+    </message>
+    <message>
+        <source>the file may not be written; choose one you may write in Your tables</source>
+        <translation>no se puede escribir en el archivo; elija en Tablas propias uno en el que pueda escribir</translation>
+    </message>
+    <message>
+        <source>the disk is read-only; choose a file on another in Your tables</source>
+        <translation>el disco es de solo lectura; elija en Tablas propias un archivo en otro</translation>
+    </message>
+    <message>
+        <source>its folder is not there; choose the file again in Your tables</source>
+        <translation>su carpeta no existe; vuelva a elegir el archivo en Tablas propias</translation>
+    </message>
+    <message>
+        <source>Add to used names: %1: </source>
+        <translation>Añadir a nombres usados: %1: </translation>
+    </message>
+    <message>
+        <source>Add to used names: the name holds a line break or a control character (pasted with it, perhaps), which a file of names cannot keep; take it out of the name box and add the name again.</source>
+        <translation>Añadir a nombres usados: el nombre contiene un salto de línea o un carácter de control (pegado con él, quizá), que un archivo de nombres no puede guardar; quítelo del cuadro del nombre y vuelva a añadir el nombre.</translation>
+    </message>
+    <message>
+        <source>is not a regular file (a folder, a pipe or a device); choose a file in Your tables</source>
+        <translation>no es un archivo normal (una carpeta, una tubería o un dispositivo); elija un archivo en Tablas propias</translation>
+    </message>
+    <message>
+        <source> (the file is as it was)</source>
+        <translation> (el archivo sigue como estaba)</translation>
+    </message>
+</context>
+<context>
     <name>tald::TfrmAbout</name>
     <message>
         <source>Human:
@@ -253,6 +316,10 @@ Mediano:
     <message>
         <source>Are you sure you want to Exit?</source>
         <translation>¿Seguro que quiere salir?</translation>
+    </message>
+    <message>
+        <source>… and %1 more files</source>
+        <translation>… y %1 archivos más</translation>
     </message>
 </context>
 <context>

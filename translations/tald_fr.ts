@@ -68,6 +68,69 @@
     </message>
 </context>
 <context>
+    <name>tald::OwnTableFiles</name>
+    <message>
+        <source>The settings file %1 is a folder; your tables and used names are not kept for the next run until it is taken away.</source>
+        <translation>Le fichier de réglages %1 est un dossier ; vos tables et noms utilisés ne sont pas gardés pour la prochaine fois tant qu&apos;il n&apos;est pas retiré.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file (a pipe or a device); your tables and used names are not kept for the next run until it is taken away.</source>
+        <translation>Le fichier de réglages %1 n&apos;est pas un fichier ordinaire (un tube ou un périphérique) ; vos tables et noms utilisés ne sont pas gardés pour la prochaine fois tant qu&apos;il n&apos;est pas retiré.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is larger than 4 MiB, far larger than the program ever writes it; your tables and used names are not kept for the next run until it is taken away.</source>
+        <translation>Le fichier de réglages %1 dépasse 4 Mio, bien plus que ce que le programme y écrit jamais ; vos tables et noms utilisés ne sont pas gardés pour la prochaine fois tant qu&apos;il n&apos;est pas retiré.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not in the form the program writes, and what it could not read is left out.</source>
+        <translation>Le fichier de réglages %1 n&apos;a pas la forme qu&apos;écrit le programme, et ce qui n&apos;a pu être lu est laissé de côté.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1 (it or its folder may not be written, or the disk is full): your tables and used names stay in force until the program closes, but are not kept for the next run.</source>
+        <translation>Les réglages n&apos;ont pu être écrits dans %1 (le fichier ou son dossier est peut-être protégé en écriture, ou le disque est plein) : vos tables et noms utilisés restent en vigueur jusqu&apos;à la fermeture du programme, mais ne sont pas gardés pour la prochaine fois.</translation>
+    </message>
+    <message>
+        <source>the disk is full; make room on it and add the name again</source>
+        <translation>le disque est plein ; faites de la place et ajoutez de nouveau le nom</translation>
+    </message>
+    <message>
+        <source>your share of the disk is used up; make room and add the name again</source>
+        <translation>votre part du disque est épuisée ; faites de la place et ajoutez de nouveau le nom</translation>
+    </message>
+    <message>
+        <source>the file is as large as it may grow here; start a new file of used names</source>
+        <translation>le fichier a la plus grande taille permise ici ; commencez un nouveau fichier de noms utilisés</translation>
+    </message>
+    <message>
+        <source>the file may not be written; choose one you may write in Your tables</source>
+        <translation>le fichier ne peut être écrit ; choisissez-en un dans Vos tables où vous pouvez écrire</translation>
+    </message>
+    <message>
+        <source>the disk is read-only; choose a file on another in Your tables</source>
+        <translation>le disque est en lecture seule ; choisissez dans Vos tables un fichier sur un autre</translation>
+    </message>
+    <message>
+        <source>its folder is not there; choose the file again in Your tables</source>
+        <translation>son dossier n&apos;existe pas ; choisissez de nouveau le fichier dans Vos tables</translation>
+    </message>
+    <message>
+        <source>Add to used names: %1: </source>
+        <translation>Ajouter aux noms utilisés : %1 : </translation>
+    </message>
+    <message>
+        <source>Add to used names: the name holds a line break or a control character (pasted with it, perhaps), which a file of names cannot keep; take it out of the name box and add the name again.</source>
+        <translation>Ajouter aux noms utilisés : le nom contient un saut de ligne ou un caractère de contrôle (collé avec lui, peut-être), qu&apos;un fichier de noms ne peut garder ; retirez-le de la zone du nom et ajoutez de nouveau le nom.</translation>
+    </message>
+    <message>
+        <source>is not a regular file (a folder, a pipe or a device); choose a file in Your tables</source>
+        <translation>n&apos;est pas un fichier ordinaire (un dossier, un tube ou un périphérique) ; choisissez un fichier dans Vos tables</translation>
+    </message>
+    <message>
+        <source> (the file is as it was)</source>
+        <translation> (le fichier est resté tel quel)</translation>
+    </message>
+</context>
+<context>
     <name>tald::TfrmAbout</name>
     <message>
         <source>Human:
@@ -253,6 +316,10 @@ Halfelin&#xa0;:
     <message>
         <source>Are you sure you want to Exit?</source>
         <translation>Voulez-vous vraiment quitter&#xa0;?</translation>
+    </message>
+    <message>
+        <source>… and %1 more files</source>
+        <translation>… et %1 fichiers de plus</translation>
     </message>
 </context>
 <context>

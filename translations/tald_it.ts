@@ -68,6 +68,69 @@
     </message>
 </context>
 <context>
+    <name>tald::OwnTableFiles</name>
+    <message>
+        <source>The settings file %1 is a folder; your tables and used names are not kept for the next run until it is taken away.</source>
+        <translation>Il file delle impostazioni %1 è una cartella; le tue tabelle e i nomi usati non vengono conservati per il prossimo avvio finché non viene tolta.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file (a pipe or a device); your tables and used names are not kept for the next run until it is taken away.</source>
+        <translation>Il file delle impostazioni %1 non è un file normale (una pipe o un dispositivo); le tue tabelle e i nomi usati non vengono conservati per il prossimo avvio finché non viene tolto.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is larger than 4 MiB, far larger than the program ever writes it; your tables and used names are not kept for the next run until it is taken away.</source>
+        <translation>Il file delle impostazioni %1 supera i 4 MiB, molto più di quanto il programma vi scriva mai; le tue tabelle e i nomi usati non vengono conservati per il prossimo avvio finché non viene tolto.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not in the form the program writes, and what it could not read is left out.</source>
+        <translation>Il file delle impostazioni %1 non ha la forma che scrive il programma, e ciò che non si è potuto leggere viene tralasciato.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1 (it or its folder may not be written, or the disk is full): your tables and used names stay in force until the program closes, but are not kept for the next run.</source>
+        <translation>Non è stato possibile scrivere le impostazioni in %1 (il file o la sua cartella forse non sono scrivibili, o il disco è pieno): le tue tabelle e i nomi usati restano in vigore fino alla chiusura del programma, ma non vengono conservati per il prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>the disk is full; make room on it and add the name again</source>
+        <translation>il disco è pieno; libera spazio e aggiungi di nuovo il nome</translation>
+    </message>
+    <message>
+        <source>your share of the disk is used up; make room and add the name again</source>
+        <translation>la tua quota del disco è esaurita; libera spazio e aggiungi di nuovo il nome</translation>
+    </message>
+    <message>
+        <source>the file is as large as it may grow here; start a new file of used names</source>
+        <translation>il file ha già la dimensione massima consentita qui; inizia un nuovo file di nomi usati</translation>
+    </message>
+    <message>
+        <source>the file may not be written; choose one you may write in Your tables</source>
+        <translation>il file non è scrivibile; scegline uno scrivibile in Tabelle personali</translation>
+    </message>
+    <message>
+        <source>the disk is read-only; choose a file on another in Your tables</source>
+        <translation>il disco è di sola lettura; scegli in Tabelle personali un file su un altro</translation>
+    </message>
+    <message>
+        <source>its folder is not there; choose the file again in Your tables</source>
+        <translation>la sua cartella non c&apos;è; scegli di nuovo il file in Tabelle personali</translation>
+    </message>
+    <message>
+        <source>Add to used names: %1: </source>
+        <translation>Aggiungi ai nomi usati: %1: </translation>
+    </message>
+    <message>
+        <source>Add to used names: the name holds a line break or a control character (pasted with it, perhaps), which a file of names cannot keep; take it out of the name box and add the name again.</source>
+        <translation>Aggiungi ai nomi usati: il nome contiene un a capo o un carattere di controllo (incollato con esso, forse), che un file di nomi non può conservare; toglilo dalla casella del nome e aggiungi di nuovo il nome.</translation>
+    </message>
+    <message>
+        <source>is not a regular file (a folder, a pipe or a device); choose a file in Your tables</source>
+        <translation>non è un file normale (una cartella, una pipe o un dispositivo); scegli un file in Tabelle personali</translation>
+    </message>
+    <message>
+        <source> (the file is as it was)</source>
+        <translation> (il file è rimasto com&apos;era)</translation>
+    </message>
+</context>
+<context>
     <name>tald::TfrmAbout</name>
     <message>
         <source>Human:
@@ -253,6 +316,10 @@ Halfling:
     <message>
         <source>Are you sure you want to Exit?</source>
         <translation>Vuoi davvero uscire?</translation>
+    </message>
+    <message>
+        <source>… and %1 more files</source>
+        <translation>… e altri %1 file</translation>
     </message>
 </context>
 <context>

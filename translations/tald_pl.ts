@@ -68,6 +68,69 @@
     </message>
 </context>
 <context>
+    <name>tald::OwnTableFiles</name>
+    <message>
+        <source>The settings file %1 is a folder; your tables and used names are not kept for the next run until it is taken away.</source>
+        <translation>Plik ustawień %1 jest folderem; Twoje tabele i użyte imiona nie są zachowywane na następne uruchomienie, dopóki go nie usuniesz.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file (a pipe or a device); your tables and used names are not kept for the next run until it is taken away.</source>
+        <translation>Plik ustawień %1 nie jest zwykłym plikiem (to potok lub urządzenie); Twoje tabele i użyte imiona nie są zachowywane na następne uruchomienie, dopóki go nie usuniesz.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is larger than 4 MiB, far larger than the program ever writes it; your tables and used names are not kept for the next run until it is taken away.</source>
+        <translation>Plik ustawień %1 ma ponad 4 MiB, o wiele więcej, niż program kiedykolwiek w nim zapisuje; Twoje tabele i użyte imiona nie są zachowywane na następne uruchomienie, dopóki go nie usuniesz.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not in the form the program writes, and what it could not read is left out.</source>
+        <translation>Plik ustawień %1 nie ma postaci, w jakiej zapisuje go program; to, czego nie dało się odczytać, pominięto.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1 (it or its folder may not be written, or the disk is full): your tables and used names stay in force until the program closes, but are not kept for the next run.</source>
+        <translation>Nie udało się zapisać ustawień w %1 (plik lub jego folder może być tylko do odczytu albo dysk jest pełny): Twoje tabele i użyte imiona obowiązują do zamknięcia programu, ale nie są zachowywane na następne uruchomienie.</translation>
+    </message>
+    <message>
+        <source>the disk is full; make room on it and add the name again</source>
+        <translation>dysk jest pełny; zwolnij miejsce i dodaj imię ponownie</translation>
+    </message>
+    <message>
+        <source>your share of the disk is used up; make room and add the name again</source>
+        <translation>Twój przydział miejsca na dysku się wyczerpał; zwolnij miejsce i dodaj imię ponownie</translation>
+    </message>
+    <message>
+        <source>the file is as large as it may grow here; start a new file of used names</source>
+        <translation>plik osiągnął największy dozwolony tu rozmiar; zacznij nowy plik użytych imion</translation>
+    </message>
+    <message>
+        <source>the file may not be written; choose one you may write in Your tables</source>
+        <translation>do pliku nie można pisać; wybierz w Własnych tabelach taki, do którego możesz pisać</translation>
+    </message>
+    <message>
+        <source>the disk is read-only; choose a file on another in Your tables</source>
+        <translation>dysk jest tylko do odczytu; wybierz w Własnych tabelach plik na innym</translation>
+    </message>
+    <message>
+        <source>its folder is not there; choose the file again in Your tables</source>
+        <translation>jego folderu nie ma; wybierz plik ponownie w Własnych tabelach</translation>
+    </message>
+    <message>
+        <source>Add to used names: %1: </source>
+        <translation>Dodaj do użytych imion: %1: </translation>
+    </message>
+    <message>
+        <source>Add to used names: the name holds a line break or a control character (pasted with it, perhaps), which a file of names cannot keep; take it out of the name box and add the name again.</source>
+        <translation>Dodaj do użytych imion: imię zawiera znak nowego wiersza lub znak sterujący (wklejony razem z nim, być może), którego plik imion nie może przechować; usuń go z pola imienia i dodaj imię ponownie.</translation>
+    </message>
+    <message>
+        <source>is not a regular file (a folder, a pipe or a device); choose a file in Your tables</source>
+        <translation>nie jest zwykłym plikiem (to folder, potok lub urządzenie); wybierz plik w Własnych tabelach</translation>
+    </message>
+    <message>
+        <source> (the file is as it was)</source>
+        <translation> (plik pozostał bez zmian)</translation>
+    </message>
+</context>
+<context>
     <name>tald::TfrmAbout</name>
     <message>
         <source>Human:
@@ -253,6 +316,10 @@ Niziołek:
     <message>
         <source>Are you sure you want to Exit?</source>
         <translation>Czy na pewno chcesz zakończyć?</translation>
+    </message>
+    <message>
+        <source>… and %1 more files</source>
+        <translation>… i jeszcze %1 plików</translation>
     </message>
 </context>
 <context>
