@@ -1,8 +1,8 @@
 #include "tald/Tables.h"
 
 #include "library/Facade.h"
-#include "names/files/ReadFromDisk.h"
 #include "names/files/OwnTables.h"
+#include "names/files/ReadFromDisk.h"
 
 namespace tald::names {
 

@@ -11,8 +11,8 @@
 #include "MemoryFile.h"
 #include "names/Catalogue.h"
 #include "names/HumanLists.h"
-#include "names/files/ReadFromDisk.h"
 #include "names/files/OwnTables.h"
+#include "names/files/ReadFromDisk.h"
 #include "names/files/UsageError.h"
 
 namespace {
