@@ -62,11 +62,14 @@ constexpr const TableFact* FactOf(std::string_view name) {
 // The die rolled on the table of that name, for a test that writes dice, counts or messages of
 // it: the figure is the one above, and a name with no facts does not compile.
 consteval int SidesOf(std::string_view name) {
-  const TableFact* fact = FactOf(name);
-  if (fact == nullptr) {
-    throw "no facts of this table in tests/support/TableFacts.h";
+  // A loop of its own, not FactOf: g++ under -fsanitize=undefined will not compare a pointer
+  // into the table with null while compiling.
+  for (const TableFact& fact : kTableFacts) {
+    if (fact.name == name) {
+      return fact.sides;
+    }
   }
-  return fact->sides;
+  throw "no facts of this table in tests/support/TableFacts.h";
 }
 
 }  // namespace tald::testing
