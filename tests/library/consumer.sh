@@ -6,10 +6,15 @@
 # format, with a tables file of your own (a race of three parts, accented names), and the same
 # message for a file refused.
 #
-#   tests/library/consumer.sh BUILD_DIR path/to/tald-names
+#   tests/library/consumer.sh BUILD_DIR path/to/tald-names [CXXFLAGS [LDFLAGS]]
+#
+# The flags are the build's own: a library built under the sanitizers links only into a program
+# built under them too.
 set -euo pipefail
 build=$1
 tool=$2
+cxxflags=${3:-}
+ldflags=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -17,12 +22,13 @@ export LC_ALL=C.UTF-8
 
 cmake --install "$build" --prefix "$work/prefix" --component dev >/dev/null
 cmake -S "$here/consumer" -B "$work/cmake" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
-cmake --build "$work/cmake" >/dev/null
+  -DCMAKE_PREFIX_PATH="$work/prefix" -DCMAKE_CXX_FLAGS="$cxxflags" \
+  -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null
+cmake --build "$work/cmake" >"$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
 pc=$(dirname "$(find "$work/prefix" -name tald-names.pc)")
-# shellcheck disable=SC2046 # the flags are words of their own
-"${CXX:-c++}" -std=c++17 "$here/consumer/main.cpp" -o "$work/pkg-config-consumer" \
-  $(PKG_CONFIG_PATH=$pc pkg-config --cflags --libs tald-names)
+# shellcheck disable=SC2046,SC2086 # the flags are words of their own
+"${CXX:-c++}" -std=c++17 $cxxflags "$here/consumer/main.cpp" -o "$work/pkg-config-consumer" \
+  $(PKG_CONFIG_PATH=$pc pkg-config --cflags --libs tald-names) $ldflags
 
 failed=0
 same() {
